@@ -1,0 +1,37 @@
+#include "app/project1.h"
+
+#include "app/window_icons.h"
+#include "blank_window/tform4.h"
+#include "controls/fonts.h"
+#include "main_window/tform1.h"
+#include "transposition_window/tform2.h"
+#include "triangle_window/tform3.h"
+
+Project1::Project1(controls::MessageSink& messages, std::optional<quint32> seed) : random_(seed)
+{
+    controls::installFontSubstitutions();
+    context_.messages = &messages;
+    context_.random = &random_;
+
+    form1_ = std::make_unique<TForm1>(context_);
+    context_.Form1 = form1_.get();
+    form2_ = std::make_unique<TForm2>(context_);
+    context_.Form2 = form2_.get();
+    form3_ = std::make_unique<TForm3>(context_);
+    context_.Form3 = form3_.get();
+    form4_ = std::make_unique<TForm4>(context_);
+    context_.Form4 = form4_.get();
+
+    form1_->setWindowIcon(mainWindowIcon());
+    form2_->setWindowIcon(transpositionWindowIcon());
+    // Closing the main window ends the program even while the others are open.
+    for (QWidget* secondary : {context_.Form2, context_.Form3, context_.Form4})
+        secondary->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+Project1::~Project1() = default;
+
+void Project1::showMainWindow()
+{
+    form1_->show();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controls/app_context.h"
+#include "controls/random_source.h"
+
+#include <memory>
+#include <optional>
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+
+namespace controls {
+class MessageSink;
+}
+
+// The program's start: creates the four windows in their order and keeps them until the
+// end. The application object must exist before.
+class Project1 {
+public:
+    // seed: a fixed seed for the random generator instead of the clock (tests, probe).
+    explicit Project1(controls::MessageSink& messages, std::optional<quint32> seed = std::nullopt);
+    ~Project1();
+    Project1(const Project1&) = delete;
+    Project1& operator=(const Project1&) = delete;
+
+    TForm1& form1() const { return *form1_; }
+    TForm2& form2() const { return *form2_; }
+    TForm3& form3() const { return *form3_; }
+    TForm4& form4() const { return *form4_; }
+    controls::AppContext& context() { return context_; }
+
+    // Shows the main window only.
+    void showMainWindow();
+
+private:
+    controls::RandomSource random_;
+    controls::AppContext context_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<TForm4> form4_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace cells {
+
+// A colour as 0xRRGGBB; the model stays free of the GUI library.
+using Rgb = quint32;
+
+namespace colours {
+inline constexpr Rgb clBlack = 0x000000;
+inline constexpr Rgb clWhite = 0xFFFFFF;
+inline constexpr Rgb clRed = 0xFF0000;
+inline constexpr Rgb clMaroon = 0x800000;
+inline constexpr Rgb clGreen = 0x008000;
+inline constexpr Rgb clNavy = 0x000080;
+inline constexpr Rgb clYellow = 0xFFFF00;
+inline constexpr Rgb clSkyBlue = 0xA6CAF0;
+inline constexpr Rgb clMoneyGreen = 0xC0DCC0;
+} // namespace colours
+
+// How every cell of one grid is drawn: its font, and whether it is a bevelled panel or a
+// plain text on the background of its box.
+struct CellStyle {
+    QString fontFamily;
+    int fontPixelSize = 11;
+    bool bold = true;
+    bool panel = true;
+};
+
+// One display cell: fixed geometry, a short text, two colours and a visibility flag.
+struct Cell {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    QString text;
+    Rgb background = colours::clSkyBlue;
+    Rgb fontColor = colours::clBlack;
+    bool visible = true;
+};
+
+} // namespace cells

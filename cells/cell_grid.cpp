@@ -1,0 +1,32 @@
+#include "cells/cell_grid.h"
+
+namespace cells {
+
+CellGrid::CellGrid(QString name, CellStyle style) : name_(std::move(name)), style_(std::move(style)) {}
+
+int CellGrid::add(const Cell& cell)
+{
+    cells_.push_back(cell);
+    const int index = size() - 1;
+    if (observer_)
+        observer_->cellChanged(*this, index);
+    return index;
+}
+
+template <typename Field, typename Value>
+void CellGrid::change(int index, Field Cell::*field, const Value& value)
+{
+    Cell& cell = cells_.at(index);
+    if (cell.*field == value)
+        return;
+    cell.*field = value;
+    if (observer_)
+        observer_->cellChanged(*this, index);
+}
+
+void CellGrid::setText(int index, const QString& text) { change(index, &Cell::text, text); }
+void CellGrid::setBackground(int index, Rgb colour) { change(index, &Cell::background, colour); }
+void CellGrid::setFontColor(int index, Rgb colour) { change(index, &Cell::fontColor, colour); }
+void CellGrid::setVisible(int index, bool visible) { change(index, &Cell::visible, visible); }
+
+} // namespace cells

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "cells/cell.h"
+
+#include <vector>
+
+namespace cells {
+
+class CellGrid;
+
+// Told about every change of a cell, so that a view can redraw just that cell.
+class CellObserver {
+public:
+    virtual ~CellObserver() = default;
+    virtual void cellChanged(const CellGrid& grid, int index) = 0;
+};
+
+// A fixed run of cells of one style, built once with its window. Indexes count from 0;
+// a window that counts from 1 translates at its own accessors. An index outside the
+// grid throws std::out_of_range, so no write can ever land beside the grid.
+class CellGrid {
+public:
+    CellGrid(QString name, CellStyle style);
+    CellGrid(const CellGrid&) = delete;
+    CellGrid& operator=(const CellGrid&) = delete;
+
+    // Creation only: appends a cell and returns its index.
+    int add(const Cell& cell);
+    void reserve(int count) { cells_.reserve(count); }
+
+    const QString& name() const { return name_; }
+    const CellStyle& style() const { return style_; }
+    int size() const { return int(cells_.size()); }
+    const Cell& at(int index) const { return cells_.at(index); }
+
+    const QString& text(int index) const { return at(index).text; }
+    void setText(int index, const QString& text);
+    void setBackground(int index, Rgb colour);
+    void setFontColor(int index, Rgb colour);
+    void setVisible(int index, bool visible);
+
+    void setObserver(CellObserver* observer) { observer_ = observer; }
+
+private:
+    template <typename Field, typename Value>
+    void change(int index, Field Cell::*field, const Value& value);
+
+    QString name_;
+    CellStyle style_;
+    std::vector<Cell> cells_;
+    CellObserver* observer_ = nullptr;
+};
+
+} // namespace cells

@@ -1,0 +1,20 @@
+# One compile configuration shared by every target of the project.
+add_library(vic_common INTERFACE)
+target_compile_features(vic_common INTERFACE cxx_std_20)
+target_compile_options(vic_common INTERFACE -Wall -Wextra -pedantic-errors)
+target_compile_definitions(vic_common INTERFACE
+  QT_NO_CONTEXTLESS_CONNECT
+  QT_NO_KEYWORDS
+  QT_NO_URL_CAST_FROM_STRING
+  QT_USE_QSTRINGBUILDER)
+
+# Helper: a library made of every source in its folder.
+function(vic_folder_library name)
+  file(GLOB _sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC vic_common ${ARGN})
+endfunction()

@@ -1,0 +1,219 @@
+#include "controls/builders.h"
+
+#include "controls/memo.h"
+#include "controls/radio_group.h"
+#include "controls/up_down.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+namespace controls {
+namespace {
+
+QColor colourOf(cells::Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
+
+void name(QObject* control, const char* objectName, const char* kind)
+{
+    control->setObjectName(QString::fromLatin1(objectName));
+    setKind(control, kind);
+}
+
+// A rectangle with natural size where width or height is -1.
+void place(QWidget* control, QRect rect)
+{
+    const QSize hint = control->sizeHint();
+    control->setGeometry(rect.x(), rect.y(), rect.width() < 0 ? hint.width() : rect.width(),
+                         rect.height() < 0 ? hint.height() : rect.height());
+}
+
+QLabel* makeText(QWidget* parent, const char* objectName, const char* kind, QPoint at, const QString& text,
+                 const QFont& font, cells::Rgb colour)
+{
+    auto* label = new QLabel(text, parent);
+    name(label, objectName, kind);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    setTextColour(label, colour);
+    // A label sizes itself to its text; it reaches to the right edge of its parent so a
+    // longer text is never cut, and lets clicks through to whatever lies beneath.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(at.x(), at.y(), std::max(parent->width() - at.x(), label->sizeHint().width()),
+                       label->sizeHint().height());
+    return label;
+}
+
+QIcon glyphIcon(Glyph glyph)
+{
+    QStyle* style = QApplication::style();
+    switch (glyph) {
+    case Glyph::Ok: return style->standardIcon(QStyle::SP_DialogOkButton);
+    case Glyph::Cancel: return style->standardIcon(QStyle::SP_DialogCancelButton);
+    case Glyph::Retry: return style->standardIcon(QStyle::SP_BrowserReload);
+    case Glyph::Close: return style->standardIcon(QStyle::SP_DialogCloseButton);
+    case Glyph::All: return style->standardIcon(QStyle::SP_DialogYesToAllButton);
+    case Glyph::Help: return style->standardIcon(QStyle::SP_DialogHelpButton);
+    case Glyph::None: break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString kindOf(const QObject* control) { return control->property("vclKind").toString(); }
+void setKind(QObject* control, const char* kind) { control->setProperty("vclKind", QString::fromLatin1(kind)); }
+
+void setTextColour(QWidget* control, cells::Rgb colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colourOf(colour));
+    palette.setColor(QPalette::Text, colourOf(colour));
+    palette.setColor(QPalette::ButtonText, colourOf(colour));
+    control->setPalette(palette);
+}
+
+void setBaseColour(QWidget* control, cells::Rgb colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, colourOf(colour));
+    palette.setColor(QPalette::Window, colourOf(colour));
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+QGroupBox* makeGroupBox(QWidget* parent, const char* objectName, QRect rect, const QString& caption)
+{
+    auto* box = new QGroupBox(caption, parent);
+    name(box, objectName, "groupbox");
+    box->setGeometry(rect);
+    return box;
+}
+
+QWidget* makePanel(QWidget* parent, const char* objectName, QRect rect)
+{
+    auto* panel = new QWidget(parent);
+    name(panel, objectName, "panel");
+    panel->setGeometry(rect);
+    return panel;
+}
+
+QLabel* makeStaticText(QWidget* parent, const char* objectName, QPoint at, const QString& text, const QFont& font,
+                       cells::Rgb colour)
+{
+    return makeText(parent, objectName, "statictext", at, text, font, colour);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* objectName, QPoint at, const QString& text, const QFont& font,
+                  cells::Rgb colour)
+{
+    return makeText(parent, objectName, "label", at, text, font, colour);
+}
+
+QLabel* makeTextPanel(QWidget* parent, const char* objectName, QRect rect, const QString& text, const QFont& font,
+                      cells::Rgb colour)
+{
+    auto* panel = new QLabel(text, parent);
+    name(panel, objectName, "panel");
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFont(font);
+    setTextColour(panel, colour);
+    panel->setGeometry(rect);
+    return panel;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* objectName, QRect rect, const QString& text, const QFont& font,
+                    bool enabled)
+{
+    auto* edit = new QLineEdit(text, parent);
+    name(edit, objectName, "edit");
+    edit->setFont(font);
+    edit->setEnabled(enabled);
+    edit->setCursorPosition(0);
+    place(edit, rect);
+    return edit;
+}
+
+Memo* makeMemo(QWidget* parent, const char* objectName, QRect rect, const QFont& font)
+{
+    auto* memo = new Memo(parent);
+    name(memo, objectName, "memo");
+    memo->setFont(font);
+    memo->setGeometry(rect);
+    return memo;
+}
+
+QComboBox* makeComboBox(QWidget* parent, const char* objectName, QRect rect, const QStringList& items,
+                        const QString& text, const QFont& font)
+{
+    auto* box = new QComboBox(parent);
+    name(box, objectName, "combobox");
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setFont(font);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+    place(box, rect);
+    return box;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const char* objectName, QRect rect, const QString& caption,
+                        const QFont& font, bool enabled)
+{
+    auto* box = new QCheckBox(caption, parent);
+    name(box, objectName, "checkbox");
+    box->setFont(font);
+    box->setEnabled(enabled);
+    place(box, rect);
+    return box;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* objectName, QRect rect, const QString& caption, Glyph glyph,
+                        bool enabled)
+{
+    auto* button = new QPushButton(glyphIcon(glyph), caption, parent);
+    name(button, objectName, "button");
+    button->setAutoDefault(false);
+    button->setEnabled(enabled);
+    place(button, rect);
+    return button;
+}
+
+UpDown* makeUpDown(QWidget* parent, const char* objectName, QRect rect, int min, int max, int position)
+{
+    auto* upDown = new UpDown(parent, min, max, position);
+    name(upDown, objectName, "updown");
+    upDown->setGeometry(rect);
+    return upDown;
+}
+
+RadioGroup* makeRadioGroup(QWidget* parent, const char* objectName, QRect rect, const QString& caption,
+                           const QStringList& items, int itemIndex)
+{
+    auto* group = new RadioGroup(parent, caption, items, itemIndex);
+    name(group, objectName, "radiogroup");
+    group->setGeometry(rect);
+    return group;
+}
+
+QTimer* makeTimer(QObject* parent, const char* objectName, int interval)
+{
+    auto* timer = new QTimer(parent);
+    name(timer, objectName, "timer");
+    timer->setInterval(interval);
+    return timer;
+}
+
+QString retryCaption() { return QStringLiteral("&Wiederholen"); }
+QString closeCaption() { return QStringLiteral("S&chließen"); }
+
+} // namespace controls

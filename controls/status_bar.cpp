@@ -1,0 +1,44 @@
+#include "controls/status_bar.h"
+
+#include <QPainter>
+
+namespace controls {
+
+StatusBar::StatusBar(QWidget* window, std::vector<Panel> panels) : QWidget(window), panels_(std::move(panels)) {}
+
+void StatusBar::setPanelText(int index, const QString& text)
+{
+    Panel& panel = panels_.at(index);
+    if (panel.text == text)
+        return;
+    panel.text = text;
+    update();
+}
+
+QStringList StatusBar::panelTexts() const
+{
+    QStringList texts;
+    for (const Panel& panel : panels_)
+        texts << panel.text;
+    return texts;
+}
+
+void StatusBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    int left = 0;
+    for (const Panel& panel : panels_) {
+        const QRect rect(left, 2, panel.width - 2, height() - 2);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect.adjusted(2, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft, panel.text);
+        left += panel.width;
+    }
+}
+
+} // namespace controls

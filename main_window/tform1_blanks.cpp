@@ -1,0 +1,3 @@
+#include "main_window/tform1.h"
+
+void TForm1::connectBlankHandlers() {}

@@ -1,0 +1,64 @@
+#include "main_window/tform1.h"
+
+#include "controls/memo.h"
+#include "controls/message_sink.h"
+#include "controls/status_bar.h"
+#include "text_rules/cleaning.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int kTextViewCells = 625;
+}
+
+void TForm1::connectCleaningHandlers()
+{
+    connect(BitBtn2, &QPushButton::clicked, this, guardedSlot(&TForm1::BitBtn2Click));
+    connect(BitBtn5, &QPushButton::clicked, this, guardedSlot(&TForm1::BitBtn5Click));
+}
+
+void TForm1::BitBtn2Click()
+{
+    BitBtn2->setEnabled(false);
+    BitBtn4->setEnabled(true);
+    BitBtn6->setEnabled(true);
+
+    const QString message = Memo1->text();
+    TextLength = int(message.size());
+    if (TextLength == 0) {
+        messages().achtung(this, QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
+        // Without a new text the key derivation would go on with the previous one.
+        BitBtn2->setEnabled(true);
+        BitBtn6->setEnabled(false);
+    } else {
+        CleanedText = text_rules::CleanInputText(message);
+        Memo1->setText(CleanedText);
+        TextLength = int(CleanedText.size());
+        Edit1->setText(QString::number(TextLength));
+        StatusBar1->setPanelText(1, Edit1->text());
+        if (TextLength > kTextViewCells) {
+            messages().achtung(this, QStringLiteral("maximale Zeichenzahl beträgt 625!"));
+            // The chain would encode only the first 625 characters: the user shortens first.
+            BitBtn2->setEnabled(true);
+            BitBtn6->setEnabled(false);
+        }
+    }
+
+    const int shown = std::min(TextLength, kTextViewCells);
+    for (int k = 0; k < shown; ++k)
+        TextCells.setText(k, CleanedText.mid(k, 1));
+    for (int k = shown; k < kTextViewCells; ++k)
+        TextCells.setText(k, QStringLiteral("?"));
+
+    StatusBar1->setPanelText(1, Edit1->text());
+}
+
+void TForm1::BitBtn5Click()
+{
+    Memo1->clear();
+    BitBtn2->setEnabled(true);
+    Button1->setEnabled(false);
+    // The cleaned text of the old message must not reach the key derivation.
+    BitBtn6->setEnabled(false);
+}

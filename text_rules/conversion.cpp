@@ -1,0 +1,50 @@
+#include "text_rules/conversion.h"
+
+#include <limits>
+
+namespace text_rules {
+
+ConversionError::ConversionError(QString text)
+    : std::runtime_error("not a whole number"), text_(std::move(text)) {}
+
+DivisionByZero::DivisionByZero() : std::runtime_error("division by zero") {}
+
+int toInteger(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    if (i == text.size())
+        throw ConversionError(text);
+    qint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c < u'0' || c > u'9')
+            throw ConversionError(text);
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > qint64(std::numeric_limits<int>::max()) + 1)
+            throw ConversionError(text);
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<int>::max())
+        throw ConversionError(text);
+    return int(value);
+}
+
+QString conversionErrorText(const QString& offending)
+{
+    return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(offending);
+}
+
+QString divisionByZeroText()
+{
+    return QStringLiteral("Division durch Null");
+}
+
+} // namespace text_rules

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace text_rules {
+
+// A text that had to be a whole number and was not one.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(QString text);
+    const QString& offendingText() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// Integer division by zero, reported to the user like a conversion error.
+class DivisionByZero : public std::runtime_error {
+public:
+    DivisionByZero();
+};
+
+// Decimal text to int: optional leading blanks, optional sign, digits, within 32 bits.
+// Anything else (empty, letters, too long) throws ConversionError.
+int toInteger(const QString& text);
+
+// The user-facing texts of the two errors above.
+QString conversionErrorText(const QString& offending);
+QString divisionByZeroText();
+
+} // namespace text_rules

@@ -1,0 +1,58 @@
+#include "text_rules/digits.h"
+
+#include "text_rules/conversion.h"
+
+#include <cstdint>
+
+namespace text_rules {
+
+QString AddDigitsMod10(const QString& first, const QString& second)
+{
+    // The sum is taken as an 8-bit value and brought below ten by one subtraction;
+    // for one-digit operands that is the sum modulo 10.
+    auto sum = static_cast<std::uint8_t>(toInteger(first) + toInteger(second));
+    if (sum > 9)
+        sum = static_cast<std::uint8_t>(sum - 10);
+    return QString::number(sum);
+}
+
+QString SubtractDigitsMod10(const QString& minuend, const QString& subtrahend)
+{
+    const int m = toInteger(minuend);
+    const int s = toInteger(subtrahend);
+    return QString::number(s > m ? m + 10 - s : m - s);
+}
+
+QString rankText(int rank)
+{
+    return QString::number(rank % 10);
+}
+
+std::vector<std::optional<QString>> rankLetters(const QStringList& row)
+{
+    std::vector<std::optional<QString>> ranks(row.size());
+    int counter = 1;
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (row[i] == QString(QChar(letter)))
+                ranks[i] = rankText(counter++);
+        }
+    }
+    return ranks;
+}
+
+std::vector<std::optional<QString>> rankDigits(const QStringList& row)
+{
+    std::vector<std::optional<QString>> ranks(row.size());
+    int counter = 1;
+    for (int pass = 1; pass <= 10; ++pass) {
+        const QString digit(QChar(keyOrderDigit(pass)));
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (row[i] == digit)
+                ranks[i] = rankText(counter++);
+        }
+    }
+    return ranks;
+}
+
+} // namespace text_rules

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace text_rules {
+
+// Sum of two one-digit texts modulo 10, as a one-digit text. Throws ConversionError.
+QString AddDigitsMod10(const QString& first, const QString& second);
+
+// Difference of two one-digit texts modulo 10, as a one-digit text. Throws ConversionError.
+QString SubtractDigitsMod10(const QString& minuend, const QString& subtrahend);
+
+// A rank 1..10 as shown everywhere in the program: 10 is written "0".
+QString rankText(int rank);
+
+// Ranks of a row of letter texts: for each letter A..Z, cells equal to it are numbered
+// from left to right. Cells that are not one capital letter get no rank (nullopt).
+std::vector<std::optional<QString>> rankLetters(const QStringList& row);
+
+// Ranks of a row of digit texts in the order 1..9, then 0 (zero counts as ten), equal
+// digits from left to right. Cells that are not one digit get no rank (nullopt).
+std::vector<std::optional<QString>> rankDigits(const QStringList& row);
+
+// Position of digit d in the key order 1, 2, ..., 9, 0: "1" -> 1, "0" -> 10.
+inline constexpr char keyOrderDigit(int pass) { return pass == 10 ? '0' : char('0' + pass); }
+
+} // namespace text_rules
