@@ -1,10 +1,66 @@
 #pragma once
 
+#include "cells/cell_grid.h"
 #include "controls/form_base.h"
 
-// "Dreieckstransposition - zweite Transposition": the triangular transposition matrix.
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace cells {
+class CellSurface;
+}
+namespace controls {
+class Memo;
+class StatusBar;
+} // namespace controls
+
+// "Dreieckstransposition - zweite Transposition": takes key 2 and the code text over,
+// marks the triangles of the second transposition and counts the rows the digits fill.
 class TForm3 : public controls::FormBase {
     Q_OBJECT
 public:
     explicit TForm3(controls::AppContext& context);
+
+    QWidget* Panel1;
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QLabel* StaticText1;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLabel* Label1;
+    QLabel* StaticText2;
+    QLabel* Label2;
+    QLabel* StaticText3;
+    controls::Memo* Memo1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    QPushButton* BitBtn4;
+    QPushButton* BitBtn1;
+    controls::Memo* Memo2;
+    controls::StatusBar* StatusBar1;
+
+    // The matrix and its heads. Stored from index 0; use the accessors below, which count
+    // rows and columns from 1.
+    cells::CellGrid TriCells;
+    cells::CellGrid TriColumnHeads;
+    cells::CellGrid TriKeyCells;
+    cells::CellGrid TriRowHeads;
+
+    static constexpr int kRows = 50;
+    static constexpr int kColumns = 50;
+    // Index of cell (row, column), both counted from 1.
+    static int cellIndex(int row, int column) { return (row - 1) * kColumns + (column - 1); }
+
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+
+private:
+    void createControls();
+    void FormCreate();
+    void connectHandlers();
+
+    cells::CellSurface* matrixSurface_ = nullptr;
 };

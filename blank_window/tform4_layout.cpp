@@ -1,0 +1,3 @@
+#include "blank_window/tform4.h"
+
+void TForm4::createControls() {}

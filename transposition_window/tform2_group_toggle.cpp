@@ -1,0 +1,3 @@
+#include "transposition_window/tform2.h"
+
+void TForm2::connectGroupToggle() {}
