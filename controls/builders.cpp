@@ -2,6 +2,7 @@
 
 #include "controls/memo.h"
 #include "controls/radio_group.h"
+#include "controls/status_bar.h"
 #include "controls/up_down.h"
 
 #include <QApplication>
@@ -211,6 +212,17 @@ QTimer* makeTimer(QObject* parent, const char* objectName, int interval)
     name(timer, objectName, "timer");
     timer->setInterval(interval);
     return timer;
+}
+
+StatusBar* makeStatusBar(QWidget* window, const char* objectName, std::vector<std::pair<QString, int>> panels)
+{
+    std::vector<StatusBar::Panel> shaped;
+    for (auto& [text, width] : panels)
+        shaped.push_back({text, width});
+    auto* bar = new StatusBar(window, std::move(shaped));
+    name(bar, objectName, "statusbar");
+    bar->setGeometry(0, window->height() - 19, window->width(), 19);
+    return bar;
 }
 
 QString retryCaption() { return QStringLiteral("&Wiederholen"); }

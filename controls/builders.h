@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -20,6 +23,7 @@ namespace controls {
 
 class Memo;
 class RadioGroup;
+class StatusBar;
 class UpDown;
 
 // The kind name of a control as tests and the probe see it ("button", "label", ...).
@@ -56,6 +60,8 @@ UpDown* makeUpDown(QWidget* parent, const char* name, QRect place, int min, int 
 RadioGroup* makeRadioGroup(QWidget* parent, const char* name, QRect place, const QString& caption,
                            const QStringList& items, int itemIndex);
 QTimer* makeTimer(QObject* parent, const char* name, int interval);
+// A status bar of fixed-width panels {text, width} along the bottom edge of the window.
+StatusBar* makeStatusBar(QWidget* window, const char* name, std::vector<std::pair<QString, int>> panels);
 
 // The standard captions of the retry and close glyph buttons.
 QString retryCaption();

@@ -66,7 +66,7 @@ void TForm1::createTitleAndWindowControls()
                                   font, clRed);
 
     const QString date = twoDigits(sv::day) + u'.' + twoDigits(sv::month) + u'.' + QString::number(sv::year);
-    StatusBar1 = new StatusBar(this, {{QStringLiteral("Eingabe-Texlänge:"), 105},
+    StatusBar1 = makeStatusBar(this, "StatusBar1", {{QStringLiteral("Eingabe-Texlänge:"), 105},
                                       {QStringLiteral("???"), 40},
                                       {QStringLiteral("Historisches Datum:"), 120},
                                       {date, 70},
@@ -87,9 +87,6 @@ void TForm1::createTitleAndWindowControls()
                                       {QStringLiteral("Transpositionen"), 90},
                                       {QString(), 50},
                                       {QString(), 50}});
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    setKind(StatusBar1, "statusbar");
-    StatusBar1->setGeometry(0, height() - 19, width(), 19);
 }
 
 void TForm1::createInputSide()
