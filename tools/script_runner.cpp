@@ -1,0 +1,177 @@
+#include "tools/script_runner.h"
+
+#include "app/project1.h"
+#include "blank_window/tform4.h"
+#include "controls/memo.h"
+#include "controls/radio_group.h"
+#include "controls/up_down.h"
+#include "main_window/tform1.h"
+#include "transposition_window/tform2.h"
+#include "triangle_window/tform3.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace tools {
+namespace {
+
+const QString kDisabled = QStringLiteral("disabled");
+
+QPoint leftMiddle(const QWidget* widget) { return {std::min(4, widget->width() / 2), widget->height() / 2}; }
+
+// The widget that takes typed keys for a control.
+QWidget* keyTarget(QWidget* control)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        return combo->lineEdit();
+    return control;
+}
+
+void typeKeys(QWidget* target, const QString& text)
+{
+    target->setFocus();
+    for (const QChar c : text) {
+        if (c == u'\n')
+            QTest::keyClick(target, Qt::Key_Return);
+        else
+            QTest::keyClicks(target, QString(c));
+    }
+}
+
+// Replaces the whole text as a paste would: select everything, insert the new text.
+QString pasteText(QWidget* control, const QString& text)
+{
+    if (auto* memo = qobject_cast<controls::Memo*>(control)) {
+        memo->selectAll();
+        memo->insertPlainText(text);
+        return {};
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(keyTarget(control))) {
+        edit->selectAll();
+        edit->insert(text);
+        return {};
+    }
+    return QStringLiteral("not an editable control");
+}
+
+} // namespace
+
+QString unescapeScriptText(const QString& text)
+{
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size() && (text[i + 1] == u'n' || text[i + 1] == u'\\')) {
+            result += text[i + 1] == u'n' ? QChar(u'\n') : QChar(u'\\');
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+QWidget* ScriptRunner::window(const QString& name) const
+{
+    for (QWidget* form : {static_cast<QWidget*>(&project_.form1()), static_cast<QWidget*>(&project_.form2()),
+                          static_cast<QWidget*>(&project_.form3()), static_cast<QWidget*>(&project_.form4())}) {
+        if (form->objectName() == name)
+            return form;
+    }
+    return nullptr;
+}
+
+void ScriptRunner::perform(const QString& line, int lineNumber)
+{
+    // verb, target, then the rest of the line as the argument: texts may hold blanks.
+    QString rest = line;
+    if (rest.endsWith(u'\r'))
+        rest.chop(1);
+    while (rest.startsWith(u' ') || rest.startsWith(u'\t'))
+        rest.remove(0, 1);
+    if (rest.trimmed().isEmpty() || rest.startsWith(u'#'))
+        return;
+    const QString verb = rest.section(u' ', 0, 0);
+    rest = rest.mid(verb.size() + 1);
+    const QString target = rest.section(u' ', 0, 0);
+    const QString argument = rest.mid(target.size() + 1);
+    const QString trimmed = line.trimmed();
+    const QString why = tryPerform(verb, target, argument);
+    if (!why.isEmpty())
+        refused_.push_back({lineNumber, trimmed, why});
+}
+
+QString ScriptRunner::tryPerform(const QString& verb, const QString& target, const QString& argument)
+{
+    const QStringList parts = target.split(u'.');
+    QWidget* form = window(parts.value(0));
+    if (!form)
+        return QStringLiteral("unknown window");
+    if (verb == QLatin1String("close") && parts.size() == 1) {
+        form->close();
+        return {};
+    }
+    if (parts.size() < 2)
+        return QStringLiteral("bad syntax");
+    QObject* object = form->findChild<QObject*>(parts[1]);
+    if (!object)
+        return QStringLiteral("unknown control");
+
+    if (verb == QLatin1String("tick")) {
+        auto* timer = qobject_cast<QTimer*>(object);
+        if (!timer)
+            return QStringLiteral("not a timer");
+        if (!timer->isActive())
+            return QStringLiteral("timer stopped");
+        QMetaObject::invokeMethod(timer, "timeout");
+        return {};
+    }
+    auto* control = qobject_cast<QWidget*>(object);
+    if (!control)
+        return QStringLiteral("not a control");
+    if (!control->isEnabled())
+        return kDisabled;
+
+    if (verb == QLatin1String("click")) {
+        if (auto* radio = qobject_cast<controls::RadioGroup*>(control)) {
+            bool ok = false;
+            const int index = parts.value(2).toInt(&ok);
+            if (!ok || index < 0 || index >= radio->items().size())
+                return QStringLiteral("bad syntax");
+            QTest::mouseClick(radio->item(index), Qt::LeftButton, {}, leftMiddle(radio->item(index)));
+            return {};
+        }
+        QTest::mouseClick(control, Qt::LeftButton, {}, leftMiddle(control));
+        return {};
+    }
+    if (verb == QLatin1String("type")) {
+        typeKeys(keyTarget(control), unescapeScriptText(argument));
+        return {};
+    }
+    if (verb == QLatin1String("set"))
+        return pasteText(control, unescapeScriptText(argument));
+    if (verb == QLatin1String("select")) {
+        auto* combo = qobject_cast<QComboBox*>(control);
+        bool ok = false;
+        const int index = argument.trimmed().toInt(&ok);
+        if (!combo || !ok || index < 0 || index >= combo->count())
+            return QStringLiteral("bad syntax");
+        combo->setCurrentIndex(index);
+        return {};
+    }
+    if (verb == QLatin1String("up") || verb == QLatin1String("down")) {
+        auto* upDown = qobject_cast<controls::UpDown*>(control);
+        if (!upDown)
+            return QStringLiteral("not a spinner");
+        const int y = verb == QLatin1String("up") ? 2 : upDown->height() - 3;
+        QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(upDown->width() / 2, y));
+        return {};
+    }
+    return QStringLiteral("bad syntax");
+}
+
+} // namespace tools

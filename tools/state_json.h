@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include <vector>
+
+class Project1;
+
+namespace controls {
+struct ShownMessage;
+}
+
+namespace tools {
+
+// The state of every named control, grid and working text of the four windows.
+QJsonObject windowsState(const Project1& project);
+
+QJsonObject controlState(const QObject* control);
+
+} // namespace tools
