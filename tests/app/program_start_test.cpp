@@ -1,0 +1,63 @@
+#include "tests/support/app_fixture.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using namespace test_support;
+
+namespace {
+
+class ProgramStart : public AppFixture {};
+
+TEST_F(ProgramStart, OnlyTheMainWindowIsShownAndAllFourExist)
+{
+    struct Expected {
+        controls::FormBase* form;
+        const char* name;
+        const char* caption;
+        QRect bounds;
+        bool visible;
+    };
+    const Expected windows[] = {
+        {&form1(), "Form1", "DER VIC-Code - Encoding", {253, 52, 1447, 933}, true},
+        {&form2(), "Form2", "Spaltentranspositions-Tabelle - erste Transposition", {279, 79, 1398, 917}, false},
+        {&form3(), "Form3", "Dreieckstransposition - zweite Transposition", {203, 4, 1301, 884}, false},
+        {&form4(), "Form4", "Berechnung der Fehlstellen", {823, 435, 848, 344}, false},
+    };
+    for (const Expected& w : windows) {
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(w.form->objectName(), QString::fromLatin1(w.name));
+        EXPECT_EQ(w.form->windowTitle(), QString::fromUtf8(w.caption));
+        EXPECT_EQ(w.form->formBounds(), w.bounds);
+        EXPECT_EQ(w.form->pos(), w.bounds.topLeft());
+        // The client area is the outer size less the frame the layout was drawn with.
+        EXPECT_EQ(w.form->size(), QSize(w.bounds.width() - 16, w.bounds.height() - 39));
+        EXPECT_EQ(w.form->isVisible(), w.visible);
+    }
+    EXPECT_FALSE(form1().windowIcon().isNull());
+    EXPECT_FALSE(form2().windowIcon().isNull());
+}
+
+TEST_F(ProgramStart, ClosingTheMainWindowEndsTheProgramEvenWithOthersOpen)
+{
+    form2().show();
+    form4().show();
+    // The event loop must end by itself once "S&chließen" is pressed; the watchdog would
+    // end it with another code.
+    QTimer::singleShot(0, &form1(), [this] { click(&form1(), QStringLiteral("BitBtn1")); });
+    QTimer::singleShot(5000, &form1(), [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form1().isVisible());
+}
+
+TEST_F(ProgramStart, ClosingASecondaryWindowOnlyHidesIt)
+{
+    form4().show();
+    form4().close();
+    EXPECT_FALSE(form4().isVisible());
+    EXPECT_TRUE(form1().isVisible());
+    form4().show();
+    EXPECT_TRUE(form4().isVisible());
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "tests/support/app_fixture.h"
+
+#include "controls/memo.h"
+#include "tools/script_runner.h"
+#include "tools/state_json.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
+using namespace test_support;
+
+namespace {
+
+QJsonObject runProbe(const QByteArray& script, const QStringList& arguments = {QStringLiteral("--seed"), QStringLiteral("1")})
+{
+    QProcess probe;
+    probe.start(QStringLiteral(VIC_PROBE_PATH), arguments);
+    probe.write(script);
+    probe.closeWriteChannel();
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0) {
+        ADD_FAILURE() << "probe failed: " << probe.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+}
+
+QString cellTexts(const QJsonArray& cells)
+{
+    QString joined;
+    for (const QJsonValue& cell : cells)
+        joined += cell.toObject().value(QStringLiteral("text")).toString();
+    return joined;
+}
+
+TEST(Probe, CleaningTheInitialMessageShowsItInTheTextView)
+{
+    const QJsonObject state = runProbe("click Form1.BitBtn2\n");
+    const QJsonObject form1 = state[QStringLiteral("windows")][QStringLiteral("Form1")].toObject();
+    EXPECT_TRUE(form1[QStringLiteral("visible")].toBool());
+    EXPECT_EQ(form1[QStringLiteral("caption")].toString(), QStringLiteral("DER VIC-Code - Encoding"));
+    const QString cleaned = form1[QStringLiteral("texts")][QStringLiteral("CleanedText")].toString();
+    EXPECT_EQ(cleaned.size(), 355);
+    EXPECT_EQ(form1[QStringLiteral("texts")][QStringLiteral("TextLength")].toString(), QStringLiteral("355"));
+    const QJsonArray textCells = form1[QStringLiteral("grids")][QStringLiteral("TextCells")].toArray();
+    ASSERT_EQ(textCells.size(), 625);
+    EXPECT_EQ(cellTexts(textCells), cleaned + QString(270, u'?'));
+    const QJsonObject first = textCells[0].toObject();
+    EXPECT_EQ(first[QStringLiteral("background")].toString(), QStringLiteral("#A6CAF0"));
+    EXPECT_EQ(first[QStringLiteral("fontColor")].toString(), QStringLiteral("#000000"));
+    EXPECT_TRUE(first[QStringLiteral("visible")].toBool());
+
+    const QJsonObject controls = form1[QStringLiteral("controls")].toObject();
+    const QJsonObject button = controls[QStringLiteral("BitBtn2")].toObject();
+    EXPECT_EQ(button[QStringLiteral("kind")].toString(), QStringLiteral("button"));
+    EXPECT_EQ(button[QStringLiteral("text")].toString(), QStringLiteral("Eingabetext bereinigen"));
+    EXPECT_FALSE(button[QStringLiteral("enabled")].toBool());
+    EXPECT_TRUE(button[QStringLiteral("visible")].toBool());
+    const QJsonObject upDown = controls[QStringLiteral("UpDown1")].toObject();
+    EXPECT_EQ(upDown[QStringLiteral("position")].toInt(), 8);
+    EXPECT_EQ(upDown[QStringLiteral("min")].toInt(), 1);
+    EXPECT_EQ(upDown[QStringLiteral("max")].toInt(), 8);
+    EXPECT_EQ(controls[QStringLiteral("StatusBar1")][QStringLiteral("panels")][1].toString(), QStringLiteral("355"));
+    EXPECT_EQ(controls[QStringLiteral("RadioGroup1")][QStringLiteral("itemIndex")].toInt(), 1);
+    EXPECT_EQ(controls[QStringLiteral("ComboBox1")][QStringLiteral("items")].toArray().size(), 50);
+    EXPECT_EQ(controls[QStringLiteral("ComboBox1")][QStringLiteral("itemIndex")].toInt(), -1);
+    EXPECT_EQ(controls[QStringLiteral("Memo1")][QStringLiteral("kind")].toString(), QStringLiteral("memo"));
+
+    for (const char* name : {"Form2", "Form3", "Form4"})
+        EXPECT_FALSE(state[QStringLiteral("windows")][QString::fromLatin1(name)][QStringLiteral("visible")].toBool()) << name;
+    EXPECT_TRUE(state[QStringLiteral("messages")].toArray().isEmpty());
+    EXPECT_TRUE(state[QStringLiteral("refused")].toArray().isEmpty());
+}
+
+TEST(Probe, RecordsMessagesAndRefusesWhatCannotBeDone)
+{
+    const QJsonObject state = runProbe("set Form1.Memo1 \n"
+                                       "click Form1.BitBtn2\n"
+                                       "click Form1.Button2\n"
+                                       "click Form1.NoSuchButton\n"
+                                       "frobnicate Form1.BitBtn2\n");
+    const QJsonArray messages = state[QStringLiteral("messages")].toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0][QStringLiteral("caption")].toString(), QStringLiteral("Achtung"));
+    EXPECT_EQ(messages[0][QStringLiteral("text")].toString(), QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
+    const QJsonArray refused = state[QStringLiteral("refused")].toArray();
+    ASSERT_EQ(refused.size(), 3);
+    EXPECT_EQ(refused[0][QStringLiteral("line")].toInt(), 3);
+    EXPECT_EQ(refused[0][QStringLiteral("action")].toString(), QStringLiteral("click Form1.Button2"));
+    EXPECT_EQ(refused[0][QStringLiteral("why")].toString(), QStringLiteral("disabled"));
+    EXPECT_EQ(refused[1][QStringLiteral("line")].toInt(), 4);
+    EXPECT_EQ(refused[2][QStringLiteral("line")].toInt(), 5);
+}
+
+TEST(Probe, TypedAndPastedTextsWithEscapes)
+{
+    const QJsonObject state = runProbe("set Form1.Memo1 ab\\ncd\n"
+                                       "type Form1.Memo1 \\nx\\\\y\n"
+                                       "click Form1.BitBtn2\n");
+    const QJsonObject form1 = state[QStringLiteral("windows")][QStringLiteral("Form1")].toObject();
+    // "ab", line break, "cd", line break typed with Enter, "x\y": the backslash is dropped.
+    EXPECT_EQ(form1[QStringLiteral("texts")][QStringLiteral("CleanedText")].toString(), QStringLiteral("AB/CD/XY"));
+}
+
+TEST(Probe, SeedMakesTheRandomLettersRepeatable)
+{
+    const auto letters = [](const QJsonObject& state) {
+        return cellTexts(state[QStringLiteral("windows")][QStringLiteral("Form1")][QStringLiteral("grids")]
+                             [QStringLiteral("TextCells")].toArray());
+    };
+    EXPECT_EQ(letters(runProbe("")), letters(runProbe("")));
+    EXPECT_NE(letters(runProbe("")), letters(runProbe("", {QStringLiteral("--seed"), QStringLiteral("2")})));
+}
+
+} // namespace
