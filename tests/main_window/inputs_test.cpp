@@ -1,4 +1,5 @@
 #include "tests/support/app_fixture.h"
+#include "tests/main_window/input_steps.h"
 
 #include "controls/memo.h"
 #include "controls/radio_group.h"
@@ -29,24 +30,8 @@ class BasicDataInputs : public AppFixture {
 protected:
     QString panel(int index) { return form1().StatusBar1->panelText(index); }
 
-    // Replaces the whole text of an edit or list box by typing over it.
-    void retype(const QString& controlName, const QString& text)
-    {
-        QWidget* widget = findControl(&form1(), controlName);
-        auto* edit = qobject_cast<QLineEdit*>(widget);
-        if (auto* box = qobject_cast<QComboBox*>(widget))
-            edit = box->lineEdit();
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->selectAll();
-        type(&form1(), controlName, text);
-    }
-
-    void spin(const QString& upDownName, int clicks)
-    {
-        for (int i = 0; i < std::abs(clicks); ++i)
-            clicks > 0 ? spinUp(&form1(), upDownName) : spinDown(&form1(), upDownName);
-    }
+    void retype(const QString& controlName, const QString& text) { test_support::retype(&form1(), controlName, text); }
+    void spin(const QString& upDownName, int clicks) { test_support::spin(&form1(), upDownName, clicks); }
 
     QLineEdit* keywordEdit() { return form1().ComboBox1->lineEdit(); }
     // Types key by key like type(), also characters beyond ASCII, which have no key code of their own.
@@ -153,6 +138,9 @@ TEST_F(BasicDataInputs, KeywordShowsListPositionAndStatusText)
 
 TEST_F(BasicDataInputs, TypedKeywordIsNotCompletedFromTheList)
 {
+    // Completion only acts in the focused line edit of the active window.
+    form1().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
     form1().ComboBox1->setEditText(QString());
     type(&form1(), QStringLiteral("ComboBox1"), QStringLiteral("schw"));
     EXPECT_EQ(form1().ComboBox1->currentText(), QStringLiteral("SCHW"));

@@ -1,4 +1,5 @@
 #include "tests/support/app_fixture.h"
+#include "tests/main_window/input_steps.h"
 
 #include "controls/memo.h"
 #include "controls/radio_group.h"
@@ -69,22 +70,8 @@ protected:
     }
     void press() { click(&form1(), QStringLiteral("BitBtn6")); }
 
-    void retype(const QString& controlName, const QString& text)
-    {
-        QWidget* widget = findControl(&form1(), controlName);
-        auto* edit = qobject_cast<QLineEdit*>(widget);
-        if (auto* box = qobject_cast<QComboBox*>(widget))
-            edit = box->lineEdit();
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->selectAll();
-        type(&form1(), controlName, text);
-    }
-    void spin(const QString& upDownName, int clicks)
-    {
-        for (int i = 0; i < std::abs(clicks); ++i)
-            clicks > 0 ? spinUp(&form1(), upDownName) : spinDown(&form1(), upDownName);
-    }
+    void retype(const QString& controlName, const QString& text) { test_support::retype(&form1(), controlName, text); }
+    void spin(const QString& upDownName, int clicks) { test_support::spin(&form1(), upDownName, clicks); }
 
     QString basis(int row, int firstColumn = 0)
     {
@@ -214,9 +201,7 @@ TEST_F(KeyDerivation, AgentAboveSixteenExtendsTheBlockAndReadsTenRows)
 TEST_F(KeyDerivation, TypedAgentNumberAboveSixteenAlsoReadsTenRowsPerColumn)
 {
     enterKeyMaterial(QStringLiteral("72401"), kPhrase, 16);
-    form1().Edit5->setFocus();
-    form1().Edit5->selectAll();
-    type(&form1(), QStringLiteral("Edit5"), QStringLiteral("17"));
+    retype(QStringLiteral("Edit5"), QStringLiteral("17"));
     press();
 
     EXPECT_EQ(form1().Memo2->text(), kReadOut17);
@@ -303,9 +288,7 @@ TEST_F(KeyDerivation, PhraseUnderTwentyLettersStopsAtTheFirstChainRow)
 TEST_F(KeyDerivation, AgentNumberThatIsNoNumberStopsAfterTheChainBlock)
 {
     enterKeyMaterial(QStringLiteral("72401"), kPhrase, 16);
-    form1().Edit5->setFocus();
-    form1().Edit5->selectAll();
-    type(&form1(), QStringLiteral("Edit5"), QStringLiteral("x"));
+    retype(QStringLiteral("Edit5"), QStringLiteral("x"));
     press();
 
     ASSERT_EQ(messages().size(), 1u);
