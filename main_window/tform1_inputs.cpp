@@ -1,8 +1,217 @@
 #include "main_window/tform1.h"
 
-void TForm1::connectInputHandlers() {}
+#include "controls/builders.h"
+#include "controls/memo.h"
+#include "controls/radio_group.h"
+#include "controls/status_bar.h"
+#include "controls/up_down.h"
+#include "text_rules/conversion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <optional>
+
+using cells::colours::clBlack;
+using cells::colours::clRed;
+using cells::colours::clSkyBlue;
+
+namespace {
+
+// Status bar panels written by the inputs.
+constexpr int kDatePanel = 3;
+constexpr int kRandomNumberPanel = 5;
+constexpr int kKeywordPanel = 7;
+constexpr int kDirectionPanel = 13;
+constexpr int kAgentPanel = 15;
+
+// A typed character as it enters the keyword: capitals without J; nothing else.
+std::optional<QChar> keywordLetter(QChar typed)
+{
+    if (typed >= u'a' && typed <= u'z')
+        typed = QChar(typed.unicode() - u'a' + u'A');
+    if (typed >= u'A' && typed <= u'Z' && typed != u'J')
+        return typed;
+    return std::nullopt;
+}
+
+// Whether a line edit would insert the key's text: shortcuts held with Ctrl and control
+// characters (Backspace, Delete, Enter, Tab, Esc) insert nothing.
+bool typesCharacter(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    const QString text = event.text();
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() != QChar::Other_Control; });
+}
+
+// The list item the box shows, or -1 once its text has been typed over.
+int listPosition(const QComboBox& box)
+{
+    const int index = box.currentIndex();
+    return index >= 0 && box.itemText(index) == box.currentText() ? index : -1;
+}
+
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+QString statusBarDate(const TForm1& form)
+{
+    return form.Edit7->text() + u'.' + form.Edit8->text() + u'.' + form.Edit9->text();
+}
+
+void showDate(TForm1& form)
+{
+    form.Label7->setText(form.Edit7->text().mid(1, 1) + form.Edit8->text().mid(1, 1) + form.Edit9->text());
+    form.StatusBar1->setPanelText(kDatePanel, statusBarDate(form));
+}
+
+} // namespace
+
+void TForm1::connectInputHandlers()
+{
+    // Inline completion would turn typed text into a list item behind the user's back.
+    for (QComboBox* box : {ComboBox1, ComboBox2, ComboBox3})
+        box->setCompleter(nullptr);
+    ComboBox1->lineEdit()->installEventFilter(this);
+
+    connect(ComboBox1, &QComboBox::editTextChanged, this, guardedSlot(&TForm1::ComboBox1Change));
+    connect(ComboBox1, &QComboBox::activated, this, guardedSlot(&TForm1::ComboBox1Change));
+    connect(ComboBox2, &QComboBox::editTextChanged, this, guardedSlot(&TForm1::ComboBox2Change));
+    connect(ComboBox2, &QComboBox::activated, this, guardedSlot(&TForm1::ComboBox2Change));
+    connect(UpDown3, &controls::UpDown::clicked, this, guardedSlot(&TForm1::UpDown3Click));
+    connect(UpDown4, &controls::UpDown::clicked, this, guardedSlot(&TForm1::UpDown4Click));
+    connect(UpDown5, &controls::UpDown::clicked, this, guardedSlot(&TForm1::UpDown5Click));
+    connect(Edit9, &QLineEdit::textChanged, this, guardedSlot(&TForm1::Edit9Change));
+    connect(UpDown6, &controls::UpDown::clicked, this, guardedSlot(&TForm1::UpDown6Click));
+    connect(Edit5, &QLineEdit::textChanged, this, guardedSlot(&TForm1::Edit5Change));
+    connect(RadioGroup1, &controls::RadioGroup::clicked, this, guardedSlot(&TForm1::RadioGroup1Click));
+    connect(BitBtn3, &QPushButton::clicked, this, guardedSlot(&TForm1::BitBtn3Click));
+}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ComboBox1->lineEdit() && event->type() == QEvent::KeyPress)
+        return ComboBox1KeyPress(static_cast<QKeyEvent*>(event));
     return FormBase::eventFilter(watched, event);
+}
+
+bool TForm1::ComboBox1KeyPress(QKeyEvent* event)
+{
+    // Pasting would bring any text past the filter.
+    if (event->matches(QKeySequence::Paste))
+        return true;
+    // Backspace, Delete, cursor keys and editing shortcuts keep working.
+    if (!typesCharacter(*event))
+        return false;
+
+    QString letters;
+    for (const QChar typed : event->text()) {
+        if (const auto letter = keywordLetter(typed))
+            letters += *letter;
+    }
+    if (letters == event->text())
+        return false;
+    if (!letters.isEmpty()) {
+        QKeyEvent capitals(QEvent::KeyPress, event->key(), event->modifiers(), letters, event->isAutoRepeat(),
+                           event->count());
+        QCoreApplication::sendEvent(ComboBox1->lineEdit(), &capitals);
+    }
+    return true;
+}
+
+void TForm1::ComboBox1Change()
+{
+    Label1->setText(QString::number(listPosition(*ComboBox1)));
+    StatusBar1->setPanelText(kKeywordPanel, ComboBox1->currentText());
+}
+
+void TForm1::ComboBox2Change()
+{
+    controls::setTextColour(ComboBox2, ComboBox2->currentText().size() == 5 ? clBlack : clRed);
+    Label2->setText(QString::number(listPosition(*ComboBox2)));
+    StatusBar1->setPanelText(kRandomNumberPanel, ComboBox2->currentText());
+}
+
+void TForm1::UpDown3Click()
+{
+    Edit7->setText(twoDigits(UpDown3->position()));
+    showDate(*this);
+}
+
+void TForm1::UpDown4Click()
+{
+    Edit8->setText(twoDigits(UpDown4->position()));
+    showDate(*this);
+}
+
+void TForm1::Edit9Change()
+{
+    controls::setTextColour(Edit9, Edit9->text().size() == 4 ? clBlack : clRed);
+    showDate(*this);
+    UpDown5->setPosition(text_rules::toInteger(Edit9->text()));
+}
+
+void TForm1::UpDown5Click()
+{
+    Edit9->setText(QString::number(UpDown5->position()));
+    UpDown5->setPosition(text_rules::toInteger(Edit9->text()));
+    StatusBar1->setPanelText(kDatePanel, statusBarDate(*this));
+}
+
+void TForm1::UpDown6Click()
+{
+    Edit5->setText(QString::number(UpDown6->position()));
+}
+
+void TForm1::Edit5Change()
+{
+    StatusBar1->setPanelText(kAgentPanel, Edit5->text());
+    // The spinner follows a typed number, so that the extension of the chain block and the
+    // rows read per column agree; anything else waits for the press to refuse it.
+    try {
+        UpDown6->setPosition(text_rules::toInteger(Edit5->text()));
+    } catch (const text_rules::ConversionError&) {
+    }
+}
+
+void TForm1::RadioGroup1Click()
+{
+    StatusBar1->setPanelText(kDirectionPanel,
+                             RadioGroup1->itemIndex() == 0 ? QStringLiteral("revers") : QStringLiteral("direkt"));
+}
+
+void TForm1::BitBtn3Click()
+{
+    for (QWidget* input : std::initializer_list<QWidget*>{Edit9, RadioGroup1, CheckBox1, UpDown1, UpDown2, UpDown6,
+                                                          UpDown5, ComboBox2, ComboBox3, ComboBox1})
+        input->setEnabled(true);
+
+    for (QWidget* secondary : {context().Form2, context().Form3, context().Form4}) {
+        if (secondary)
+            secondary->hide();
+    }
+
+    Edit6->clear();
+
+    BitBtn2->setEnabled(true);
+    BitBtn4->setEnabled(false);
+    BitBtn4->setText(QStringLiteral("Fünfer-Gruppen schalten"));
+    for (QWidget* step : std::initializer_list<QWidget*>{BitBtn6, BitBtn7, Button1, Button2})
+        step->setEnabled(false);
+
+    Memo1->clear();
+    Memo2->clear();
+
+    fillTextCellsWithRandomLetters();
+    for (int i = 0; i < TextCells.size(); ++i) {
+        TextCells.setBackground(i, clSkyBlue);
+        TextCells.setFontColor(i, clBlack);
+    }
 }
