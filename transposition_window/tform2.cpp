@@ -1,5 +1,8 @@
 #include "transposition_window/tform2.h"
 
+#include <QPushButton>
+#include <QTimer>
+
 namespace {
 cells::CellStyle tableStyle(bool bold) { return {QStringLiteral("Arial"), 9, bold, true}; }
 } // namespace
@@ -16,6 +19,12 @@ TForm2::TForm2(controls::AppContext& context)
     FormCreate();
     connectHandlers();
     connectGroupToggle();
+}
+
+void TForm2::connectHandlers()
+{
+    connect(Timer1, &QTimer::timeout, this, guardedSlot(&TForm2::Timer1Timer));
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 }
 
 QMap<QString, QString> TForm2::unitTexts() const

@@ -1,7 +1,139 @@
+#include "transposition_window/form2_texts.h"
 #include "transposition_window/tform2.h"
 
-void TForm2::createControls() {}
+#include "cells/cell_surface.h"
+#include "controls/builders.h"
+#include "controls/fonts.h"
+#include "controls/memo.h"
+#include "controls/status_bar.h"
 
-void TForm2::FormCreate() {}
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
-void TForm2::connectHandlers() {}
+using namespace controls;
+using namespace cells;
+using namespace cells::colours;
+
+namespace {
+
+const QString kCourier = QStringLiteral("Courier New");
+const QString kTimes = QStringLiteral("Times New Roman");
+const QString kSansSerif = QStringLiteral("MS Sans Serif");
+
+// Every table cell is 15 x 15; columns have a pitch of 16, rows of 15.
+constexpr int kCellSize = 15;
+constexpr int kTableLeft = 35;
+constexpr int kTableTop = 60;
+int columnLeft(int column) { return kTableLeft + 16 * (column - 1); }
+int rowTop(int row) { return kTableTop + 15 * (row - 1); }
+
+Cell tableCell(int left, int top, Rgb background, Rgb fontColor, const QString& text)
+{
+    return {left, top, kCellSize, kCellSize, text, background, fontColor, true};
+}
+
+} // namespace
+
+void TForm2::createControls()
+{
+    const QFont labelFont = pixelFont(kSansSerif, 11, Bold);
+    const QFont noteFont = pixelFont(kTimes, 11, BoldItalic);
+    const QFont keyFont = pixelFont(kCourier, 11, Bold);
+    const QFont font = windowFont();
+
+    Panel1 = makePanel(this, "Panel1", {8, 8, 1369, 849});
+    GroupBox1 = makeGroupBox(Panel1, "GroupBox1", {0, 32, 857, 825},
+                             QStringLiteral("Transpositios-Chiffrierung mit einer Ziffernanzahl, welche durch 5 "
+                                            "teilbar ist - bedingt durch die Fünfergruppenbildung"));
+    GroupBox2 = makeGroupBox(Panel1, "GroupBox2", {880, 16, 473, 825}, QStringLiteral("Steuerbox"));
+
+    BitBtn2 = makeButton(GroupBox2, "BitBtn2", {8, 24, 209, 25}, QStringLiteral("Transpositions-Keys abholen"), Glyph::All);
+    Edit1 = makeEdit(GroupBox2, "Edit1", {8, 56, 281, 22}, transposition_window::keyFieldHint(), keyFont);
+    StaticText1 = makeStaticText(GroupBox2, "StaticText1", {296, 56}, QStringLiteral("... erster Transpositions-Key:"),
+                                 labelFont);
+    Label1 = makeLabel(GroupBox2, "Label1", {440, 56}, QStringLiteral("???"), labelFont, clGreen);
+    Edit2 = makeEdit(GroupBox2, "Edit2", {8, 88, 281, 22}, transposition_window::keyFieldHint(), keyFont);
+    StaticText2 = makeStaticText(GroupBox2, "StaticText2", {296, 88}, QStringLiteral("... zweiter Transpositions-Key:"),
+                                 labelFont);
+    Label2 = makeLabel(GroupBox2, "Label2", {440, 88}, QStringLiteral("???"), labelFont, clGreen);
+    StaticText6 = makeStaticText(GroupBox2, "StaticText6", {232, 120},
+                                 QStringLiteral("Zeichenzahl Codesatz vor Transposition:"), labelFont);
+    Label4 = makeLabel(GroupBox2, "Label4", {440, 120}, QStringLiteral("???"), labelFont, clGreen);
+    CheckBox1 = makeCheckBox(GroupBox2, "CheckBox1", {8, 128, 177, 17}, QStringLiteral("... mit festen Werten auffüllen?"),
+                             font);
+    StaticText7 = makeStaticText(GroupBox2, "StaticText7", {224, 144},
+                                 QStringLiteral("Zeichenzahl Codesatz nach Transposition:"), labelFont);
+    Label5 = makeLabel(GroupBox2, "Label5", {440, 144}, QStringLiteral("???"), labelFont, clGreen);
+    BitBtn7 = makeButton(GroupBox2, "BitBtn7", {8, 152, 209, 25}, QStringLiteral("Auffüllen auf 5 teilbar"), Glyph::Help,
+                         false);
+    BitBtn3 = makeButton(GroupBox2, "BitBtn3", {8, 184, 209, 25}, QStringLiteral("Codesatz abholen"), Glyph::Ok, false);
+    StaticText5 = makeStaticText(GroupBox2, "StaticText5", {248, 184},
+                                 QStringLiteral("... Zeilenzahl erster Transpositions-Key:"), labelFont);
+    Label3 = makeLabel(GroupBox2, "Label3", {440, 184}, QStringLiteral("???"), labelFont, clRed);
+    StaticText9 = makeStaticText(GroupBox2, "StaticText9", {232, 200}, QStringLiteral("Auffüllmuster"), noteFont);
+    StaticText3 = makeStaticText(GroupBox2, "StaticText3", {8, 224}, QStringLiteral("Basis-Codesatz"), labelFont);
+    Edit5 = makeEdit(GroupBox2, "Edit5", {232, 224, 225, 21}, QStringLiteral("???????????????"), font);
+    Memo1 = makeMemo(GroupBox2, "Memo1", {8, 240, 209, 177}, pixelFont(kCourier, 13, Bold));
+    StaticText10 = makeStaticText(GroupBox2, "StaticText10", {232, 248}, QStringLiteral("Anzahl der Auffüllkombination"),
+                                  noteFont);
+    Edit6 = makeEdit(GroupBox2, "Edit6", {232, 264, 33, 21}, QStringLiteral("?"), font, false);
+    StaticText11 = makeStaticText(GroupBox2, "StaticText11", {312, 272}, QStringLiteral("angefügt werden"), noteFont);
+    Edit7 = makeEdit(GroupBox2, "Edit7", {400, 264, 57, 21}, QStringLiteral("????"), font, false);
+    BitBtn4 = makeButton(GroupBox2, "BitBtn4", {232, 296, 225, 25}, QStringLiteral("Spalten-Transposition"), Glyph::Ok,
+                         false);
+    BitBtn6 = makeButton(GroupBox2, "BitBtn6", {232, 328, 225, 25}, QStringLiteral("Fünfer-Gruppen erste Transposition"),
+                         Glyph::Ok, false);
+    BitBtn5 = makeButton(GroupBox2, "BitBtn5", {232, 360, 225, 25}, QStringLiteral("Dreiecks-Spaltentausch"), Glyph::Ok,
+                         false);
+    StaticText8 = makeStaticText(GroupBox2, "StaticText8", {232, 400}, QStringLiteral("Zeichenzahl Codesatz vor Tausch 2:"),
+                                 labelFont);
+    Label6 = makeLabel(GroupBox2, "Label6", {432, 400}, QStringLiteral("???"), labelFont, clGreen);
+    GroupBox4 = makeGroupBox(GroupBox2, "GroupBox4", {8, 432, 457, 353},
+                             QStringLiteral("Transpositions-Chiffre - Spaltentransposition"));
+    Memo2 = makeMemo(GroupBox4, "Memo2", {8, 24, 441, 321}, pixelFont(kCourier, 16, Bold));
+    setTextColour(Memo2, clYellow);
+    setBaseColour(Memo2, clBlack);
+    BitBtn1 = makeButton(GroupBox2, "BitBtn1", {256, 792, 209, 25}, closeCaption(), Glyph::Close);
+
+    StatusBar2 = makeStatusBar(this, "StatusBar2", {{QStringLiteral("1. Transpositions-Key:"), 130},
+                                                    {QString(), 150},
+                                                    {QStringLiteral("1. Key Länge:"), 80},
+                                                    {QString(), 50},
+                                                    {QStringLiteral("2. Transpositions-Key:"), 130},
+                                                    {QString(), 150},
+                                                    {QStringLiteral("2. Key Länge:"), 80},
+                                                    {QString(), 50},
+                                                    {QStringLiteral("Anzahl Codeziffern:"), 120},
+                                                    {QString(), 50},
+                                                    {QString(), 50}});
+
+    // The hint blinks from creation on, also while the window is hidden.
+    Timer1 = makeTimer(this, "Timer1", 500);
+}
+
+void TForm2::FormCreate()
+{
+    TransCells.reserve(kRows * kColumns);
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column)
+            TransCells.add(tableCell(columnLeft(column), rowTop(row), clSkyBlue, clBlack, QStringLiteral("?")));
+    }
+    for (int column = 1; column <= kColumns; ++column)
+        TransColumnHeads.add(tableCell(columnLeft(column), 20, clNavy, clWhite, QString::number(column)));
+    for (int row = 1; row <= kRows; ++row)
+        TransRowHeads.add(tableCell(16, rowTop(row), clNavy, clWhite, QString::number(row)));
+    for (int column = 1; column <= kColumns; ++column)
+        TransKeyCells.add(tableCell(columnLeft(column), 40, clYellow, clRed, QString::number(column)));
+
+    tableSurface_ = new CellSurface(GroupBox1);
+    for (CellGrid* grid : {&TransCells, &TransColumnHeads, &TransRowHeads, &TransKeyCells}) {
+        registerGrid(*grid);
+        tableSurface_->attach(*grid);
+    }
+
+    Timer1->start();
+}

@@ -1,5 +1,7 @@
 #include "triangle_window/tform3.h"
 
+#include <QPushButton>
+
 namespace {
 cells::CellStyle matrixStyle(bool bold) { return {QStringLiteral("Arial"), 9, bold, true}; }
 } // namespace
@@ -14,4 +16,13 @@ TForm3::TForm3(controls::AppContext& context)
     createControls();
     FormCreate();
     connectHandlers();
+}
+
+void TForm3::connectHandlers()
+{
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(BitBtn2, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn2Click));
+    connect(BitBtn3, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn3Click));
+    connect(BitBtn4, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn4Click));
+    setKeyRoles(nullptr, {BitBtn2});
 }

@@ -1,7 +1,67 @@
 #include "triangle_window/tform3.h"
 
-void TForm3::createControls() {}
+#include "controls/builders.h"
+#include "controls/fonts.h"
+#include "controls/memo.h"
+#include "controls/status_bar.h"
 
-void TForm3::FormCreate() {}
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
-void TForm3::connectHandlers() {}
+using namespace controls;
+using namespace cells::colours;
+
+namespace {
+
+const QString kCourier = QStringLiteral("Courier New");
+
+// Shown until the hand-over brings the real second key.
+const QString kSampleKey = QStringLiteral("31415926535897932384");
+
+} // namespace
+
+void TForm3::createControls()
+{
+    const QFont font = windowFont();
+    const QFont bigNumber = pixelFont(kCourier, 21, BoldItalic);
+    const QFont codeFont = pixelFont(kCourier, 16, Bold);
+
+    Panel1 = makePanel(this, "Panel1", {-8, 0, 1289, 849});
+    GroupBox1 = makeGroupBox(Panel1, "GroupBox1", {16, 8, 849, 833}, QStringLiteral("Transpsitionsmatrix"));
+    GroupBox2 = makeGroupBox(Panel1, "GroupBox2", {872, 8, 409, 833}, QStringLiteral("Parameterverwaltung"));
+
+    StaticText1 = makeStaticText(GroupBox2, "StaticText1", {16, 32}, QStringLiteral("... Schlüsselsatz"), font);
+    Edit1 = makeEdit(GroupBox2, "Edit1", {16, 56, 377, 22}, kSampleKey, pixelFont(kCourier, 11, Bold));
+    Edit2 = makeEdit(GroupBox2, "Edit2", {248, 88, 121, 21}, QStringLiteral("???"), font);
+    Label1 = makeLabel(GroupBox2, "Label1", {120, 104}, QStringLiteral("???"), bigNumber, clNavy);
+    StaticText2 = makeStaticText(GroupBox2, "StaticText2", {16, 112}, QStringLiteral("... Schlüssellänge:"), font);
+    Label2 = makeLabel(GroupBox2, "Label2", {184, 128}, QStringLiteral("???"), bigNumber, clNavy);
+    StaticText3 = makeStaticText(GroupBox2, "StaticText3", {16, 136}, QStringLiteral("... übernommene Zeichananzahl:"),
+                                 font);
+    Memo1 = makeMemo(GroupBox2, "Memo1", {8, 168, 393, 225}, codeFont);
+
+    BitBtn2 = makeButton(GroupBox2, "BitBtn2", {8, 416, 273, 25},
+                         QStringLiteral("Codesatz aus erster Transposition abholen"), Glyph::Ok);
+    BitBtn3 = makeButton(GroupBox2, "BitBtn3", {8, 448, 273, 25}, QStringLiteral("Transpositions-Matrix generieren"),
+                         Glyph::Help, false);
+    BitBtn4 = makeButton(GroupBox2, "BitBtn4", {8, 480, 273, 25},
+                         QStringLiteral("Basiscodesatz in die Dreiecksmatreix einschreiben"), Glyph::All, false);
+    BitBtn1 = makeButton(GroupBox2, "BitBtn1", {8, 512, 273, 25}, closeCaption(), Glyph::Close);
+
+    Memo2 = makeMemo(GroupBox2, "Memo2", {8, 544, 393, 281}, codeFont);
+    setTextColour(Memo2, clRed);
+    setBaseColour(Memo2, clSkyBlue);
+
+    StatusBar1 = makeStatusBar(this, "StatusBar1", {{QStringLiteral("Transpositionsschlüssel:"), 140},
+                                                    {QString(), 180},
+                                                    {QStringLiteral("Aktuelle Schlüssellänge"), 150},
+                                                    {QString(), 50},
+                                                    {QString(), 50},
+                                                    {QString(), 50},
+                                                    {QString(), 50},
+                                                    {QString(), 50},
+                                                    {QString(), 50},
+                                                    {QString(), 50}});
+}

@@ -1,0 +1,61 @@
+#include "triangle_window/tform3.h"
+
+#include "controls/memo.h"
+#include "controls/message_sink.h"
+#include "transposition_window/tform2.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// Why a second key cannot be laid over the matrix, or an empty text when it can.
+QString unusableKeyReason(const QString& key, int columns)
+{
+    if (!std::any_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); }))
+        return QStringLiteral("Der zweite Transpositionsschlüssel enthält keine Ziffer - "
+                              "bitte zuerst die Transpositions-Keys abholen!");
+    if (key.size() >= columns)
+        return QStringLiteral("Der zweite Transpositionsschlüssel ist mit %1 Zeichen zu lang: "
+                              "die Matrix hat nur %2 Spalten!")
+            .arg(key.size())
+            .arg(columns);
+    return {};
+}
+
+} // namespace
+
+void TForm3::BitBtn2Click()
+{
+    auto* form2 = qobject_cast<TForm2*>(context().Form2);
+    // A key the matrix cannot hold is refused before anything changes, so the step stays open.
+    if (const QString reason = unusableKeyReason(form2->Edit2->text(), kColumns); !reason.isEmpty()) {
+        messages().achtung(this, reason);
+        return;
+    }
+
+    BitBtn2->setEnabled(false);
+    BitBtn3->setEnabled(true);
+
+    Edit1->setText(form2->Edit2->text());
+    Memo1->setText(form2->Memo1->text());
+    Label1->setText(form2->Label2->text());
+    Label2->setText(form2->Label5->text());
+
+    const QString key = Edit1->text();
+    const int keyLength = int(key.size());
+    for (int column = 1; column <= keyLength; ++column)
+        TriKeyCells.setText(column - 1, key.mid(column - 1, 1));
+
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = keyLength + 1; column <= kColumns; ++column)
+            TriCells.setVisible(cellIndex(row, column), false);
+    }
+    for (int column = keyLength + 1; column <= kColumns; ++column) {
+        TriColumnHeads.setVisible(column - 1, false);
+        TriKeyCells.setVisible(column - 1, false);
+    }
+}

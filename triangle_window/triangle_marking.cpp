@@ -1,0 +1,33 @@
+#include "triangle_window/triangle_marking.h"
+
+namespace triangle_window {
+
+TrianglePasses markTriangles(const QStringList& keyDigits, int rows)
+{
+    const int keyLength = int(keyDigits.size());
+    TrianglePasses passes;
+    int startRow = 1;
+    for (int pass = 1; pass <= 10; ++pass) {
+        const QString digit = QString::number(pass % 10);
+        std::vector<MarkedRun>& runs = passes[pass - 1];
+        for (int j = 1; j <= keyLength && startRow <= rows; ++j) {
+            if (keyDigits[j - 1] != digit)
+                continue;
+            for (int m = 0; m <= keyLength - j; ++m) {
+                runs.push_back({startRow, j + m, keyLength});
+                ++startRow;
+                if (startRow > rows)
+                    break;
+            }
+            // One separator row; a triangle that reached the last row leaves the next
+            // one to start there again.
+            if (startRow <= rows)
+                ++startRow;
+            else
+                startRow = rows;
+        }
+    }
+    return passes;
+}
+
+} // namespace triangle_window
