@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <ostream>
+
 using namespace test_support;
 
 namespace {
@@ -35,6 +37,8 @@ struct BlankExample {
     int firstSpinner;
     int secondSpinner;
 };
+
+void PrintTo(const BlankExample& c, std::ostream* out) { *out << c.name; }
 
 class BlankComputation : public AutomaticBlanks, public ::testing::WithParamInterface<BlankExample> {};
 
@@ -164,6 +168,8 @@ struct SumsCase {
     const char* smaller;
     const char* larger;
 };
+
+void PrintTo(const SumsCase& c, std::ostream* out) { *out << c.sums; }
 
 class BlankDigitsRule : public ::testing::TestWithParam<SumsCase> {};
 

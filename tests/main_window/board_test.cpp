@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <ostream>
 
 using namespace test_support;
 
@@ -84,6 +85,8 @@ struct KeywordCase {
     const char* lower1;
 };
 
+void PrintTo(const KeywordCase& c, std::ostream* out) { *out << c.name; }
+
 class KeywordPlacement : public Checkerboard, public ::testing::WithParamInterface<KeywordCase> {};
 
 TEST_P(KeywordPlacement, PlacesFirstEightDistinctLettersAndTheRestAlphabetically)
@@ -121,6 +124,8 @@ struct BlankCase {
     int second;
     const char* top;
 };
+
+void PrintTo(const BlankCase& c, std::ostream* out) { *out << c.first << " and " << c.second; }
 
 class BlankColumns : public Checkerboard, public ::testing::WithParamInterface<BlankCase> {};
 
@@ -204,6 +209,8 @@ struct SpinCase {
     int expectedFirst;
     int expectedSecond;
 };
+
+void PrintTo(const SpinCase& c, std::ostream* out) { *out << c.name; }
 
 class BlankSpinners : public BoardSteps, public ::testing::WithParamInterface<SpinCase> {};
 

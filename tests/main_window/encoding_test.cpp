@@ -6,6 +6,8 @@
 
 #include <QMap>
 
+#include <ostream>
+
 using namespace test_support;
 using namespace cells::colours;
 
@@ -44,6 +46,8 @@ struct DirectionCase {
     int direction;
     const char* codes[5];
 };
+
+void PrintTo(const DirectionCase& c, std::ostream* out) { *out << c.name; }
 
 class EncodingExample : public Encoding, public ::testing::WithParamInterface<DirectionCase> {};
 
