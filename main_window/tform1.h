@@ -203,6 +203,9 @@ private:
     // Writes a new random capital letter into every text cell.
     void fillTextCellsWithRandomLetters();
 
+    // Shows both spinner positions in Edit2, Edit3 and status-bar panels 9 and 11.
+    void showBlankPositions();
+
     cells::CellSurface* textSurface_ = nullptr;
     cells::CellSurface* boardSurface_ = nullptr;
     cells::CellSurface* digitSurface_ = nullptr;

@@ -1,3 +1,77 @@
 #include "main_window/tform1.h"
 
-void TForm1::connectBlankHandlers() {}
+#include "main_window/blank_positions.h"
+
+#include "blank_window/tform4.h"
+#include "controls/status_bar.h"
+#include "controls/up_down.h"
+#include "text_rules/conversion.h"
+#include "text_rules/digits.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// The last row of the chain block's first 60 cells.
+constexpr int kBaseRowStart = 50;
+
+} // namespace
+
+void TForm1::connectBlankHandlers()
+{
+    connect(CheckBox1, &QCheckBox::clicked, this, guardedSlot(&TForm1::CheckBox1Click));
+}
+
+void TForm1::CheckBox1Click()
+{
+    auto* form4 = qobject_cast<TForm4*>(context().Form4);
+
+    if (!CheckBox1->isChecked()) {
+        UpDown1->setEnabled(true);
+        UpDown2->setEnabled(true);
+        form4->hide();
+        UpDown1->setPosition(SavedBlankPositions.first);
+        UpDown2->setPosition(SavedBlankPositions.second);
+        showBlankPositions();
+        form4->StatusBar1->setPanelText(1, QString());
+        form4->StatusBar1->setPanelText(3, QString());
+        return;
+    }
+
+    SavedBlankPositions = {UpDown1->position(), UpDown2->position()};
+    UpDown1->setEnabled(false);
+    UpDown2->setEnabled(false);
+    form4->show();
+    form4->Edit3->clear();
+
+    QString base;
+    for (int j = 0; j < main_window::kBaseDigitCount; ++j)
+        base += ChainCells.text(kBaseRowStart + j);
+    const QString positions = main_window::positionDigits(base);
+    form4->Edit1->setText(base);
+    form4->Edit2->setText(positions);
+
+    // Digit by digit, so that a cell without a digit leaves the sums written so far.
+    for (int j = 0; j < main_window::kBaseDigitCount; ++j)
+        form4->Edit3->setText(form4->Edit3->text() + text_rules::AddDigitsMod10(base.mid(j, 1), positions.mid(j, 1)));
+    const QString sums = form4->Edit3->text();
+
+    const auto [smaller, larger] = main_window::computedBlanks(sums);
+    form4->Panel2->setText(smaller);
+    form4->Panel3->setText(larger);
+
+    // A spinner holds its range, so a computed 0 leaves the first at 1; the main window shows
+    // what the spinners hold, since the board and the encoding use that.
+    UpDown1->setPosition(text_rules::toInteger(form4->Panel2->text()));
+    UpDown2->setPosition(text_rules::toInteger(form4->Panel3->text()));
+    showBlankPositions();
+
+    controls::StatusBar* status = form4->StatusBar1;
+    status->setPanelText(1, base);
+    status->setPanelText(3, positions);
+    status->setPanelText(5, sums);
+    status->setPanelText(7, form4->Panel2->text());
+    status->setPanelText(8, form4->Panel3->text());
+}

@@ -1,3 +1,138 @@
 #include "main_window/tform1.h"
 
-void TForm1::connectBoardHandlers() {}
+#include "main_window/checkerboard.h"
+
+#include "controls/memo.h"
+#include "controls/message_sink.h"
+#include "controls/radio_group.h"
+#include "controls/status_bar.h"
+#include "controls/up_down.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kFirstBlankPanel = 9;
+constexpr int kSecondBlankPanel = 11;
+constexpr int kPhrasePanel = 17;
+constexpr int kPhrasePanelLength = 20;
+const QString kEndOfText = QStringLiteral("?");
+
+QStringList cellTexts(const cells::CellGrid& grid)
+{
+    QStringList result;
+    for (int i = 0; i < grid.size(); ++i)
+        result << grid.text(i);
+    return result;
+}
+
+} // namespace
+
+void TForm1::connectBoardHandlers()
+{
+    connect(UpDown1, &controls::UpDown::clicked, this, guardedSlot(&TForm1::UpDown1Click));
+    connect(UpDown2, &controls::UpDown::clicked, this, guardedSlot(&TForm1::UpDown2Click));
+    connect(Button1, &QPushButton::clicked, this, guardedSlot(&TForm1::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, guardedSlot(&TForm1::Button2Click));
+    connect(BitBtn7, &QPushButton::clicked, this, guardedSlot(&TForm1::BitBtn7Click));
+}
+
+void TForm1::showBlankPositions()
+{
+    const QString first = QString::number(UpDown1->position());
+    const QString second = QString::number(UpDown2->position());
+    Edit2->setText(first);
+    Edit3->setText(second);
+    StatusBar1->setPanelText(kFirstBlankPanel, first);
+    StatusBar1->setPanelText(kSecondBlankPanel, second);
+}
+
+void TForm1::UpDown1Click()
+{
+    // The first blank always stays left of the second.
+    if (UpDown1->position() >= UpDown2->position())
+        UpDown2->setPosition(UpDown2->position() + 1);
+    showBlankPositions();
+}
+
+void TForm1::UpDown2Click()
+{
+    if (UpDown2->position() <= UpDown1->position())
+        UpDown1->setPosition(UpDown2->position() - 1);
+    showBlankPositions();
+}
+
+void TForm1::Button1Click()
+{
+    // Refused before anything changes, so the user can still choose another keyword.
+    const QString keyword = ComboBox1->currentText();
+    if (!main_window::isUsableKeyword(keyword)) {
+        messages().achtung(this, QStringLiteral("... das Keyword braucht mindestens acht verschiedene Buchstaben "
+                                                "und darf nur die Buchstaben A bis Z enthalten!"));
+        return;
+    }
+
+    RadioGroup1->setEnabled(false);
+    ComboBox1->setEnabled(false);
+    Button1->setEnabled(false);
+    Button2->setEnabled(true);
+
+    const int first = UpDown1->position();
+    const int second = UpDown2->position();
+    if (first == second) {
+        messages().achtung(this, QStringLiteral("... die Felstellenpositionen dürfen nicht gleich sein!"));
+    } else {
+        const auto direction =
+            RadioGroup1->itemIndex() == 0 ? main_window::RestDirection::Reverse : main_window::RestDirection::Forward;
+        const main_window::Checkerboard board = main_window::layCheckerboard(keyword, first, second, direction);
+        for (int column = 0; column < main_window::kBoardColumns; ++column)
+            BoardTopRow.setText(column, board.topRow[std::size_t(column)]);
+        BoardRowLabels.setText(0, QString::number(first));
+        BoardRowLabels.setText(1, QString::number(second));
+        for (int k = 0; k < main_window::kLowerCells; ++k)
+            BoardLowerRows.setText(k, board.lowerRows[std::size_t(k)]);
+
+        KeywordText = keyword;
+        KeywordLetters = board.keywordLetters;
+        Edit4->setText(KeywordLetters);
+        BoardAlphabet = board.alphabet;
+        Memo3->setText(BoardAlphabet);
+    }
+
+    StatusBar1->setPanelText(kPhrasePanel, ComboBox3->currentText().left(kPhrasePanelLength));
+}
+
+void TForm1::Button2Click()
+{
+    using namespace cells::colours;
+    Button2->setEnabled(false);
+    BitBtn7->setEnabled(true);
+    CodeDigits.clear();
+
+    // The row digits come from the spinners now, not from the row labels of the board.
+    const QStringList topRow = cellTexts(BoardTopRow);
+    const QStringList lowerRows = cellTexts(BoardLowerRows);
+    const int first = UpDown1->position();
+    const int second = UpDown2->position();
+    const int encoded = std::min(int(CleanedText.size()), TextCells.size());
+    for (int n = 0; n < encoded; ++n) {
+        const auto code = main_window::codeOf(CleanedText.mid(n, 1), topRow, lowerRows, first, second);
+        if (!code)
+            continue;
+        TextCells.setBackground(n, code->inTopRow ? clMaroon : clGreen);
+        TextCells.setFontColor(n, code->inTopRow ? clWhite : clYellow);
+        TextCells.setText(n, code->digits);
+    }
+
+    for (int n = 0; n < TextCells.size() && TextCells.text(n) != kEndOfText; ++n)
+        CodeDigits += TextCells.text(n);
+    Memo4->setText(CodeDigits);
+}
+
+void TForm1::BitBtn7Click()
+{
+    BitBtn7->setEnabled(false);
+    context().Form2->show();
+}

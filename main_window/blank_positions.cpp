@@ -1,0 +1,40 @@
+#include "main_window/blank_positions.h"
+
+#include "text_rules/digits.h"
+
+#include <QStringList>
+
+namespace main_window {
+
+QString positionDigits(const QString& baseDigits)
+{
+    QStringList row;
+    for (int j = 0; j < kBaseDigitCount; ++j)
+        row << baseDigits.mid(j, 1);
+    const auto ranks = text_rules::rankDigits(row);
+
+    QString positions(kBaseDigitCount, u'?');
+    for (int j = 0; j < kBaseDigitCount; ++j) {
+        if (ranks[std::size_t(j)])
+            positions[j] = ranks[std::size_t(j)]->at(0);
+    }
+    return positions;
+}
+
+std::pair<QString, QString> computedBlanks(const QString& sums)
+{
+    const QString last = sums.right(1);
+    QString different = last;
+    for (qsizetype j = sums.size() - 2; j >= 0; --j) {
+        if (sums.mid(j, 1) != last) {
+            different = sums.mid(j, 1);
+            break;
+        }
+    }
+    // Digits compare by plain value here: "0 counts as ten" applies to the ranking only.
+    if (different < last)
+        return {different, last};
+    return {last, different};
+}
+
+} // namespace main_window

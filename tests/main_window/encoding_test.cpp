@@ -1,0 +1,186 @@
+#include "tests/main_window/board_steps.h"
+
+#include "main_window/checkerboard.h"
+
+#include "controls/status_bar.h"
+
+#include <QMap>
+
+#include <ostream>
+
+using namespace test_support;
+using namespace cells::colours;
+
+namespace {
+
+// The codes of the GEHEIMAGENT board with blanks 8 and 9, read off the board by hand.
+// Top row: G0 E1 H2 I3 M4 A5 N6 T7.
+// "direkt": row 8 = B C D F J K L O P Q, row 9 = R S U V W X Y Z . /
+// "revers": row 8 = / . Z Y X W V U S R, row 9 = Q P O L K J F D C B
+QMap<QChar, QString> codeTable(const char* row8, const char* row9)
+{
+    QMap<QChar, QString> codes;
+    const QString top = QStringLiteral("GEHIMANT");
+    for (int c = 0; c < top.size(); ++c)
+        codes[top[c]] = QString::number(c);
+    for (int c = 0; c < 10; ++c) {
+        codes[QChar::fromLatin1(row8[c])] = QStringLiteral("8") + QString::number(c);
+        codes[QChar::fromLatin1(row9[c])] = QStringLiteral("9") + QString::number(c);
+    }
+    return codes;
+}
+
+class Encoding : public BoardSteps {
+protected:
+    QString encodeByHand(const QString& text, const QMap<QChar, QString>& codes)
+    {
+        QString digits;
+        for (const QChar c : text)
+            digits += codes.value(c);
+        return digits;
+    }
+};
+
+struct DirectionCase {
+    const char* name;
+    int direction;
+    const char* codes[5];
+};
+
+void PrintTo(const DirectionCase& c, std::ostream* out) { *out << c.name; }
+
+class EncodingExample : public Encoding, public ::testing::WithParamInterface<DirectionCase> {};
+
+// k7 = N, r3 = D, r11 = R: the text k7, r3, "/", r11, ".".
+TEST_P(EncodingExample, WritesEachCodeIntoItsCellAndJoinsThem)
+{
+    const DirectionCase& c = GetParam();
+    cleanMessage(QStringLiteral("ND R."));
+    ASSERT_EQ(form1().CleanedText, QStringLiteral("ND/R."));
+    buildBoard(QStringLiteral("GEHEIMAGENT"), c.direction);
+    const cells::Cell afterText = form1().TextCells.at(5);
+    encode();
+
+    QString joined;
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n);
+        const QString code = QString::fromLatin1(c.codes[n]);
+        joined += code;
+        const cells::Cell& cell = form1().TextCells.at(n);
+        EXPECT_EQ(cell.text, code);
+        EXPECT_EQ(cell.background, code.size() == 1 ? clMaroon : clGreen);
+        EXPECT_EQ(cell.fontColor, code.size() == 1 ? clWhite : clYellow);
+    }
+    EXPECT_EQ(joined.size(), 9);
+    EXPECT_EQ(form1().CodeDigits, joined);
+    EXPECT_EQ(form1().Memo4->text(), joined);
+    const cells::Cell& firstAfterText = form1().TextCells.at(5);
+    EXPECT_EQ(firstAfterText.text, QStringLiteral("?"));
+    EXPECT_EQ(firstAfterText.background, afterText.background);
+    EXPECT_EQ(firstAfterText.fontColor, afterText.fontColor);
+    EXPECT_FALSE(form1().Button2->isEnabled());
+    EXPECT_TRUE(form1().BitBtn7->isEnabled());
+    EXPECT_TRUE(messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, EncodingExample,
+                         ::testing::Values(DirectionCase{"Direkt", 1, {"6", "82", "99", "90", "98"}},
+                                           DirectionCase{"Revers", 0, {"6", "97", "80", "89", "81"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Encoding, CleanedStartMessageGivesTheDigitsOfTheBoard)
+{
+    click(&form1(), QStringLiteral("BitBtn2"));
+    const QString cleaned = form1().CleanedText;
+    ASSERT_EQ(cleaned.size(), 355);
+    buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
+    encode();
+
+    const QString expected = encodeByHand(cleaned, codeTable("BCDFJKLOPQ", "RSUVWXYZ./"));
+    EXPECT_EQ(form1().CodeDigits, expected);
+    EXPECT_EQ(form1().Memo4->text(), expected);
+    EXPECT_EQ(form1().TextCells.text(355), QStringLiteral("?"));
+}
+
+TEST_F(Encoding, FullTextViewIsReadToItsLastCell)
+{
+    // 125 times the five-character example: 625 characters, no "?" left.
+    cleanMessage(QStringLiteral("ND R.").repeated(125));
+    ASSERT_EQ(form1().CleanedText.size(), 625);
+    buildBoard(QStringLiteral("GEHEIMAGENT"), kRevers);
+    encode();
+
+    EXPECT_EQ(form1().CodeDigits, QStringLiteral("697808981").repeated(125));
+    EXPECT_EQ(form1().Memo4->text(), form1().CodeDigits);
+    EXPECT_EQ(form1().TextCells.text(624), QStringLiteral("81"));
+}
+
+TEST_F(Encoding, OneCharacterGivesOneCode)
+{
+    cleanMessage(QStringLiteral("."));
+    buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
+    encode();
+    EXPECT_EQ(form1().CodeDigits, QStringLiteral("98"));
+    EXPECT_EQ(form1().Memo4->text(), QStringLiteral("98"));
+}
+
+TEST_F(Encoding, BlankPositionsChangedAfterTheBoardChangeOnlyTheRowDigits)
+{
+    cleanMessage(QStringLiteral("ND R."));
+    buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
+    // The worked example of the automatic blanks gives 2 and 9.
+    setChainRow5(QStringLiteral("3717029446"));
+    openBlankBox();
+    click(&form1(), QStringLiteral("CheckBox1"));
+    ASSERT_EQ(form1().UpDown1->position(), 2);
+    encode();
+
+    // D stands in the row labelled 8 on the board, column 2; it is now coded with row digit 2.
+    EXPECT_EQ(form1().CodeDigits, QStringLiteral("6" "22" "99" "90" "98"));
+    EXPECT_EQ(texts(form1().BoardTopRow), cellsOf(QStringLiteral("GEHIMANT__")));
+    EXPECT_EQ(texts(form1().BoardRowLabels), (QStringList{QStringLiteral("8"), QStringLiteral("9")}));
+}
+
+TEST_F(Encoding, AfterEqualPositionsThePreviousBoardIsUsed)
+{
+    cleanMessage(QStringLiteral("ND R."));
+    buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
+    setBlankPositions(6, 6);
+    buildBoard(QStringLiteral("SCHWARZWALD"));
+    ASSERT_EQ(messages().size(), 1u);
+    setBlankPositions(8, 9);
+    encode();
+    EXPECT_EQ(form1().CodeDigits, QStringLiteral("682999098"));
+}
+
+TEST_F(Encoding, OpeningTheTranspositionWindowShowsItOnce)
+{
+    cleanMessage(QStringLiteral("ND R."));
+    buildBoard(QStringLiteral("GEHEIMAGENT"));
+    encode();
+    ASSERT_FALSE(form2().isVisible());
+    click(&form1(), QStringLiteral("BitBtn7"));
+    EXPECT_TRUE(form2().isVisible());
+    EXPECT_FALSE(form1().BitBtn7->isEnabled());
+}
+
+TEST(CodeRule, TopRowWinsOverLowerRowsAndUnknownCharactersHaveNoCode)
+{
+    // A faulty board: A in the top row and in both lower rows.
+    const QStringList top = cellsOf(QStringLiteral("XA_______B"));
+    const QStringList lower = cellsOf(QStringLiteral("A_________")) + cellsOf(QStringLiteral("____C____A"));
+
+    const auto a = main_window::codeOf(QStringLiteral("A"), top, lower, 3, 7);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->digits, QStringLiteral("1"));
+    EXPECT_TRUE(a->inTopRow);
+
+    const auto c = main_window::codeOf(QStringLiteral("C"), top, lower, 3, 7);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->digits, QStringLiteral("74"));
+    EXPECT_FALSE(c->inTopRow);
+
+    EXPECT_FALSE(main_window::codeOf(QStringLiteral("Q"), top, lower, 3, 7));
+}
+
+} // namespace
