@@ -206,6 +206,19 @@ TEST_F(WriteTable, TwelveColumnsLeaveTheNinthRowShort)
         EXPECT_FALSE(form2().TransRowHeads.at(row - 1).visible) << row;
 }
 
+TEST_F(WriteTable, EnterPressesTheEnabledOkButton)
+{
+    setMainKeys(kTenDigitKey, kKey2);
+    setEncodedDigits(countingDigits(98));
+    fetchKeys();
+    fillUp(true);
+    form2().show();
+    // Enter in a single-line field, which does not take the key itself.
+    type(&form2(), QStringLiteral("Edit5"), QStringLiteral("\n"));
+    EXPECT_EQ(form2().Label4->text(), QStringLiteral("100"));
+    EXPECT_FALSE(enabled("BitBtn3"));
+}
+
 TEST_F(WriteTable, DigitsBeyondTheTableAreRefused)
 {
     // 500 digits fill up to 505; ten columns of fifty rows hold 500.
