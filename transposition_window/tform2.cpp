@@ -1,5 +1,7 @@
 #include "transposition_window/tform2.h"
 
+#include "main_window/tform1.h"
+
 #include <QPushButton>
 #include <QTimer>
 
@@ -24,7 +26,19 @@ TForm2::TForm2(controls::AppContext& context)
 void TForm2::connectHandlers()
 {
     connect(Timer1, &QTimer::timeout, this, guardedSlot(&TForm2::Timer1Timer));
+    connect(BitBtn2, &QPushButton::clicked, this, guardedSlot(&TForm2::BitBtn2Click));
+    connect(BitBtn7, &QPushButton::clicked, this, guardedSlot(&TForm2::BitBtn7Click));
+    connect(BitBtn3, &QPushButton::clicked, this, guardedSlot(&TForm2::BitBtn3Click));
+    connect(BitBtn4, &QPushButton::clicked, this, guardedSlot(&TForm2::BitBtn4Click));
+    connect(BitBtn5, &QPushButton::clicked, this, guardedSlot(&TForm2::BitBtn5Click));
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    // The OK-tick buttons answer Enter, the steps before the five-group toggle.
+    setKeyRoles(nullptr, {BitBtn3, BitBtn4, BitBtn5, BitBtn6});
+}
+
+TForm1& TForm2::mainWindow() const
+{
+    return *qobject_cast<TForm1*>(context().Form1);
 }
 
 QMap<QString, QString> TForm2::unitTexts() const

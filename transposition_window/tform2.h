@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class TForm1;
 
 namespace cells {
 class CellSurface;
@@ -94,6 +95,10 @@ private:
     void connectHandlers();
     // The five-group toggle of the read-out.
     void connectGroupToggle();
+    // The main window, from which the steps take the keys and the encoded digits.
+    TForm1& mainWindow() const;
+    // Rearranges the key cells and rows 1 to rows of columns 1 to width into key order.
+    void sortColumns(int width, int rows);
 
     cells::CellSurface* tableSurface_ = nullptr;
 };

@@ -1,3 +1,28 @@
+#include "transposition_window/form2_texts.h"
 #include "transposition_window/tform2.h"
 
-void TForm2::connectGroupToggle() {}
+#include "controls/memo.h"
+#include "text_rules/cleaning.h"
+
+#include <QPushButton>
+
+using transposition_window::showBlockCaption;
+using transposition_window::showGroupsCaption;
+
+void TForm2::connectGroupToggle()
+{
+    connect(BitBtn6, &QPushButton::clicked, this, guardedSlot(&TForm2::BitBtn6Click));
+}
+
+void TForm2::BitBtn6Click()
+{
+    // Counted from what the memo shows now, typed changes included.
+    const int startCount = int(Memo2->text().length());
+    if (BitBtn6->text() == showGroupsCaption()) {
+        BitBtn6->setText(showBlockCaption());
+        Memo2->setText(text_rules::GroupInFives(FirstTranspositionText, startCount));
+    } else {
+        BitBtn6->setText(showGroupsCaption());
+        Memo2->setText(FirstTranspositionText);
+    }
+}

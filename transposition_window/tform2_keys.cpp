@@ -1,7 +1,15 @@
 #include "transposition_window/form2_texts.h"
+#include "transposition_window/table_rules.h"
 #include "transposition_window/tform2.h"
 
+#include "controls/message_sink.h"
+#include "controls/status_bar.h"
+#include "main_window/tform1.h"
+
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 using transposition_window::keyFieldHint;
 
@@ -11,4 +19,42 @@ void TForm2::Timer1Timer()
     const QString next = Edit1->text() == keyFieldHint() ? QString() : keyFieldHint();
     Edit1->setText(next);
     Edit2->setText(next);
+}
+
+void TForm2::BitBtn2Click()
+{
+    const TForm1& form1 = mainWindow();
+    const QString key1 = form1.Label6->text();
+    // A key the table cannot hold leaves everything as it is, so a new key can be fetched.
+    if (const QString problem = transposition_window::keyProblem(key1, kColumns); !problem.isEmpty()) {
+        messages().achtung(this, problem);
+        return;
+    }
+
+    Timer1->stop();
+    BitBtn2->setEnabled(false);
+    BitBtn7->setEnabled(true);
+
+    Label1->setText(form1.Label4->text());
+    Edit1->setText(key1);
+    Label2->setText(form1.Label5->text());
+    Edit2->setText(form1.Label8->text());
+
+    StatusBar2->setPanelText(1, key1);
+    StatusBar2->setPanelText(3, form1.Label4->text());
+    StatusBar2->setPanelText(5, form1.Label8->text());
+    StatusBar2->setPanelText(7, form1.Label5->text());
+
+    const int keyLength = int(key1.length());
+    for (int column = 1; column <= keyLength; ++column)
+        TransKeyCells.setText(column - 1, key1.mid(column - 1, 1));
+
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = keyLength + 1; column <= kColumns; ++column)
+            TransCells.setVisible(cellIndex(row, column), false);
+    }
+    for (int column = keyLength + 1; column <= kColumns; ++column) {
+        TransColumnHeads.setVisible(column - 1, false);
+        TransKeyCells.setVisible(column - 1, false);
+    }
 }

@@ -54,28 +54,28 @@ void TForm2::createControls()
     BitBtn2 = makeButton(GroupBox2, "BitBtn2", {8, 24, 209, 25}, QStringLiteral("Transpositions-Keys abholen"), Glyph::All);
     Edit1 = makeEdit(GroupBox2, "Edit1", {8, 56, 281, 22}, transposition_window::keyFieldHint(), keyFont);
     StaticText1 = makeStaticText(GroupBox2, "StaticText1", {296, 56}, QStringLiteral("... erster Transpositions-Key:"),
-                                 labelFont);
+                                 font);
     Label1 = makeLabel(GroupBox2, "Label1", {440, 56}, QStringLiteral("???"), labelFont, clGreen);
     Edit2 = makeEdit(GroupBox2, "Edit2", {8, 88, 281, 22}, transposition_window::keyFieldHint(), keyFont);
     StaticText2 = makeStaticText(GroupBox2, "StaticText2", {296, 88}, QStringLiteral("... zweiter Transpositions-Key:"),
-                                 labelFont);
+                                 font);
     Label2 = makeLabel(GroupBox2, "Label2", {440, 88}, QStringLiteral("???"), labelFont, clGreen);
     StaticText6 = makeStaticText(GroupBox2, "StaticText6", {232, 120},
-                                 QStringLiteral("Zeichenzahl Codesatz vor Transposition:"), labelFont);
+                                 QStringLiteral("Zeichenzahl Codesatz vor Transposition:"), font);
     Label4 = makeLabel(GroupBox2, "Label4", {440, 120}, QStringLiteral("???"), labelFont, clGreen);
     CheckBox1 = makeCheckBox(GroupBox2, "CheckBox1", {8, 128, 177, 17}, QStringLiteral("... mit festen Werten auffüllen?"),
                              font);
     StaticText7 = makeStaticText(GroupBox2, "StaticText7", {224, 144},
-                                 QStringLiteral("Zeichenzahl Codesatz nach Transposition:"), labelFont);
+                                 QStringLiteral("Zeichenzahl Codesatz nach Transposition:"), font);
     Label5 = makeLabel(GroupBox2, "Label5", {440, 144}, QStringLiteral("???"), labelFont, clGreen);
     BitBtn7 = makeButton(GroupBox2, "BitBtn7", {8, 152, 209, 25}, QStringLiteral("Auffüllen auf 5 teilbar"), Glyph::Help,
                          false);
     BitBtn3 = makeButton(GroupBox2, "BitBtn3", {8, 184, 209, 25}, QStringLiteral("Codesatz abholen"), Glyph::Ok, false);
     StaticText5 = makeStaticText(GroupBox2, "StaticText5", {248, 184},
-                                 QStringLiteral("... Zeilenzahl erster Transpositions-Key:"), labelFont);
+                                 QStringLiteral("... Zeilenzahl erster Transpositions-Key:"), font);
     Label3 = makeLabel(GroupBox2, "Label3", {440, 184}, QStringLiteral("???"), labelFont, clRed);
     StaticText9 = makeStaticText(GroupBox2, "StaticText9", {232, 200}, QStringLiteral("Auffüllmuster"), noteFont);
-    StaticText3 = makeStaticText(GroupBox2, "StaticText3", {8, 224}, QStringLiteral("Basis-Codesatz"), labelFont);
+    StaticText3 = makeStaticText(GroupBox2, "StaticText3", {8, 224}, QStringLiteral("Basis-Codesatz"), font);
     Edit5 = makeEdit(GroupBox2, "Edit5", {232, 224, 225, 21}, QStringLiteral("???????????????"), font);
     Memo1 = makeMemo(GroupBox2, "Memo1", {8, 240, 209, 177}, pixelFont(kCourier, 13, Bold));
     StaticText10 = makeStaticText(GroupBox2, "StaticText10", {232, 248}, QStringLiteral("Anzahl der Auffüllkombination"),
@@ -85,12 +85,12 @@ void TForm2::createControls()
     Edit7 = makeEdit(GroupBox2, "Edit7", {400, 264, 57, 21}, QStringLiteral("????"), font, false);
     BitBtn4 = makeButton(GroupBox2, "BitBtn4", {232, 296, 225, 25}, QStringLiteral("Spalten-Transposition"), Glyph::Ok,
                          false);
-    BitBtn6 = makeButton(GroupBox2, "BitBtn6", {232, 328, 225, 25}, QStringLiteral("Fünfer-Gruppen erste Transposition"),
+    BitBtn6 = makeButton(GroupBox2, "BitBtn6", {232, 328, 225, 25}, transposition_window::showGroupsCaption(),
                          Glyph::Ok, false);
     BitBtn5 = makeButton(GroupBox2, "BitBtn5", {232, 360, 225, 25}, QStringLiteral("Dreiecks-Spaltentausch"), Glyph::Ok,
                          false);
     StaticText8 = makeStaticText(GroupBox2, "StaticText8", {232, 400}, QStringLiteral("Zeichenzahl Codesatz vor Tausch 2:"),
-                                 labelFont);
+                                 font);
     Label6 = makeLabel(GroupBox2, "Label6", {432, 400}, QStringLiteral("???"), labelFont, clGreen);
     GroupBox4 = makeGroupBox(GroupBox2, "GroupBox4", {8, 432, 457, 353},
                              QStringLiteral("Transpositions-Chiffre - Spaltentransposition"));
@@ -120,7 +120,7 @@ void TForm2::FormCreate()
     TransCells.reserve(kRows * kColumns);
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column)
-            TransCells.add(tableCell(columnLeft(column), rowTop(row), clSkyBlue, clBlack, QStringLiteral("?")));
+            TransCells.add(tableCell(columnLeft(column), rowTop(row), clSkyBlue, clBlack, transposition_window::emptyCellText()));
     }
     for (int column = 1; column <= kColumns; ++column)
         TransColumnHeads.add(tableCell(columnLeft(column), 20, clNavy, clWhite, QString::number(column)));

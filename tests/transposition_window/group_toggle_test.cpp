@@ -1,0 +1,77 @@
+#include "tests/transposition_window/form2_fixture.h"
+
+#include <QTest>
+
+using namespace test_support;
+
+namespace {
+
+const QString kShowGroups = QStringLiteral("Fünfer-Gruppen erste Transposition");
+const QString kShowBlock = QStringLiteral("Blocktext erste Transposition");
+
+class ReadOutGroups : public Form2Fixture {
+protected:
+    // The read-out "1593726048" of key b, a, b, a over the digits 0 to 9.
+    void SetUp() override
+    {
+        Form2Fixture::SetUp();
+        setMainKeys(QStringLiteral("2121"), QStringLiteral("4071852936123"));
+        setEncodedDigits(QStringLiteral("01234"));
+        fetchKeys();
+        fillUp(true);
+        form1().CodeDigits = QStringLiteral("0123456789");
+        writeTable();
+        transpose();
+        ASSERT_EQ(form2().FirstTranspositionText, QStringLiteral("1593726048"));
+    }
+    QPushButton* toggle() { return form2().BitBtn6; }
+};
+
+TEST_F(ReadOutGroups, PressesSwitchBetweenGroupsAndBlockText)
+{
+    EXPECT_EQ(toggle()->text(), kShowGroups);
+
+    toggleGroups();
+    EXPECT_EQ(toggle()->text(), kShowBlock);
+    EXPECT_EQ(form2().Memo2->text(), QStringLiteral("15937 26048"));
+
+    toggleGroups();
+    EXPECT_EQ(toggle()->text(), kShowGroups);
+    EXPECT_EQ(form2().Memo2->text(), QStringLiteral("1593726048"));
+
+    // The third press shows the same groups, with no blank added at the end.
+    toggleGroups();
+    EXPECT_EQ(toggle()->text(), kShowBlock);
+    EXPECT_EQ(form2().Memo2->text(), QStringLiteral("15937 26048"));
+    EXPECT_EQ(form2().FirstTranspositionText, QStringLiteral("1593726048"));
+}
+
+TEST_F(ReadOutGroups, RewrittenDisplayComesBackAsBlockTextFirst)
+{
+    toggleGroups();
+    // The user replaces what the memo shows while the groups are shown.
+    form2().Memo2->selectAll();
+    type(&form2(), QStringLiteral("Memo2"), QStringLiteral("abc"));
+    ASSERT_EQ(form2().Memo2->text(), QStringLiteral("abc"));
+
+    toggleGroups();
+    EXPECT_EQ(toggle()->text(), kShowGroups);
+    EXPECT_EQ(form2().Memo2->text(), QStringLiteral("1593726048"));
+
+    toggleGroups();
+    EXPECT_EQ(form2().Memo2->text(), QStringLiteral("15937 26048"));
+}
+
+TEST_F(ReadOutGroups, TypedExtraCharactersLengthenTheCount)
+{
+    // Twelve characters shown: the count passes 12 beyond the 11 grouped characters, so
+    // one blank is appended at the end; the typed characters themselves are discarded.
+    form2().Memo2->moveCursor(QTextCursor::End);
+    type(&form2(), QStringLiteral("Memo2"), QStringLiteral("xy"));
+    ASSERT_EQ(form2().Memo2->text().length(), 12);
+
+    toggleGroups();
+    EXPECT_EQ(form2().Memo2->text(), QStringLiteral("15937 26048 "));
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "transposition_window/table_rules.h"
+
+#include <gtest/gtest.h>
+
+using namespace transposition_window;
+
+namespace {
+
+QStringList digitsOf(const QString& key)
+{
+    QStringList digits;
+    for (const QChar c : key)
+        digits << QString(c);
+    return digits;
+}
+
+struct SortCase {
+    const char* pattern;
+    QString key;
+    std::vector<int> order;
+};
+
+// Keys stand for the letter patterns a < b < c < d < e in the order 1, ..., 9, 0.
+const SortCase kSortCases[] = {
+    {"b a b a", QStringLiteral("7373"), {2, 4, 3, 1}},
+    {"c a d a c", QStringLiteral("52825"), {2, 4, 1, 5, 3}},
+    {"c a d a c, 0 as d", QStringLiteral("41014"), {2, 4, 1, 5, 3}},
+    {"e e e e e a b c d e", QStringLiteral("0000012340"), {6, 7, 8, 9, 5, 1, 2, 3, 4, 10}},
+    {"0 then 1 to 9", QStringLiteral("0123456789"), {2, 3, 4, 5, 6, 7, 8, 9, 10, 1}},
+    {"already ascending", QStringLiteral("1234567890"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    {"one column", QStringLiteral("0"), {1}},
+};
+
+TEST(ColumnSort, FollowsTheSwapsOfEachKeyPattern)
+{
+    for (const SortCase& c : kSortCases)
+        EXPECT_EQ(sortedColumnOrder(digitsOf(c.key)), c.order) << c.pattern << " " << c.key.toStdString();
+}
+
+TEST(ColumnSort, LeavesTheKeyDigitsAscendingWithZeroLast)
+{
+    const QString key = QStringLiteral("3920148576304");
+    const std::vector<int> order = sortedColumnOrder(digitsOf(key));
+    QString sorted;
+    for (int column : order)
+        sorted += key[column - 1];
+    EXPECT_EQ(sorted, QStringLiteral("1233445678900"));
+}
+
+TEST(FillRules, CountAndRows)
+{
+    // 5 - (length mod 5)
+    const std::pair<int, int> fills[] = {{0, 5}, {1, 4}, {4, 1}, {5, 5}, {98, 2}, {100, 5}};
+    for (auto [length, count] : fills)
+        EXPECT_EQ(fillCount(length), count) << length;
+    // digits / width rounded up
+    const std::tuple<int, int, int> rows[] = {{100, 10, 10}, {105, 12, 9}, {10, 4, 3}, {5, 10, 1}, {500, 10, 50}};
+    for (auto [digits, width, count] : rows)
+        EXPECT_EQ(tableRows(digits, width), count) << digits << "/" << width;
+}
+
+TEST(CodeView, DropsGroupBlanksAndRefusesOtherCharacters)
+{
+    const std::pair<QString, std::optional<QString>> cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("0123456789"), QStringLiteral("0123456789")},
+        {QStringLiteral("01234 56789 0"), QStringLiteral("01234567890")},
+        {QStringLiteral("01234 56789 "), QStringLiteral("0123456789")},
+        {QStringLiteral("01234 5678A"), std::nullopt},
+        {QStringLiteral("01234\r\n5"), std::nullopt},
+        {QStringLiteral("?"), std::nullopt},
+    };
+    for (const auto& [shown, digits] : cases)
+        EXPECT_EQ(digitsOfCodeView(shown), digits) << shown.toStdString();
+}
+
+} // namespace

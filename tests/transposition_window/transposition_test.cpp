@@ -1,0 +1,145 @@
+#include "tests/transposition_window/form2_fixture.h"
+
+#include "controls/status_bar.h"
+
+using namespace test_support;
+
+namespace {
+
+class Transposition : public Form2Fixture {
+protected:
+    QStringList keyCellTexts(int width)
+    {
+        QStringList texts;
+        for (int column = 1; column <= width; ++column)
+            texts << form2().TransKeyCells.text(column - 1);
+        return texts;
+    }
+};
+
+TEST_F(Transposition, RepeatedDigitsOverTenDigitsInRowsOfFour)
+{
+    // Key b, a, b, a. The fill step appends five digits to "01234"; the table is to receive
+    // the ten digits 0 to 9 alone, so the main window's working text is set before writing.
+    setMainKeys(QStringLiteral("2121"), QStringLiteral("4071852936123"));
+    setEncodedDigits(QStringLiteral("01234"));
+    fetchKeys();
+    fillUp(true);
+    form1().CodeDigits = QStringLiteral("0123456789");
+    writeTable();
+    ASSERT_EQ(form2().Label3->text(), QStringLiteral("3"));
+
+    transpose();
+
+    EXPECT_EQ(keyCellTexts(4), (QStringList{"1", "1", "2", "2"}));
+    EXPECT_EQ(form2().FirstTranspositionText, QStringLiteral("1593726048"));
+    EXPECT_EQ(form2().unitTexts().value(QStringLiteral("FirstTranspositionText")), QStringLiteral("1593726048"));
+    EXPECT_EQ(form2().Memo2->text(), QStringLiteral("1593726048"));
+    EXPECT_EQ(form2().Label5->text(), QStringLiteral("10"));
+    EXPECT_EQ(form2().StatusBar2->panelText(9), QStringLiteral("10"));
+
+    EXPECT_EQ(cellText(3, 1), QStringLiteral("9"));
+    EXPECT_EQ(cellText(3, 4), QStringLiteral("8"));
+    EXPECT_TRUE(cellVisible(3, 1));
+    EXPECT_TRUE(cellVisible(3, 4));
+    for (int column : {2, 3}) {
+        EXPECT_EQ(cellText(3, column), QStringLiteral("?"));
+        EXPECT_FALSE(cellVisible(3, column)) << column;
+    }
+    EXPECT_FALSE(cellVisible(4, 1));
+}
+
+TEST_F(Transposition, LeadingZeroMovesTheFirstColumnToTheEnd)
+{
+    // 15 digits filled up by "52791": row 1 "0123456789", row 2 "0123452791".
+    prepareTable(QStringLiteral("0123456789"), countingDigits(15));
+    transpose();
+
+    EXPECT_EQ(keyCellTexts(10), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}));
+    // Columns 2 to 10 shift one place left, column 1 goes to the right end.
+    for (int column = 1; column <= 10; ++column)
+        EXPECT_EQ(cellText(1, column), QString::number(column % 10)) << column;
+    EXPECT_EQ(form2().FirstTranspositionText, QStringLiteral("11223344556277899100"));
+    EXPECT_EQ(form2().Label5->text(), QStringLiteral("20"));
+}
+
+TEST_F(Transposition, AscendingKeyChangesNothing)
+{
+    prepareTable(QStringLiteral("1234567890"), countingDigits(15));
+    transpose();
+
+    EXPECT_EQ(keyCellTexts(10), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}));
+    for (int column = 1; column <= 10; ++column)
+        EXPECT_EQ(cellText(1, column), QString::number(column - 1)) << column;
+    // Column by column as written.
+    EXPECT_EQ(form2().FirstTranspositionText, QStringLiteral("00112233445562778991"));
+}
+
+TEST_F(Transposition, HundredDigitsUnderARepeatedKeyAreAllReadOut)
+{
+    // Key e e e e e a b c d e: column order 6, 7, 8, 9, 5, 1, 2, 3, 4, 10.
+    // 98 counting digits + "52": column c holds the digit c - 1 ten times, except that
+    // column 9 ends in 5 and column 10 in 2.
+    prepareTable(QStringLiteral("5555512345"), countingDigits(98));
+    transpose();
+
+    const QString expected = QString(10, u'5') + QString(10, u'6') + QString(10, u'7') + QString(9, u'8') + u'5' +
+                             QString(10, u'4') + QString(10, u'0') + QString(10, u'1') + QString(10, u'2') +
+                             QString(10, u'3') + QString(9, u'9') + u'2';
+    EXPECT_EQ(form2().FirstTranspositionText, expected);
+    EXPECT_EQ(form2().Label5->text(), form2().Label4->text());
+    EXPECT_EQ(form2().Label5->text(), QStringLiteral("100"));
+}
+
+TEST_F(Transposition, ShortLastRowKeepsItsDigitsVisibleWhereverTheyMove)
+{
+    // Key 9 0 0 0 0 0 0 0 0 0 0 1 over 105 digits: row 9 holds digits in columns 1 to 9.
+    // Pass 1 swaps column 12 to place 1 (column 1 goes to place 12); pass 9 swaps it from
+    // place 12 to place 2 (column 2 goes to place 12); the zeros stay. Order:
+    // 12, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 2.
+    prepareTable(QStringLiteral("900000000001"), countingDigits(100));
+    transpose();
+
+    // Row 9 before: 6 7 8 9 5 2 7 9 1 ? ? ?
+    const QStringList rowNine{"?", "6", "8", "9", "5", "2", "7", "9", "1", "?", "?", "7"};
+    for (int column = 1; column <= 12; ++column) {
+        EXPECT_EQ(cellText(9, column), rowNine[column - 1]) << column;
+        EXPECT_EQ(cellVisible(9, column), rowNine[column - 1] != QStringLiteral("?")) << column;
+    }
+    EXPECT_EQ(form2().Label5->text(), QStringLiteral("105"));
+    // Column 12 held the digits at positions 11, 23, ..., 95 (8 rows); column 1 those at 0, 12, ..., 96.
+    EXPECT_TRUE(form2().FirstTranspositionText.startsWith(QStringLiteral("13579135") + QStringLiteral("024680246")));
+}
+
+TEST_F(Transposition, StepChainEndsAtTheTriangleHandOver)
+{
+    prepareTable(QStringLiteral("3920148576"), countingDigits(98));
+    transpose();
+    EXPECT_FALSE(enabled("BitBtn4"));
+    EXPECT_TRUE(enabled("BitBtn5"));
+    EXPECT_TRUE(enabled("BitBtn6"));
+    for (const char* name : {"BitBtn2", "BitBtn7", "BitBtn3"})
+        EXPECT_FALSE(enabled(name)) << name;
+
+}
+
+TEST_F(Transposition, TriangleWindowReceivesTheFilledUpText)
+{
+    // Form3's Memo1, found by name; a stand-in where that window's layout is not built yet.
+    auto* triangleMemo = form3().findChild<controls::Memo*>(QStringLiteral("Memo1"));
+    if (!triangleMemo) {
+        triangleMemo = new controls::Memo(&form3());
+        triangleMemo->setObjectName(QStringLiteral("Memo1"));
+    }
+    prepareTable(QStringLiteral("3920148576"), countingDigits(98));
+    transpose();
+
+    ASSERT_FALSE(form3().isVisible());
+    click(&form2(), QStringLiteral("BitBtn5"));
+    EXPECT_FALSE(enabled("BitBtn5"));
+    EXPECT_TRUE(form3().isVisible());
+    // The filled-up text before the transposition, 100 digits, not the read-out.
+    EXPECT_EQ(triangleMemo->text(), countingDigits(98) + QStringLiteral("52"));
+}
+
+} // namespace

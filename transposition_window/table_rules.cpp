@@ -1,0 +1,58 @@
+#include "transposition_window/table_rules.h"
+
+#include "text_rules/digits.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace transposition_window {
+
+QString keyProblem(const QString& key, int tableColumns)
+{
+    const bool hasDigit = std::any_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); });
+    if (!hasDigit)
+        return QStringLiteral("Der erste Transpositions-Key enthält keine Ziffer - "
+                              "die Tabelle kann nicht angelegt werden.");
+    if (key.length() >= tableColumns)
+        return QStringLiteral("Der erste Transpositions-Key hat %1 Ziffern - die Tabelle fasst höchstens %2 Spalten.")
+            .arg(key.length())
+            .arg(tableColumns - 1);
+    return {};
+}
+
+std::optional<QString> digitsOfCodeView(const QString& shown)
+{
+    QString digits = shown;
+    digits.remove(u' ');
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    return digits;
+}
+
+std::vector<int> sortedColumnOrder(const QStringList& keyDigits)
+{
+    const int width = int(keyDigits.size());
+    QStringList keys = keyDigits;
+    std::vector<int> order(width);
+    std::iota(order.begin(), order.end(), 1);
+
+    int target = 0;
+    for (int pass = 1; pass <= 10; ++pass) {
+        const QString digit(QChar::fromLatin1(text_rules::keyOrderDigit(pass)));
+        // The pass starts where the previous one stopped; columns swapped away to the right
+        // during the pass are met again further on.
+        for (int column = target; column < width; ++column) {
+            if (keys[column] != digit)
+                continue;
+            std::swap(keys[target], keys[column]);
+            std::swap(order[target], order[column]);
+            ++target;
+        }
+    }
+    return order;
+}
+
+} // namespace transposition_window

@@ -1,0 +1,81 @@
+#include "transposition_window/form2_texts.h"
+#include "transposition_window/table_rules.h"
+#include "transposition_window/tform2.h"
+
+#include "controls/memo.h"
+#include "controls/status_bar.h"
+#include "text_rules/conversion.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace transposition_window;
+
+void TForm2::BitBtn4Click()
+{
+    BitBtn4->setEnabled(false);
+    BitBtn5->setEnabled(true);
+    BitBtn6->setEnabled(true);
+    Memo2->clear();
+
+    const int width = text_rules::toInteger(Label1->text());
+    const int rows = text_rules::toInteger(Label3->text());
+
+    // Digits may move into the short last row's empty places; the empty ones are hidden again below.
+    for (int column = 1; column <= width; ++column)
+        TransCells.setVisible(cellIndex(rows, column), true);
+
+    sortColumns(width, rows);
+
+    for (int i = 0; i < TransCells.size(); ++i) {
+        if (TransCells.text(i) == emptyCellText())
+            TransCells.setVisible(i, false);
+    }
+
+    FirstTranspositionText.clear();
+    int readCount = 0;
+    for (int column = 1; column <= width; ++column) {
+        for (int row = 1; row <= kRows; ++row) {
+            const QString& text = TransCells.text(cellIndex(row, column));
+            if (text == emptyCellText())
+                break;
+            FirstTranspositionText += text;
+            ++readCount;
+        }
+    }
+
+    Memo2->setText(FirstTranspositionText);
+    Label5->setText(QString::number(readCount));
+    StatusBar2->setPanelText(9, Label5->text());
+}
+
+void TForm2::sortColumns(int width, int rows)
+{
+    QStringList keyDigits;
+    std::vector<QStringList> columns;
+    for (int column = 1; column <= width; ++column) {
+        keyDigits << TransKeyCells.text(column - 1);
+        QStringList texts;
+        for (int row = 1; row <= rows; ++row)
+            texts << TransCells.text(cellIndex(row, column));
+        columns.push_back(texts);
+    }
+
+    // Only texts move; colours and visibility stay with their places.
+    const std::vector<int> order = sortedColumnOrder(keyDigits);
+    for (int column = 1; column <= width; ++column) {
+        const int from = order[column - 1];
+        TransKeyCells.setText(column - 1, keyDigits[from - 1]);
+        for (int row = 1; row <= rows; ++row)
+            TransCells.setText(cellIndex(row, column), columns[from - 1][row - 1]);
+    }
+}
+
+void TForm2::BitBtn5Click()
+{
+    BitBtn5->setEnabled(false);
+    context().Form3->show();
+    // The triangle window takes the filled-up code text, not the read-out.
+    if (auto* triangleMemo = context().Form3->findChild<controls::Memo*>(QStringLiteral("Memo1")))
+        triangleMemo->setText(Memo1->text());
+}
