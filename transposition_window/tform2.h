@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cells/cell_grid.h"
+#include "cells/key_table.h"
 #include "controls/form_base.h"
 
 class QCheckBox;
@@ -76,10 +77,12 @@ public:
     cells::CellGrid TransKeyCells;
     cells::CellGrid TransRowHeads;
 
-    static constexpr int kRows = 50;
-    static constexpr int kColumns = 50;
+    static constexpr int kRows = cells::KeyTable::kRows;
+    static constexpr int kColumns = cells::KeyTable::kColumns;
     // Index of cell (row, column), both counted from 1.
-    static int cellIndex(int row, int column) { return (row - 1) * kColumns + (column - 1); }
+    static int cellIndex(int row, int column) { return cells::KeyTable::cellIndex(row, column); }
+    // The four grids as one table.
+    cells::KeyTable table() { return {TransCells, TransColumnHeads, TransRowHeads, TransKeyCells}; }
 
     void Timer1Timer();
     void BitBtn2Click();

@@ -45,16 +45,5 @@ void TForm2::BitBtn2Click()
     StatusBar2->setPanelText(5, form1.Label8->text());
     StatusBar2->setPanelText(7, form1.Label5->text());
 
-    const int keyLength = int(key1.length());
-    for (int column = 1; column <= keyLength; ++column)
-        TransKeyCells.setText(column - 1, key1.mid(column - 1, 1));
-
-    for (int row = 1; row <= kRows; ++row) {
-        for (int column = keyLength + 1; column <= kColumns; ++column)
-            TransCells.setVisible(cellIndex(row, column), false);
-    }
-    for (int column = keyLength + 1; column <= kColumns; ++column) {
-        TransColumnHeads.setVisible(column - 1, false);
-        TransKeyCells.setVisible(column - 1, false);
-    }
+    table().layKey(key1);
 }

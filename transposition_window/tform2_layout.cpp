@@ -24,18 +24,6 @@ const QString kCourier = QStringLiteral("Courier New");
 const QString kTimes = QStringLiteral("Times New Roman");
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
-// Every table cell is 15 x 15; columns have a pitch of 16, rows of 15.
-constexpr int kCellSize = 15;
-constexpr int kTableLeft = 35;
-constexpr int kTableTop = 60;
-int columnLeft(int column) { return kTableLeft + 16 * (column - 1); }
-int rowTop(int row) { return kTableTop + 15 * (row - 1); }
-
-Cell tableCell(int left, int top, Rgb background, Rgb fontColor, const QString& text)
-{
-    return {left, top, kCellSize, kCellSize, text, background, fontColor, true};
-}
-
 } // namespace
 
 void TForm2::createControls()
@@ -117,17 +105,7 @@ void TForm2::createControls()
 
 void TForm2::FormCreate()
 {
-    TransCells.reserve(kRows * kColumns);
-    for (int row = 1; row <= kRows; ++row) {
-        for (int column = 1; column <= kColumns; ++column)
-            TransCells.add(tableCell(columnLeft(column), rowTop(row), clSkyBlue, clBlack, transposition_window::emptyCellText()));
-    }
-    for (int column = 1; column <= kColumns; ++column)
-        TransColumnHeads.add(tableCell(columnLeft(column), 20, clNavy, clWhite, QString::number(column)));
-    for (int row = 1; row <= kRows; ++row)
-        TransRowHeads.add(tableCell(16, rowTop(row), clNavy, clWhite, QString::number(row)));
-    for (int column = 1; column <= kColumns; ++column)
-        TransKeyCells.add(tableCell(columnLeft(column), 40, clYellow, clRed, QString::number(column)));
+    table().build(clBlack);
 
     tableSurface_ = new CellSurface(GroupBox1);
     for (CellGrid* grid : {&TransCells, &TransColumnHeads, &TransRowHeads, &TransKeyCells}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cells/cell_grid.h"
+#include "cells/key_table.h"
 #include "controls/form_base.h"
 
 class QGroupBox;
@@ -48,10 +49,12 @@ public:
     cells::CellGrid TriKeyCells;
     cells::CellGrid TriRowHeads;
 
-    static constexpr int kRows = 50;
-    static constexpr int kColumns = 50;
+    static constexpr int kRows = cells::KeyTable::kRows;
+    static constexpr int kColumns = cells::KeyTable::kColumns;
     // Index of cell (row, column), both counted from 1.
-    static int cellIndex(int row, int column) { return (row - 1) * kColumns + (column - 1); }
+    static int cellIndex(int row, int column) { return cells::KeyTable::cellIndex(row, column); }
+    // The four grids as one table.
+    cells::KeyTable table() { return {TriCells, TriColumnHeads, TriRowHeads, TriKeyCells}; }
 
     void BitBtn2Click();
     void BitBtn3Click();

@@ -46,16 +46,5 @@ void TForm3::BitBtn2Click()
     Label2->setText(form2->Label5->text());
 
     const QString key = Edit1->text();
-    const int keyLength = int(key.size());
-    for (int column = 1; column <= keyLength; ++column)
-        TriKeyCells.setText(column - 1, key.mid(column - 1, 1));
-
-    for (int row = 1; row <= kRows; ++row) {
-        for (int column = keyLength + 1; column <= kColumns; ++column)
-            TriCells.setVisible(cellIndex(row, column), false);
-    }
-    for (int column = keyLength + 1; column <= kColumns; ++column) {
-        TriColumnHeads.setVisible(column - 1, false);
-        TriKeyCells.setVisible(column - 1, false);
-    }
+    table().layKey(key);
 }

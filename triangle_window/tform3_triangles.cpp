@@ -51,9 +51,5 @@ void TForm3::BitBtn4Click()
     const int fullRows = digitCount / keyLength;
     Edit2->setText(QString::number(fullRows));
 
-    for (int row = fullRows + 1; row <= kRows; ++row) {
-        TriRowHeads.setVisible(row - 1, false);
-        for (int column = 1; column <= kColumns; ++column)
-            TriCells.setVisible(cellIndex(row, column), false);
-    }
+    table().hideRowsFrom(fullRows + 1);
 }
