@@ -32,17 +32,6 @@ QWidget* keyTarget(QWidget* control)
     return control;
 }
 
-void typeKeys(QWidget* target, const QString& text)
-{
-    target->setFocus();
-    for (const QChar c : text) {
-        if (c == u'\n')
-            QTest::keyClick(target, Qt::Key_Return);
-        else
-            QTest::keyClicks(target, QString(c));
-    }
-}
-
 // Replaces the whole text as a paste would: select everything, insert the new text.
 QString pasteText(QWidget* control, const QString& text)
 {
@@ -60,6 +49,22 @@ QString pasteText(QWidget* control, const QString& text)
 }
 
 } // namespace
+
+void typeText(QWidget* control, const QString& text)
+{
+    QWidget* target = keyTarget(control);
+    target->setFocus();
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            QTest::keyClick(target, Qt::Key_Return);
+            continue;
+        }
+        // Qt's key codes of Latin-1 characters are their upper-case code points.
+        const char16_t upper = c.toUpper().unicode();
+        const auto key = upper >= 0x20 && upper < 0x100 ? Qt::Key(upper) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
+    }
+}
 
 QString unescapeScriptText(const QString& text)
 {
@@ -149,7 +154,7 @@ QString ScriptRunner::tryPerform(const QString& verb, const QString& target, con
         return {};
     }
     if (verb == QLatin1String("type")) {
-        typeKeys(keyTarget(control), unescapeScriptText(argument));
+        typeText(control, unescapeScriptText(argument));
         return {};
     }
     if (verb == QLatin1String("set"))

@@ -34,17 +34,7 @@ protected:
     void spin(const QString& upDownName, int clicks) { test_support::spin(&form1(), upDownName, clicks); }
 
     QLineEdit* keywordEdit() { return form1().ComboBox1->lineEdit(); }
-    // Types key by key like type(), also characters beyond ASCII, which have no key code of their own.
-    void typeIntoKeyword(const QString& text)
-    {
-        keywordEdit()->setFocus();
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80)
-                QTest::keyClicks(keywordEdit(), QString(c));
-            else
-                QTest::sendKeyEvent(QTest::Click, keywordEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
+    void typeIntoKeyword(const QString& text) { type(&form1(), QStringLiteral("ComboBox1"), text); }
     void pressInKeyword(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(keywordEdit(), key, modifiers);

@@ -2,6 +2,7 @@
 
 #include "cells/cell_grid.h"
 #include "controls/up_down.h"
+#include "tools/script_runner.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -32,18 +33,8 @@ void click(QWidget* window, const QString& buttonName)
 
 void type(QWidget* window, const QString& controlName, const QString& text)
 {
-    QWidget* widget = findControl(window, controlName);
-    if (!widget)
-        return;
-    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
-        widget = combo->lineEdit();
-    widget->setFocus();
-    for (const QChar c : text) {
-        if (c == u'\n')
-            QTest::keyClick(widget, Qt::Key_Return);
-        else
-            QTest::keyClicks(widget, QString(c));
-    }
+    if (QWidget* widget = findControl(window, controlName))
+        tools::typeText(widget, text);
 }
 
 void select(QWidget* window, const QString& comboName, int index)
