@@ -173,8 +173,11 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
     expectNoMessages("filling up");
     const QString pattern =
         c.fixedFill ? ref::fixedFillPattern() : ref::randomFillPattern(c.seed, 1 + c.resetsFirst);
-    EXPECT_EQ(form2().Edit5->text(), pattern);
     const QString filled = ref::fillUp(codeDigits, pattern);
+    const int fillCount = int(filled.size() - codeDigits.size());
+    EXPECT_EQ(form2().Edit5->text(), pattern);
+    EXPECT_EQ(form2().Edit6->text(), QString::number(fillCount));
+    EXPECT_EQ(form2().Edit7->text(), pattern.left(fillCount));
     EXPECT_EQ(form1().CodeDigits, filled);
     writeTable();
     expectNoMessages("writing the table");
