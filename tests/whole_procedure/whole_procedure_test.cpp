@@ -114,8 +114,9 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
         replaceMessage(*c.message);
     const QString message = form1().Memo1->text();
     // Typed key by key, umlauts and line breaks included.
-    if (c.message)
+    if (c.message) {
         ASSERT_EQ(message, QString(*c.message).replace(u'\n', QStringLiteral("\r\n")));
+    }
     cleanMessage();
     expectNoMessages("cleaning");
     const QString cleaned = ref::cleanMessage(message);
