@@ -17,26 +17,6 @@
 
 namespace test_support {
 
-// Types the text key by key like type(), also letters beyond ASCII (umlauts, ß), which
-// QTest's character typing refuses: those go as the key of their capital with their text.
-inline void typeText(QWidget* window, const QString& controlName, const QString& text)
-{
-    QWidget* widget = findControl(window, controlName);
-    if (!widget)
-        return;
-    if (auto* box = qobject_cast<QComboBox*>(widget); box && box->lineEdit())
-        widget = box->lineEdit();
-    widget->setFocus();
-    for (const QChar c : text) {
-        if (c == u'\n')
-            QTest::keyClick(widget, Qt::Key_Return);
-        else if (c.unicode() < 0x80)
-            QTest::keyClicks(widget, QString(c));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
-}
-
 // The user's way through all windows, one method per thing the user does.
 class ProcedureSteps : public AppFixture {
 protected:
@@ -45,7 +25,7 @@ protected:
     {
         if (!form1().Memo1->text().isEmpty())
             click(&form1(), QStringLiteral("BitBtn5"));
-        typeText(&form1(), QStringLiteral("Memo1"), message);
+        type(&form1(), QStringLiteral("Memo1"), message);
     }
     void cleanMessage() { click(&form1(), QStringLiteral("BitBtn2")); }
     void reset() { click(&form1(), QStringLiteral("BitBtn3")); }
@@ -142,7 +122,7 @@ private:
         ASSERT_NE(edit, nullptr) << controlName.toStdString() << " takes no typed text";
         edit->setFocus();
         edit->selectAll();
-        typeText(&form1(), controlName, wanted);
+        type(&form1(), controlName, wanted);
     }
 };
 
