@@ -74,10 +74,8 @@ QStringList cellTextBreaches(const Project1& project)
         for (int i = 0; i < grid.size(); ++i) {
             if (grid.text(i).size() > 2)
                 breaches << QStringLiteral("cell %1[%2] shows \"%3\" (%4 characters)")
-                                .arg(grid.name())
-                                .arg(i)
-                                .arg(grid.text(i).left(40))
-                                .arg(grid.text(i).size());
+                                .arg(grid.name(), QString::number(i), grid.text(i).left(40),
+                                     QString::number(grid.text(i).size()));
         }
     }
     return breaches;
@@ -97,7 +95,7 @@ QStringList boardBreaches(const QStringList& topRow, const QStringList& lowerRow
     for (auto it = count.cbegin(); it != count.cend(); ++it) {
         symbols += it.value();
         if (it.value() > 1)
-            breaches << QStringLiteral("the board holds \"%1\" %2 times").arg(it.key()).arg(it.value());
+            breaches << QStringLiteral("the board holds \"%1\" %2 times").arg(it.key(), QString::number(it.value()));
     }
     if (symbols > 28)
         breaches << QStringLiteral("the board holds %1 symbols, more than its 28").arg(symbols);

@@ -256,18 +256,23 @@ std::optional<Exerciser::Action> Exerciser::typeIntoField()
         return std::nullopt;
     QWidget* field = fields[random_.below(int(fields.size()))];
     const int length = random_.chance(5) ? 50 + random_.below(250) : 1 + random_.below(12);
-    const QString text = typedText(random_, length);
-    // A click into the field first puts the cursor where the user points.
-    const bool clickFirst = random_.chance(40);
+    const QString text = random_.chance(20) ? typedNumber(random_) : typedText(random_, length);
+    // First a click into the field, where the user points, or Ctrl+A to type over it all.
+    const int roll = random_.below(100);
+    const bool clickFirst = roll < 40;
+    const bool selectAllFirst = roll >= 70;
     const int clickX = random_.below(std::max(1, keyTarget(field)->width()));
-    return Action{QStringLiteral("type %1 %2%3").arg(controlName(field), shown(text),
-                                                    clickFirst ? QStringLiteral(" after a click at x=%1").arg(clickX)
-                                                               : QString()),
-                  [field, text, clickFirst, clickX] {
+    const QString first = clickFirst       ? QStringLiteral(" after a click at x=%1").arg(clickX)
+                          : selectAllFirst ? QStringLiteral(" over Ctrl+A")
+                                           : QString();
+    return Action{QStringLiteral("type %1 %2%3").arg(controlName(field), shown(text), first),
+                  [field, text, clickFirst, selectAllFirst, clickX] {
                       QWidget* target = keyTarget(field);
                       if (clickFirst)
                           QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(clickX, target->height() / 2));
                       target->setFocus();
+                      if (selectAllFirst)
+                          QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
                       for (const QChar c : text) {
                           // A key may close the window or disable the field on the way.
                           if (!target->isVisible() || !target->isEnabled())

@@ -63,10 +63,8 @@ void installCrashReport()
 void rememberAction(std::uint64_t seed, long long index, const QString& description)
 {
     const QByteArray line = QStringLiteral("seed %1 action %2: %3\n  replay: vic-exerciser --seed %1 --actions %4\n")
-                                .arg(seed)
-                                .arg(index)
-                                .arg(description.left(300))
-                                .arg(index + 1)
+                                .arg(QString::number(seed), QString::number(index), description.left(300),
+                                     QString::number(index + 1))
                                 .toUtf8();
     std::snprintf(currentAction, sizeof currentAction, "%s", line.constData());
 }
@@ -152,6 +150,13 @@ int main(int argc, char* argv[])
                     figures.uses.value(QStringLiteral("click Form3.BitBtn4")), double(seedClock.elapsed()) / 1000);
         std::fflush(stdout);
     }
+    // Leaks are looked for when the process ends, after every seed has run.
+    const QByteArray end = QStringLiteral("the leak check at the end of seeds %1 to %2\n  replay: vic-exerciser --seed %1 "
+                                          "--seeds %3 --actions %4\n")
+                               .arg(QString::number(firstSeed), QString::number(firstSeed + seeds - 1),
+                                    QString::number(seeds), QString::number(actions))
+                               .toUtf8();
+    std::snprintf(currentAction, sizeof currentAction, "%s", end.constData());
     std::printf("vic-exerciser: %lld seeds, %lld actions, no findings, %.1f s\n", seeds, total,
                 double(clock.elapsed()) / 1000);
     return 0;

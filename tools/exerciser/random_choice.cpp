@@ -42,6 +42,15 @@ QString typedText(RandomChoice& random, int length)
     return text;
 }
 
+QString typedNumber(RandomChoice& random)
+{
+    QString number = random.chance(15) ? QStringLiteral("-") : QString();
+    const int digits = 1 + random.below(random.chance(80) ? 3 : 12);
+    for (int i = 0; i < digits; ++i)
+        number += QChar(u'0' + random.below(10));
+    return number;
+}
+
 QString pastedRun(RandomChoice& random)
 {
     const int length = 100 + random.below(3000);

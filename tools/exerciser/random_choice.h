@@ -25,6 +25,9 @@ private:
 // accented letters and signs, and now and then a line break or a control character.
 QString typedText(RandomChoice& random, int length);
 
+// A whole number as a user enters one: up to twelve digits, now and then with a sign.
+QString typedNumber(RandomChoice& random);
+
 // A long run as a user pastes it: one character repeated, digits only, or mixed text;
 // now and then with characters outside the basic plane.
 QString pastedRun(RandomChoice& random);
