@@ -226,7 +226,7 @@ std::optional<Exerciser::Action> Exerciser::clickButton()
         return std::nullopt;
     QPushButton* button = buttons[random_.below(int(buttons.size()))];
     return Action{QStringLiteral("click ") + controlName(button),
-                  [button] { QTest::mouseClick(button, Qt::LeftButton, {}, centre(button)); }};
+                  [button] { QTest::mouseClick(button, Qt::LeftButton, {}, centre(button)); }, button->window()};
 }
 
 std::optional<Exerciser::Action> Exerciser::clickCheckBox()
@@ -236,7 +236,7 @@ std::optional<Exerciser::Action> Exerciser::clickCheckBox()
         return std::nullopt;
     QCheckBox* box = boxes[random_.below(int(boxes.size()))];
     return Action{QStringLiteral("click ") + controlName(box),
-                  [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }};
+                  [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }, box->window()};
 }
 
 std::optional<Exerciser::Action> Exerciser::clickRadioItem()
@@ -246,7 +246,7 @@ std::optional<Exerciser::Action> Exerciser::clickRadioItem()
         return std::nullopt;
     QRadioButton* item = items[random_.below(int(items.size()))];
     return Action{QStringLiteral("click ") + controlName(item),
-                  [item] { QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2)); }};
+                  [item] { QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2)); }, item->window()};
 }
 
 std::optional<Exerciser::Action> Exerciser::typeIntoField()
@@ -279,7 +279,8 @@ std::optional<Exerciser::Action> Exerciser::typeIntoField()
                               break;
                           typeCharacter(target, c);
                       }
-                  }};
+                  },
+                  field->window()};
 }
 
 std::optional<Exerciser::Action> Exerciser::pasteLongRun()
@@ -299,7 +300,8 @@ std::optional<Exerciser::Action> Exerciser::pasteLongRun()
                       if (replace)
                           QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
                       QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-                  }};
+                  },
+                  field->window()};
 }
 
 std::optional<Exerciser::Action> Exerciser::pressEditingKey()
@@ -313,7 +315,8 @@ std::optional<Exerciser::Action> Exerciser::pressEditingKey()
                       QWidget* target = keyTarget(field);
                       target->setFocus();
                       QTest::keyClick(target, key.key, key.modifiers);
-                  }};
+                  },
+                  field->window()};
 }
 
 std::optional<Exerciser::Action> Exerciser::chooseListItem()
@@ -336,7 +339,8 @@ std::optional<Exerciser::Action> Exerciser::chooseListItem()
                       const QPoint at = view->visualRect(index).center();
                       QTest::mouseMove(view->viewport(), at);
                       QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-                  }};
+                  },
+                  box->window()};
 }
 
 std::optional<Exerciser::Action> Exerciser::clickSpinner()
@@ -350,7 +354,8 @@ std::optional<Exerciser::Action> Exerciser::clickSpinner()
                   [spinner, up] {
                       QTest::mouseClick(spinner, Qt::LeftButton, {},
                                         QPoint(spinner->width() / 2, up ? 2 : spinner->height() - 3));
-                  }};
+                  },
+                  spinner->window()};
 }
 
 std::optional<Exerciser::Action> Exerciser::closeWindow()
@@ -360,11 +365,13 @@ std::optional<Exerciser::Action> Exerciser::closeWindow()
     if (secondary.isEmpty())
         return std::nullopt;
     QWidget* window = secondary[random_.below(int(secondary.size()))];
+    // The window's close button or the close of its title bar.
     auto* closeButton = window->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
     if (closeButton && closeButton->isEnabled() && random_.chance(50))
         return Action{QStringLiteral("click ") + controlName(closeButton),
-                      [closeButton] { QTest::mouseClick(closeButton, Qt::LeftButton, {}, centre(closeButton)); }};
-    return Action{QStringLiteral("close ") + window->objectName(), [window] { window->close(); }};
+                      [closeButton] { QTest::mouseClick(closeButton, Qt::LeftButton, {}, centre(closeButton)); },
+                      window};
+    return Action{QStringLiteral("close ") + window->objectName(), [window] { window->close(); }, window};
 }
 
 std::optional<Exerciser::Action> Exerciser::endProgram()
@@ -372,8 +379,8 @@ std::optional<Exerciser::Action> Exerciser::endProgram()
     TForm1* main = &project_->form1();
     if (random_.chance(50))
         return Action{QStringLiteral("click Form1.BitBtn1"),
-                      [main] { QTest::mouseClick(main->BitBtn1, Qt::LeftButton, {}, centre(main->BitBtn1)); }};
-    return Action{QStringLiteral("close Form1"), [main] { main->close(); }};
+                      [main] { QTest::mouseClick(main->BitBtn1, Qt::LeftButton, {}, centre(main->BitBtn1)); }, main};
+    return Action{QStringLiteral("close Form1"), [main] { main->close(); }, main};
 }
 
 std::optional<Exerciser::Action> Exerciser::tickTimer()
@@ -399,7 +406,7 @@ std::optional<Exerciser::Action> Exerciser::pressReset()
     if (!reset->isVisible() || !reset->isEnabled())
         return std::nullopt;
     return Action{QStringLiteral("click Form1.BitBtn3"),
-                  [reset] { QTest::mouseClick(reset, Qt::LeftButton, {}, centre(reset)); }};
+                  [reset] { QTest::mouseClick(reset, Qt::LeftButton, {}, centre(reset)); }, reset->window()};
 }
 
 std::optional<Exerciser::Action> Exerciser::pressWindowKey()
@@ -408,9 +415,12 @@ std::optional<Exerciser::Action> Exerciser::pressWindowKey()
     if (windows.isEmpty())
         return std::nullopt;
     QWidget* window = windows[random_.below(int(windows.size()))];
-    const bool enter = random_.chance(50);
-    return Action{QStringLiteral("key %1 %2").arg(window->objectName(), enter ? QStringLiteral("Return") : QStringLiteral("Esc")),
-                  [window, enter] { QTest::keyClick(window, enter ? Qt::Key_Return : Qt::Key_Escape); }};
+    // Enter and Esc where no control takes them.
+    static constexpr EditingKey kWindowKeys[] = {{Qt::Key_Return, Qt::NoModifier, "Return"},
+                                                 {Qt::Key_Escape, Qt::NoModifier, "Esc"}};
+    const EditingKey& key = kWindowKeys[random_.below(int(std::size(kWindowKeys)))];
+    return Action{QStringLiteral("key %1 %2").arg(window->objectName(), QString::fromLatin1(key.name)),
+                  [window, key] { QTest::keyClick(window, key.key, key.modifiers); }, window};
 }
 
 Exerciser::Action Exerciser::nextAction()
@@ -457,6 +467,8 @@ std::optional<Finding> Exerciser::run(long long actions)
 
         QStringList breaches;
         try {
+            if (action.window && action.window->isVisible() && QApplication::activeWindow() != action.window)
+                QApplication::setActiveWindow(action.window);
             action.perform();
             QCoreApplication::processEvents();
         } catch (const std::exception& e) {

@@ -60,6 +60,8 @@ private:
     struct Action {
         QString description;
         std::function<void()> perform;
+        // The window the user works in: it becomes the active one first, as with a click.
+        QWidget* window = nullptr;
     };
 
     void startProgram();
