@@ -18,3 +18,12 @@ function(vic_folder_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC vic_common ${ARGN})
 endfunction()
+
+# AddressSanitizer and UndefinedBehaviorSanitizer for every target; the first finding ends
+# the program (build-asan/, see CMakePresets.json).
+option(VIC_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(VIC_SANITIZE)
+  set(_vic_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(vic_common INTERFACE ${_vic_sanitizers})
+  target_link_options(vic_common INTERFACE ${_vic_sanitizers})
+endif()

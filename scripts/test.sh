@@ -6,3 +6,7 @@ scripts/deps.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --timeout 600
+
+# --- Random use under AddressSanitizer and UndefinedBehaviorSanitizer (tools/exerciser) ---
+# 20 seeds of 5,000 random user actions on the four windows, built into build-asan/.
+scripts/exercise.sh 20 5000

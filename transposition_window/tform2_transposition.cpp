@@ -22,7 +22,8 @@ void TForm2::BitBtn4Click()
     const int rows = text_rules::toInteger(Label3->text());
 
     // Digits may move into the short last row's empty places; the empty ones are hidden again below.
-    for (int column = 1; column <= width; ++column)
+    // A table written from an empty code text has no last row.
+    for (int column = 1; column <= width && rows >= 1; ++column)
         TransCells.setVisible(cellIndex(rows, column), true);
 
     sortColumns(width, rows);

@@ -1,0 +1,128 @@
+#include "tools/exerciser/checks.h"
+
+#include "app/project1.h"
+#include "main_window/tform1.h"
+#include "transposition_window/tform2.h"
+#include "triangle_window/tform3.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMap>
+
+#include <utility>
+#include <vector>
+
+namespace exerciser {
+namespace {
+
+struct ExpectedGrid {
+    const cells::CellGrid* grid;
+    int size;
+};
+
+// Sizes from the window layouts: the 25 x 25 text view with its heads, the board of ten
+// columns over two lower rows, the date, random and difference digits, 6 x 21 basis cells,
+// 11 x 10 chain cells, and the two 50 x 50 tables with their heads.
+std::vector<ExpectedGrid> expectedGrids(const Project1& project)
+{
+    const TForm1& f1 = project.form1();
+    const TForm2& f2 = project.form2();
+    const TForm3& f3 = project.form3();
+    return {{&f1.TextCells, 625},       {&f1.TextRowLabels, 25},    {&f1.TextColumnHeads, 25},
+            {&f1.BoardColumnHeads, 10}, {&f1.BoardTopRow, 10},      {&f1.BoardRowLabels, 2},
+            {&f1.BoardLowerRows, 20},   {&f1.DateDigitCells, 6},    {&f1.RandomDigitCells, 5},
+            {&f1.DifferenceCells, 5},   {&f1.BasisHeads, 21},       {&f1.BasisCells, 126},
+            {&f1.ChainCells, 110},      {&f2.TransCells, 2500},     {&f2.TransColumnHeads, 50},
+            {&f2.TransKeyCells, 50},    {&f2.TransRowHeads, 50},    {&f3.TriCells, 2500},
+            {&f3.TriColumnHeads, 50},   {&f3.TriKeyCells, 50},      {&f3.TriRowHeads, 50}};
+}
+
+QStringList texts(const cells::CellGrid& grid)
+{
+    QStringList result;
+    for (int i = 0; i < grid.size(); ++i)
+        result << grid.text(i);
+    return result;
+}
+
+// The 28 symbols of the checkerboard: A to Z and the two signs.
+bool isBoardSymbol(const QString& text)
+{
+    return text.size() == 1 && ((text[0] >= u'A' && text[0] <= u'Z') || text[0] == u'.' || text[0] == u'/');
+}
+
+} // namespace
+
+QStringList gridSizeBreaches(const Project1& project)
+{
+    QStringList breaches;
+    for (const ExpectedGrid& expected : expectedGrids(project)) {
+        if (expected.grid->size() != expected.size)
+            breaches << QStringLiteral("grid %1 has %2 cells instead of %3")
+                            .arg(expected.grid->name())
+                            .arg(expected.grid->size())
+                            .arg(expected.size);
+    }
+    return breaches;
+}
+
+QStringList cellTextBreaches(const Project1& project)
+{
+    QStringList breaches;
+    for (const ExpectedGrid& expected : expectedGrids(project)) {
+        const cells::CellGrid& grid = *expected.grid;
+        for (int i = 0; i < grid.size(); ++i) {
+            if (grid.text(i).size() > 2)
+                breaches << QStringLiteral("cell %1[%2] shows \"%3\" (%4 characters)")
+                                .arg(grid.name(), QString::number(i), grid.text(i).left(40),
+                                     QString::number(grid.text(i).size()));
+        }
+    }
+    return breaches;
+}
+
+QStringList boardBreaches(const QStringList& topRow, const QStringList& lowerRows)
+{
+    QMap<QString, int> count;
+    for (const QStringList* row : {&topRow, &lowerRows}) {
+        for (const QString& text : *row) {
+            if (isBoardSymbol(text))
+                ++count[text];
+        }
+    }
+    QStringList breaches;
+    int symbols = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        symbols += it.value();
+        if (it.value() > 1)
+            breaches << QStringLiteral("the board holds \"%1\" %2 times").arg(it.key(), QString::number(it.value()));
+    }
+    if (symbols > 28)
+        breaches << QStringLiteral("the board holds %1 symbols, more than its 28").arg(symbols);
+    return breaches;
+}
+
+QStringList openBoxBreaches()
+{
+    QStringList breaches;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        breaches << QStringLiteral("a modal window is open: %1 \"%2\"")
+                        .arg(QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle());
+    if (QWidget* popup = QApplication::activePopupWidget())
+        breaches << QStringLiteral("a popup is open: %1").arg(QString::fromLatin1(popup->metaObject()->className()));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QDialog*>(window))
+            breaches << QStringLiteral("a box is left open: %1 \"%2\"")
+                            .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
+    }
+    return breaches;
+}
+
+QStringList invariantBreaches(const Project1& project)
+{
+    const TForm1& form1 = project.form1();
+    return gridSizeBreaches(project) + cellTextBreaches(project) +
+           boardBreaches(texts(form1.BoardTopRow), texts(form1.BoardLowerRows)) + openBoxBreaches();
+}
+
+} // namespace exerciser

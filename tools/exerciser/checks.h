@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class Project1;
+
+namespace exerciser {
+
+// What must hold after every user action, whatever the user did: every grid keeps its
+// size, every cell shows at most two characters, the checkerboard holds each of its 28
+// symbols at most once, and no box or popup is left open. Returns one line per breach.
+QStringList invariantBreaches(const Project1& project);
+
+// The parts of the above, each over what it needs, so that each can be shown to fail.
+QStringList gridSizeBreaches(const Project1& project);
+QStringList cellTextBreaches(const Project1& project);
+QStringList boardBreaches(const QStringList& topRow, const QStringList& lowerRows);
+QStringList openBoxBreaches();
+
+} // namespace exerciser

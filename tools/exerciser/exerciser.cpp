@@ -1,0 +1,495 @@
+#include "tools/exerciser/exerciser.h"
+
+#include "tools/exerciser/checks.h"
+
+#include "app/project1.h"
+#include "controls/memo.h"
+#include "controls/radio_group.h"
+#include "controls/up_down.h"
+#include "main_window/tform1.h"
+#include "transposition_window/tform2.h"
+#include "triangle_window/tform3.h"
+#include "blank_window/tform4.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <exception>
+#include <limits>
+
+namespace exerciser {
+namespace {
+
+constexpr int kRecentActions = 12;
+
+// How a control is written in a description: line breaks and control characters escaped,
+// long texts cut.
+QString shown(const QString& text)
+{
+    QString result;
+    for (const QChar c : text.left(60)) {
+        if (c == u'\n')
+            result += QStringLiteral("\\n");
+        else if (c == u'\\')
+            result += QStringLiteral("\\\\");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            result += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            result += c;
+    }
+    if (text.size() > 60)
+        result += QStringLiteral("... (%1 characters)").arg(text.size());
+    return u'"' + result + u'"';
+}
+
+QPoint centre(const QWidget* widget) { return widget->rect().center(); }
+
+// The widget that takes the keys typed into a control.
+QWidget* keyTarget(QWidget* field)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        return combo->lineEdit();
+    return field;
+}
+
+// The key that gives a character: printable ASCII has key codes of the same value (letters
+// those of the capitals); the control characters have their own keys.
+Qt::Key keyOf(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z')
+        return Qt::Key(Qt::Key_A + (u - u'a'));
+    if (u >= 0x20 && u < 0x7f)
+        return Qt::Key(u);
+    switch (u) {
+    case u'\t':
+        return Qt::Key_Tab;
+    case u'\r':
+        return Qt::Key_Return;
+    case u'\b':
+        return Qt::Key_Backspace;
+    case 0x1b:
+        return Qt::Key_Escape;
+    case 0x7f:
+        return Qt::Key_Delete;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+// One character as the keyboard gives it: its key where it has one, and its text.
+void typeCharacter(QWidget* target, QChar c)
+{
+    if (c == u'\n') {
+        QTest::keyClick(target, Qt::Key_Return);
+        return;
+    }
+    QTest::sendKeyEvent(QTest::Click, target, keyOf(c), QString(c), Qt::NoModifier);
+}
+
+struct EditingKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+
+const EditingKey kEditingKeys[] = {
+    {Qt::Key_Return, Qt::NoModifier, "Return"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+    {Qt::Key_Escape, Qt::NoModifier, "Esc"},
+    {Qt::Key_Left, Qt::NoModifier, "Left"},
+    {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Home, Qt::NoModifier, "Home"},
+    {Qt::Key_End, Qt::NoModifier, "End"},
+    {Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
+    {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
+    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+    {Qt::Key_Backspace, Qt::ControlModifier, "Ctrl+Backspace"},
+    {Qt::Key_Home, Qt::ShiftModifier, "Shift+Home"},
+};
+
+} // namespace
+
+QString controlName(const QWidget* control)
+{
+    const QWidget* window = control->window();
+    QString name;
+    if (auto* radio = qobject_cast<const QRadioButton*>(control)) {
+        if (auto* group = qobject_cast<const controls::RadioGroup*>(radio->parentWidget())) {
+            for (int i = 0; i < int(group->items().size()); ++i) {
+                if (group->item(i) == radio)
+                    name = group->objectName() + u'.' + QString::number(i);
+            }
+        }
+    } else if (auto* combo = qobject_cast<const QComboBox*>(control->parentWidget()); combo && !control->objectName().size()) {
+        name = combo->objectName();
+    }
+    if (name.isEmpty())
+        name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                               : control->objectName();
+    return control == window ? window->objectName() : window->objectName() + u'.' + name;
+}
+
+Exerciser::Exerciser(std::uint64_t seed) : seed_(seed), random_(seed)
+{
+    startProgram();
+}
+
+Exerciser::~Exerciser() = default;
+
+void Exerciser::startProgram()
+{
+    project_.reset();
+    project_ = std::make_unique<Project1>(messages_, random_.word());
+    project_->showMainWindow();
+    // The exerciser gives the ticks itself, so that a seed repeats itself whatever the
+    // clock does; the timers stay active, so the program's own stop still shows.
+    for (QWidget* window : {static_cast<QWidget*>(&project_->form1()), static_cast<QWidget*>(&project_->form2()),
+                            static_cast<QWidget*>(&project_->form3()), static_cast<QWidget*>(&project_->form4())}) {
+        for (QTimer* timer : window->findChildren<QTimer*>()) {
+            if (timer->isActive())
+                timer->start(std::numeric_limits<int>::max());
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+QList<QWidget*> Exerciser::visibleWindows() const
+{
+    QList<QWidget*> windows;
+    for (QWidget* window : {static_cast<QWidget*>(&project_->form1()), static_cast<QWidget*>(&project_->form2()),
+                            static_cast<QWidget*>(&project_->form3()), static_cast<QWidget*>(&project_->form4())}) {
+        if (window->isVisible())
+            windows << window;
+    }
+    return windows;
+}
+
+template <typename T>
+QList<T*> Exerciser::usable() const
+{
+    QList<T*> controls;
+    for (QWidget* window : visibleWindows()) {
+        for (T* control : window->findChildren<T*>()) {
+            if (control->isVisible() && control->isEnabled())
+                controls << control;
+        }
+    }
+    return controls;
+}
+
+QList<QWidget*> Exerciser::editableFields() const
+{
+    QList<QWidget*> fields;
+    for (QLineEdit* edit : usable<QLineEdit>()) {
+        if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget()))
+            fields << combo;
+        else if (!edit->isReadOnly())
+            fields << edit;
+    }
+    for (controls::Memo* memo : usable<controls::Memo>()) {
+        if (!memo->isReadOnly())
+            fields << memo;
+    }
+    return fields;
+}
+
+std::optional<Exerciser::Action> Exerciser::clickButton()
+{
+    QList<QPushButton*> buttons;
+    for (QPushButton* button : usable<QPushButton>()) {
+        // Closing and the reset have actions of their own, with their own odds.
+        if (button->objectName() != QLatin1String("BitBtn1") &&
+            !(button->window() == &project_->form1() && button->objectName() == QLatin1String("BitBtn3")))
+            buttons << button;
+    }
+    if (buttons.isEmpty())
+        return std::nullopt;
+    QPushButton* button = buttons[random_.below(int(buttons.size()))];
+    return Action{QStringLiteral("click ") + controlName(button),
+                  [button] { QTest::mouseClick(button, Qt::LeftButton, {}, centre(button)); }, button->window()};
+}
+
+std::optional<Exerciser::Action> Exerciser::clickCheckBox()
+{
+    const QList<QCheckBox*> boxes = usable<QCheckBox>();
+    if (boxes.isEmpty())
+        return std::nullopt;
+    QCheckBox* box = boxes[random_.below(int(boxes.size()))];
+    return Action{QStringLiteral("click ") + controlName(box),
+                  [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }, box->window()};
+}
+
+std::optional<Exerciser::Action> Exerciser::clickRadioItem()
+{
+    const QList<QRadioButton*> items = usable<QRadioButton>();
+    if (items.isEmpty())
+        return std::nullopt;
+    QRadioButton* item = items[random_.below(int(items.size()))];
+    return Action{QStringLiteral("click ") + controlName(item),
+                  [item] { QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2)); }, item->window()};
+}
+
+std::optional<Exerciser::Action> Exerciser::typeIntoField()
+{
+    const QList<QWidget*> fields = editableFields();
+    if (fields.isEmpty())
+        return std::nullopt;
+    QWidget* field = fields[random_.below(int(fields.size()))];
+    const int length = random_.chance(5) ? 50 + random_.below(250) : 1 + random_.below(12);
+    const QString text = random_.chance(20) ? typedNumber(random_) : typedText(random_, length);
+    // First a click into the field, where the user points, or Ctrl+A to type over it all.
+    const int roll = random_.below(100);
+    const bool clickFirst = roll < 40;
+    const bool selectAllFirst = roll >= 70;
+    const int clickX = random_.below(std::max(1, keyTarget(field)->width()));
+    const QString first = clickFirst       ? QStringLiteral(" after a click at x=%1").arg(clickX)
+                          : selectAllFirst ? QStringLiteral(" over Ctrl+A")
+                                           : QString();
+    return Action{QStringLiteral("type %1 %2%3").arg(controlName(field), shown(text), first),
+                  [field, text, clickFirst, selectAllFirst, clickX] {
+                      QWidget* target = keyTarget(field);
+                      if (clickFirst)
+                          QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(clickX, target->height() / 2));
+                      target->setFocus();
+                      if (selectAllFirst)
+                          QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+                      for (const QChar c : text) {
+                          // A key may close the window or disable the field on the way.
+                          if (!target->isVisible() || !target->isEnabled())
+                              break;
+                          typeCharacter(target, c);
+                      }
+                  },
+                  field->window()};
+}
+
+std::optional<Exerciser::Action> Exerciser::pasteLongRun()
+{
+    const QList<QWidget*> fields = editableFields();
+    if (fields.isEmpty())
+        return std::nullopt;
+    QWidget* field = fields[random_.below(int(fields.size()))];
+    const QString run = pastedRun(random_);
+    const bool replace = random_.chance(50);
+    return Action{QStringLiteral("paste %1 %2%3").arg(controlName(field), shown(run),
+                                                     replace ? QStringLiteral(" over Ctrl+A") : QString()),
+                  [field, run, replace] {
+                      QWidget* target = keyTarget(field);
+                      QGuiApplication::clipboard()->setText(run);
+                      target->setFocus();
+                      if (replace)
+                          QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+                      QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+                  },
+                  field->window()};
+}
+
+std::optional<Exerciser::Action> Exerciser::pressEditingKey()
+{
+    const QList<QWidget*> fields = editableFields();
+    if (fields.isEmpty())
+        return std::nullopt;
+    QWidget* field = fields[random_.below(int(fields.size()))];
+    const EditingKey& key = kEditingKeys[random_.below(int(std::size(kEditingKeys)))];
+    return Action{QStringLiteral("key %1 %2").arg(controlName(field), QString::fromLatin1(key.name)), [field, key] {
+                      QWidget* target = keyTarget(field);
+                      target->setFocus();
+                      QTest::keyClick(target, key.key, key.modifiers);
+                  },
+                  field->window()};
+}
+
+std::optional<Exerciser::Action> Exerciser::chooseListItem()
+{
+    QList<QComboBox*> boxes;
+    for (QComboBox* box : usable<QComboBox>()) {
+        if (box->count() > 0)
+            boxes << box;
+    }
+    if (boxes.isEmpty())
+        return std::nullopt;
+    QComboBox* box = boxes[random_.below(int(boxes.size()))];
+    const int item = random_.below(box->count());
+    // Open the list and click the item, as a user chooses one.
+    return Action{QStringLiteral("select %1 %2").arg(controlName(box)).arg(item), [box, item] {
+                      box->showPopup();
+                      QAbstractItemView* view = box->view();
+                      const QModelIndex index = box->model()->index(item, box->modelColumn());
+                      view->scrollTo(index);
+                      const QPoint at = view->visualRect(index).center();
+                      QTest::mouseMove(view->viewport(), at);
+                      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+                  },
+                  box->window()};
+}
+
+std::optional<Exerciser::Action> Exerciser::clickSpinner()
+{
+    const QList<controls::UpDown*> spinners = usable<controls::UpDown>();
+    if (spinners.isEmpty())
+        return std::nullopt;
+    controls::UpDown* spinner = spinners[random_.below(int(spinners.size()))];
+    const bool up = random_.chance(50);
+    return Action{QStringLiteral("%1 %2").arg(up ? QStringLiteral("up") : QStringLiteral("down"), controlName(spinner)),
+                  [spinner, up] {
+                      QTest::mouseClick(spinner, Qt::LeftButton, {},
+                                        QPoint(spinner->width() / 2, up ? 2 : spinner->height() - 3));
+                  },
+                  spinner->window()};
+}
+
+std::optional<Exerciser::Action> Exerciser::closeWindow()
+{
+    QList<QWidget*> secondary = visibleWindows();
+    secondary.removeAll(&project_->form1());
+    if (secondary.isEmpty())
+        return std::nullopt;
+    QWidget* window = secondary[random_.below(int(secondary.size()))];
+    // The window's close button or the close of its title bar.
+    auto* closeButton = window->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    if (closeButton && closeButton->isEnabled() && random_.chance(50))
+        return Action{QStringLiteral("click ") + controlName(closeButton),
+                      [closeButton] { QTest::mouseClick(closeButton, Qt::LeftButton, {}, centre(closeButton)); },
+                      window};
+    return Action{QStringLiteral("close ") + window->objectName(), [window] { window->close(); }, window};
+}
+
+std::optional<Exerciser::Action> Exerciser::endProgram()
+{
+    TForm1* main = &project_->form1();
+    if (random_.chance(50))
+        return Action{QStringLiteral("click Form1.BitBtn1"),
+                      [main] { QTest::mouseClick(main->BitBtn1, Qt::LeftButton, {}, centre(main->BitBtn1)); }, main};
+    return Action{QStringLiteral("close Form1"), [main] { main->close(); }, main};
+}
+
+std::optional<Exerciser::Action> Exerciser::tickTimer()
+{
+    QList<QTimer*> timers;
+    for (QWidget* window : {static_cast<QWidget*>(&project_->form1()), static_cast<QWidget*>(&project_->form2()),
+                            static_cast<QWidget*>(&project_->form3()), static_cast<QWidget*>(&project_->form4())}) {
+        for (QTimer* timer : window->findChildren<QTimer*>()) {
+            if (timer->isActive())
+                timers << timer;
+        }
+    }
+    if (timers.isEmpty())
+        return std::nullopt;
+    QTimer* timer = timers[random_.below(int(timers.size()))];
+    return Action{QStringLiteral("tick %1.%2").arg(timer->parent()->objectName(), timer->objectName()),
+                  [timer] { QMetaObject::invokeMethod(timer, "timeout"); }};
+}
+
+std::optional<Exerciser::Action> Exerciser::pressReset()
+{
+    QPushButton* reset = project_->form1().BitBtn3;
+    if (!reset->isVisible() || !reset->isEnabled())
+        return std::nullopt;
+    return Action{QStringLiteral("click Form1.BitBtn3"),
+                  [reset] { QTest::mouseClick(reset, Qt::LeftButton, {}, centre(reset)); }, reset->window()};
+}
+
+std::optional<Exerciser::Action> Exerciser::pressWindowKey()
+{
+    const QList<QWidget*> windows = visibleWindows();
+    if (windows.isEmpty())
+        return std::nullopt;
+    QWidget* window = windows[random_.below(int(windows.size()))];
+    // Enter and Esc where no control takes them.
+    static constexpr EditingKey kWindowKeys[] = {{Qt::Key_Return, Qt::NoModifier, "Return"},
+                                                 {Qt::Key_Escape, Qt::NoModifier, "Esc"}};
+    const EditingKey& key = kWindowKeys[random_.below(int(std::size(kWindowKeys)))];
+    return Action{QStringLiteral("key %1 %2").arg(window->objectName(), QString::fromLatin1(key.name)),
+                  [window, key] { QTest::keyClick(window, key.key, key.modifiers); }, window};
+}
+
+Exerciser::Action Exerciser::nextAction()
+{
+    struct Kind {
+        int weight;
+        std::optional<Action> (Exerciser::*make)();
+    };
+    // Odds per thousand actions. Ending the program and the reset stay rare enough for
+    // the steps to get deep into the procedure between them.
+    static constexpr Kind kKinds[] = {
+        {260, &Exerciser::clickButton},   {50, &Exerciser::clickCheckBox},   {30, &Exerciser::clickRadioItem},
+        {150, &Exerciser::typeIntoField}, {20, &Exerciser::pasteLongRun},    {80, &Exerciser::pressEditingKey},
+        {60, &Exerciser::chooseListItem}, {180, &Exerciser::clickSpinner},   {20, &Exerciser::closeWindow},
+        {60, &Exerciser::tickTimer},      {20, &Exerciser::pressReset},      {30, &Exerciser::pressWindowKey},
+        {2, &Exerciser::endProgram},
+    };
+    int total = 0;
+    for (const Kind& kind : kKinds)
+        total += kind.weight;
+    for (;;) {
+        int roll = random_.below(total);
+        for (const Kind& kind : kKinds) {
+            if (roll < kind.weight) {
+                if (std::optional<Action> action = (this->*kind.make)())
+                    return *action;
+                break;
+            }
+            roll -= kind.weight;
+        }
+    }
+}
+
+std::optional<Finding> Exerciser::run(long long actions)
+{
+    QStringList recent;
+    for (long long index = 0; index < actions; ++index) {
+        const Action action = nextAction();
+        if (listener_)
+            listener_(index, action.description);
+        recent << action.description;
+        if (recent.size() > kRecentActions)
+            recent.removeFirst();
+
+        QStringList breaches;
+        try {
+            if (action.window && action.window->isVisible() && QApplication::activeWindow() != action.window)
+                QApplication::setActiveWindow(action.window);
+            action.perform();
+            QCoreApplication::processEvents();
+        } catch (const std::exception& e) {
+            breaches << QStringLiteral("an exception escaped a handler: %1").arg(QString::fromLocal8Bit(e.what()));
+        }
+        ++figures_.actions;
+        figures_.messages += qsizetype(messages_.messages().size());
+        messages_.clear();
+        ++figures_.uses[action.description.section(u' ', 0, 1)];
+
+        breaches += invariantBreaches(*project_);
+        if (!breaches.isEmpty())
+            return Finding{seed_, index, action.description, breaches, recent};
+
+        // Closing the main window ends the program; the user starts it again.
+        if (!project_->form1().isVisible()) {
+            startProgram();
+            ++figures_.programRuns;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace exerciser
