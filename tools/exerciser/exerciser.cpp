@@ -163,8 +163,7 @@ void Exerciser::startProgram()
     project_->showMainWindow();
     // The exerciser gives the ticks itself, so that a seed repeats itself whatever the
     // clock does; the timers stay active, so the program's own stop still shows.
-    for (QWidget* window : {static_cast<QWidget*>(&project_->form1()), static_cast<QWidget*>(&project_->form2()),
-                            static_cast<QWidget*>(&project_->form3()), static_cast<QWidget*>(&project_->form4())}) {
+    for (QWidget* window : windows()) {
         for (QTimer* timer : window->findChildren<QTimer*>()) {
             if (timer->isActive())
                 timer->start(std::numeric_limits<int>::max());
@@ -173,15 +172,19 @@ void Exerciser::startProgram()
     QCoreApplication::processEvents();
 }
 
+QList<QWidget*> Exerciser::windows() const
+{
+    return {&project_->form1(), &project_->form2(), &project_->form3(), &project_->form4()};
+}
+
 QList<QWidget*> Exerciser::visibleWindows() const
 {
-    QList<QWidget*> windows;
-    for (QWidget* window : {static_cast<QWidget*>(&project_->form1()), static_cast<QWidget*>(&project_->form2()),
-                            static_cast<QWidget*>(&project_->form3()), static_cast<QWidget*>(&project_->form4())}) {
+    QList<QWidget*> visible;
+    for (QWidget* window : windows()) {
         if (window->isVisible())
-            windows << window;
+            visible << window;
     }
-    return windows;
+    return visible;
 }
 
 template <typename T>
@@ -386,8 +389,7 @@ std::optional<Exerciser::Action> Exerciser::endProgram()
 std::optional<Exerciser::Action> Exerciser::tickTimer()
 {
     QList<QTimer*> timers;
-    for (QWidget* window : {static_cast<QWidget*>(&project_->form1()), static_cast<QWidget*>(&project_->form2()),
-                            static_cast<QWidget*>(&project_->form3()), static_cast<QWidget*>(&project_->form4())}) {
+    for (QWidget* window : windows()) {
         for (QTimer* timer : window->findChildren<QTimer*>()) {
             if (timer->isActive())
                 timers << timer;

@@ -80,6 +80,7 @@ private:
     std::optional<Action> pressReset();
     std::optional<Action> pressWindowKey();
 
+    QList<QWidget*> windows() const;
     QList<QWidget*> visibleWindows() const;
     // Enabled, visible controls of type T in the visible windows.
     template <typename T>

@@ -157,7 +157,8 @@ int main(int argc, char* argv[])
                                     QString::number(seeds), QString::number(actions))
                                .toUtf8();
     std::snprintf(currentAction, sizeof currentAction, "%s", end.constData());
-    std::printf("vic-exerciser: %lld seeds, %lld actions, no findings, %.1f s\n", seeds, total,
-                double(clock.elapsed()) / 1000);
+    if (seeds > 1)
+        std::printf("vic-exerciser: %lld seeds, %lld actions, no findings, %.1f s\n", seeds, total,
+                    double(clock.elapsed()) / 1000);
     return 0;
 }
