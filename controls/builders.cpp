@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <map>
+
 namespace controls {
 namespace {
 
@@ -51,9 +53,8 @@ QLabel* makeText(QWidget* parent, const char* objectName, const char* kind, QPoi
     return label;
 }
 
-QIcon glyphIcon(Glyph glyph)
+QIcon standardGlyphIcon(Glyph glyph, QStyle* style)
 {
-    QStyle* style = QApplication::style();
     switch (glyph) {
     case Glyph::Ok: return style->standardIcon(QStyle::SP_DialogOkButton);
     case Glyph::Cancel: return style->standardIcon(QStyle::SP_DialogCancelButton);
@@ -65,6 +66,34 @@ QIcon glyphIcon(Glyph glyph)
     }
     return {};
 }
+
+// A standard icon decodes its pictures in every size when it is made, which took more
+// than half of building the windows; the buttons share one icon per glyph instead. The
+// icons live with the style that made them.
+class GlyphIcons : public QObject {
+public:
+    explicit GlyphIcons(QStyle* style) : QObject(style), style_(style) {}
+
+    static QIcon of(Glyph glyph)
+    {
+        QStyle* style = QApplication::style();
+        GlyphIcons* icons = nullptr;
+        for (QObject* child : style->children()) {
+            if ((icons = dynamic_cast<GlyphIcons*>(child)))
+                break;
+        }
+        if (!icons)
+            icons = new GlyphIcons(style);
+        auto found = icons->icons_.find(glyph);
+        if (found == icons->icons_.end())
+            found = icons->icons_.emplace(glyph, standardGlyphIcon(glyph, icons->style_)).first;
+        return found->second;
+    }
+
+private:
+    QStyle* style_;
+    std::map<Glyph, QIcon> icons_;
+};
 
 } // namespace
 
@@ -181,7 +210,7 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* objectName, QRect rect, con
 QPushButton* makeButton(QWidget* parent, const char* objectName, QRect rect, const QString& caption, Glyph glyph,
                         bool enabled)
 {
-    auto* button = new QPushButton(glyphIcon(glyph), caption, parent);
+    auto* button = new QPushButton(GlyphIcons::of(glyph), caption, parent);
     name(button, objectName, "button");
     button->setAutoDefault(false);
     button->setEnabled(enabled);
