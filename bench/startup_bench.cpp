@@ -1,0 +1,161 @@
+// Start-up: the four windows with all their grids, and the first paint of each window;
+// Form2 alone, against the naive alternative of one framed label per cell.
+#include "bench/form2_cells.h"
+
+#include "app/project1.h"
+#include "blank_window/tform4.h"
+#include "cells/cell_surface.h"
+#include "controls/message_sink.h"
+#include "controls/random_source.h"
+#include "main_window/tform1.h"
+#include "transposition_window/tform2.h"
+#include "triangle_window/tform3.h"
+
+#include <QGroupBox>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The first paint of a window, rendered offscreen into an image of its size.
+void paintOnce(QWidget& window)
+{
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// What Form2 needs to be built on its own.
+struct Form2Context {
+    controls::MessageRecorder recorder;
+    controls::RandomSource random{1u};
+    controls::AppContext context;
+    Form2Context()
+    {
+        context.messages = &recorder;
+        context.random = &random;
+    }
+};
+
+// Form2's cells and window size, taken from one built Form2.
+struct Form2Template {
+    std::vector<bench::GridCells> grids;
+    QSize windowSize;
+};
+const Form2Template& form2Template()
+{
+    static const Form2Template kTemplate = [] {
+        Form2Context context;
+        TForm2 form(context.context);
+        return Form2Template{bench::form2Cells(form), form.size()};
+    }();
+    return kTemplate;
+}
+
+void StartUp_FourWindows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        controls::MessageRecorder recorder;
+        auto project = std::make_unique<Project1>(recorder, 1u);
+        benchmark::DoNotOptimize(project.get());
+        state.PauseTiming();
+        project.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUp_FourWindows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void StartUp_FourWindowsAndFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        controls::MessageRecorder recorder;
+        auto project = std::make_unique<Project1>(recorder, 1u);
+        paintOnce(project->form1());
+        paintOnce(project->form2());
+        paintOnce(project->form3());
+        paintOnce(project->form4());
+        state.PauseTiming();
+        project.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUp_FourWindowsAndFirstPaint)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The whole of Form2 (controls, status bar, table), built and painted.
+void StartUp_Form2AndFirstPaint(benchmark::State& state)
+{
+    Form2Context context;
+    for (auto _ : state) {
+        auto form = std::make_unique<TForm2>(context.context);
+        paintOnce(*form);
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUp_Form2AndFirstPaint)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The naive Form2: the same window with its table's cells as one framed label each. Its
+// own surface is hidden, so only the labels show the table.
+void Naive_Form2AndFirstPaint(benchmark::State& state)
+{
+    const Form2Template& source = form2Template();
+    Form2Context context;
+    for (auto _ : state) {
+        auto form = std::make_unique<TForm2>(context.context);
+        form->GroupBox1->findChild<cells::CellSurface*>()->hide();
+        bench::addLabelCells(form->GroupBox1, source.grids);
+        paintOnce(*form);
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Naive_Form2AndFirstPaint)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Form2 without its table: what the window's standard controls cost, in either design.
+void StartUp_Form2WithoutTable(benchmark::State& state)
+{
+    Form2Context context;
+    for (auto _ : state) {
+        auto form = std::make_unique<TForm2>(context.context);
+        form->GroupBox1->findChild<cells::CellSurface*>()->hide();
+        paintOnce(*form);
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUp_Form2WithoutTable)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Only Form2's 2,650 cells in the shell of their group box, on one surface.
+void StartUp_Form2CellsOnlyOnSurface(benchmark::State& state)
+{
+    const Form2Template& source = form2Template();
+    for (auto _ : state) {
+        auto table = bench::buildSurfaceTable(source.grids, source.windowSize);
+        paintOnce(*table->shell.window);
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUp_Form2CellsOnlyOnSurface)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The same cells alone, one framed label each.
+void Naive_Form2CellsOnlyAsLabels(benchmark::State& state)
+{
+    const Form2Template& source = form2Template();
+    for (auto _ : state) {
+        bench::TableShell shell = bench::makeTableShell(source.windowSize);
+        bench::addLabelCells(shell.box, source.grids);
+        paintOnce(*shell.window);
+        state.PauseTiming();
+        shell.window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Naive_Form2CellsOnlyAsLabels)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+} // namespace
