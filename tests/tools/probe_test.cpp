@@ -113,3 +113,53 @@ TEST(Probe, SeedMakesTheRandomLettersRepeatable)
 }
 
 } // namespace
+
+namespace {
+
+// The key derivation through the probe, on the example worked out by hand in
+// tests/main_window/key_derivation_test.cpp: date 14.07.1776, random number 72401, phrase
+// "Der Bote kam um acht Uhr nach Haus", agent number 16.
+TEST(Probe, KeyDerivationGivesTheHandWorkedDigits)
+{
+    QByteArray script;
+    for (int i = 0; i < 3; ++i)
+        script += "down Form1.UpDown3\n";
+    for (int i = 0; i < 4; ++i)
+        script += "down Form1.UpDown4\n";
+    script += "set Form1.Edit9 1776\n"
+              "set Form1.ComboBox2 72401\n"
+              "set Form1.ComboBox3 Der Bote kam um acht Uhr nach Haus\n";
+    for (int i = 0; i < 3; ++i)
+        script += "up Form1.UpDown6\n";
+    script += "click Form1.BitBtn2\nclick Form1.BitBtn6\n";
+
+    const QJsonObject state = runProbe(script);
+    EXPECT_TRUE(state[QStringLiteral("messages")].toArray().isEmpty());
+    EXPECT_TRUE(state[QStringLiteral("refused")].toArray().isEmpty());
+    const QJsonObject form1 = state[QStringLiteral("windows")][QStringLiteral("Form1")].toObject();
+    const QJsonObject controls = form1[QStringLiteral("controls")].toObject();
+    const auto text = [&](const char* name) { return controls[QString::fromLatin1(name)][QStringLiteral("text")].toString(); };
+    EXPECT_EQ(text("Label7"), QStringLiteral("471776"));
+    EXPECT_EQ(text("Edit6"), QStringLiteral("3533488672"));
+    EXPECT_EQ(form1[QStringLiteral("texts")][QStringLiteral("CleanedPhrase")].toString(),
+              QStringLiteral("DERBOTEKAMUMACHTUHRNACHHAUS"));
+
+    const QJsonArray basis = form1[QStringLiteral("grids")][QStringLiteral("BasisCells")].toArray();
+    QString row5;
+    for (int column = 0; column < 10; ++column)
+        row5 += basis[5 * 21 + column][QStringLiteral("text")].toString();
+    EXPECT_EQ(row5, QStringLiteral("0852631749"));
+
+    const QString chain = cellTexts(form1[QStringLiteral("grids")][QStringLiteral("ChainCells")].toArray());
+    EXPECT_EQ(chain.left(60), QStringLiteral("0852631749" "5288956912" "7067415039" "7631565326" "3946118589"
+                                             "2307293371"));
+    const QString readOut = QStringLiteral("65583" "87167" "51619" "13287" "86340" "94512" "90353" "20693" "29691" "57732");
+    EXPECT_EQ(text("Memo2"), readOut);
+    EXPECT_EQ(text("Label3"), QStringLiteral("16"));
+    EXPECT_EQ(text("Label4"), QStringLiteral("23"));
+    EXPECT_EQ(text("Label5"), QStringLiteral("17"));
+    EXPECT_EQ(text("Label6"), readOut.left(23));
+    EXPECT_EQ(text("Label8"), readOut.mid(23, 17));
+}
+
+} // namespace
