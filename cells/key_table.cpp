@@ -1,5 +1,7 @@
 #include "cells/key_table.h"
 
+#include <algorithm>
+
 namespace cells {
 namespace {
 
@@ -29,6 +31,13 @@ void KeyTable::build(Rgb cellFontColor) const
         rowHeads.add(tableCell(16, rowTop(row), clNavy, clWhite, QString::number(row)));
     for (int column = 1; column <= kColumns; ++column)
         keyCells.add(tableCell(columnLeft(column), 40, clYellow, clRed, QString::number(column)));
+}
+
+KeyTable::KeyFit KeyTable::fit(const QString& key)
+{
+    if (!std::any_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); }))
+        return KeyFit::NoDigit;
+    return key.size() >= kColumns ? KeyFit::TooLong : KeyFit::Fits;
 }
 
 void KeyTable::layKey(const QString& key) const

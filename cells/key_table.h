@@ -22,6 +22,11 @@ struct KeyTable {
     // column heads, the row heads and the key cells, which start with their column numbers.
     void build(Rgb cellFontColor) const;
 
+    // Whether a key can be laid over the table: it needs a digit and fewer characters than
+    // the table has columns.
+    enum class KeyFit { Fits, NoDigit, TooLong };
+    static KeyFit fit(const QString& key);
+
     // Writes the key's characters into the key cells and hides every column beyond it.
     void layKey(const QString& key) const;
 

@@ -1,5 +1,6 @@
 #include "transposition_window/table_rules.h"
 
+#include "cells/key_table.h"
 #include "text_rules/digits.h"
 
 #include <algorithm>
@@ -8,16 +9,19 @@
 
 namespace transposition_window {
 
-QString keyProblem(const QString& key, int tableColumns)
+QString keyProblem(const QString& key)
 {
-    const bool hasDigit = std::any_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); });
-    if (!hasDigit)
+    switch (cells::KeyTable::fit(key)) {
+    case cells::KeyTable::KeyFit::NoDigit:
         return QStringLiteral("Der erste Transpositions-Key enthält keine Ziffer - "
                               "die Tabelle kann nicht angelegt werden.");
-    if (key.length() >= tableColumns)
+    case cells::KeyTable::KeyFit::TooLong:
         return QStringLiteral("Der erste Transpositions-Key hat %1 Ziffern - die Tabelle fasst höchstens %2 Spalten.")
             .arg(key.length())
-            .arg(tableColumns - 1);
+            .arg(cells::KeyTable::kColumns - 1);
+    case cells::KeyTable::KeyFit::Fits:
+        break;
+    }
     return {};
 }
 

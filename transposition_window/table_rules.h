@@ -9,9 +9,8 @@
 // Pure rules of the first transposition, beside the window that uses them.
 namespace transposition_window {
 
-// Why key 1 cannot be laid over a table of that many columns, or an empty text when it
-// can: it needs at least one digit and fewer digits than the table has columns.
-QString keyProblem(const QString& key, int tableColumns);
+// Why key 1 cannot be laid over the table, or an empty text when it can.
+QString keyProblem(const QString& key);
 
 // The encoded digits as the main window shows them, without the blanks of the five-group
 // view; nullopt when anything other than digits remains.

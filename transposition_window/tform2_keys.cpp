@@ -26,7 +26,7 @@ void TForm2::BitBtn2Click()
     const TForm1& form1 = mainWindow();
     const QString key1 = form1.Label6->text();
     // A key the table cannot hold leaves everything as it is, so a new key can be fetched.
-    if (const QString problem = transposition_window::keyProblem(key1, kColumns); !problem.isEmpty()) {
+    if (const QString problem = transposition_window::keyProblem(key1); !problem.isEmpty()) {
         messages().achtung(this, problem);
         return;
     }

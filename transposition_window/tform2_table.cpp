@@ -55,7 +55,7 @@ void TForm2::BitBtn3Click()
     const QString& digits = form1.CodeDigits;
     const QString key1 = form1.Label6->text();
     // Key 1 is read afresh from the main window, so it is checked again.
-    if (const QString problem = keyProblem(key1, kColumns); !problem.isEmpty()) {
+    if (const QString problem = keyProblem(key1); !problem.isEmpty()) {
         messages().achtung(this, problem);
         return;
     }

@@ -8,21 +8,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
 
 // Why a second key cannot be laid over the matrix, or an empty text when it can.
-QString unusableKeyReason(const QString& key, int columns)
+QString unusableKeyReason(const QString& key)
 {
-    if (!std::any_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); }))
+    switch (cells::KeyTable::fit(key)) {
+    case cells::KeyTable::KeyFit::NoDigit:
         return QStringLiteral("Der zweite Transpositionsschlüssel enthält keine Ziffer - "
                               "bitte zuerst die Transpositions-Keys abholen!");
-    if (key.size() >= columns)
+    case cells::KeyTable::KeyFit::TooLong:
         return QStringLiteral("Der zweite Transpositionsschlüssel ist mit %1 Zeichen zu lang: "
                               "die Matrix hat nur %2 Spalten!")
             .arg(key.size())
-            .arg(columns);
+            .arg(cells::KeyTable::kColumns);
+    case cells::KeyTable::KeyFit::Fits:
+        break;
+    }
     return {};
 }
 
@@ -32,7 +34,7 @@ void TForm3::BitBtn2Click()
 {
     auto* form2 = qobject_cast<TForm2*>(context().Form2);
     // A key the matrix cannot hold is refused before anything changes, so the step stays open.
-    if (const QString reason = unusableKeyReason(form2->Edit2->text(), kColumns); !reason.isEmpty()) {
+    if (const QString reason = unusableKeyReason(form2->Edit2->text()); !reason.isEmpty()) {
         messages().achtung(this, reason);
         return;
     }
