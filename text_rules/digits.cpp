@@ -41,18 +41,29 @@ std::vector<std::optional<QString>> rankLetters(const QStringList& row)
     return ranks;
 }
 
-std::vector<std::optional<QString>> rankDigits(const QStringList& row)
+std::vector<int> keyOrderRanks(const QStringList& row)
 {
-    std::vector<std::optional<QString>> ranks(row.size());
+    std::vector<int> ranks(row.size(), 0);
     int counter = 1;
     for (int pass = 1; pass <= 10; ++pass) {
         const QString digit(QChar(keyOrderDigit(pass)));
         for (qsizetype i = 0; i < row.size(); ++i) {
             if (row[i] == digit)
-                ranks[i] = rankText(counter++);
+                ranks[std::size_t(i)] = counter++;
         }
     }
     return ranks;
+}
+
+std::vector<std::optional<QString>> rankDigits(const QStringList& row)
+{
+    const std::vector<int> ranks = keyOrderRanks(row);
+    std::vector<std::optional<QString>> shown(ranks.size());
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        if (ranks[i] > 0)
+            shown[i] = rankText(ranks[i]);
+    }
+    return shown;
 }
 
 } // namespace text_rules

@@ -20,8 +20,12 @@ QString rankText(int rank);
 // from left to right. Cells that are not one capital letter get no rank (nullopt).
 std::vector<std::optional<QString>> rankLetters(const QStringList& row);
 
-// Ranks of a row of digit texts in the order 1..9, then 0 (zero counts as ten), equal
-// digits from left to right. Cells that are not one digit get no rank (nullopt).
+// The key order: ranks 1, 2, ... of a row of digit texts in the order 1..9, then 0 (zero
+// counts as ten), equal digits from left to right. A cell that is not one digit gets 0 and
+// takes no rank. Every rule that ranks or sorts key digits goes through this one.
+std::vector<int> keyOrderRanks(const QStringList& row);
+
+// The same ranks as shown in the cells: rank 10 written "0", no rank as nullopt.
 std::vector<std::optional<QString>> rankDigits(const QStringList& row);
 
 // Position of digit d in the key order 1, 2, ..., 9, 0: "1" -> 1, "0" -> 10.

@@ -1,5 +1,5 @@
 #include "triangle_window/tform3.h"
-#include "triangle_window/triangle_marking.h"
+#include "cipher/triangle_marking.h"
 
 #include "controls/memo.h"
 #include "text_rules/conversion.h"
@@ -29,10 +29,10 @@ void TForm3::BitBtn3Click()
     QStringList keyDigits;
     for (int column = 1; column <= keyLength; ++column)
         keyDigits << TriKeyCells.text(column - 1);
-    const triangle_window::TrianglePasses passes = triangle_window::markTriangles(keyDigits, kRows);
+    const cipher::TrianglePasses passes = cipher::markTriangles(keyDigits, kRows);
 
     for (int pass = 1; pass <= 10; ++pass) {
-        for (const triangle_window::MarkedRun& run : passes[pass - 1]) {
+        for (const cipher::MarkedRun& run : passes[pass - 1]) {
             for (int column = run.firstColumn; column <= run.lastColumn; ++column)
                 TriCells.setBackground(cellIndex(run.row, column), clMoneyGreen);
         }

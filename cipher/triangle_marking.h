@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-namespace triangle_window {
+namespace cipher {
 
 // Columns firstColumn to lastColumn of one matrix row, all counted from 1.
 struct MarkedRun {
@@ -26,4 +26,4 @@ using TrianglePasses = std::array<std::vector<MarkedRun>, 10>;
 // has reached it, every later triangle is only its first row, marked there again.
 TrianglePasses markTriangles(const QStringList& keyDigits, int rows);
 
-} // namespace triangle_window
+} // namespace cipher

@@ -1,6 +1,6 @@
-#include "triangle_window/triangle_marking.h"
+#include "cipher/triangle_marking.h"
 
-namespace triangle_window {
+namespace cipher {
 
 TrianglePasses markTriangles(const QStringList& keyDigits, int rows)
 {
@@ -30,4 +30,4 @@ TrianglePasses markTriangles(const QStringList& keyDigits, int rows)
     return passes;
 }
 
-} // namespace triangle_window
+} // namespace cipher

@@ -1,19 +1,19 @@
-#include "triangle_window/triangle_marking.h"
+#include "cipher/triangle_marking.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-using triangle_window::MarkedRun;
-using triangle_window::markTriangles;
-using triangle_window::TrianglePasses;
+using cipher::MarkedRun;
+using cipher::markTriangles;
+using cipher::TrianglePasses;
 
-namespace triangle_window {
+namespace cipher {
 void PrintTo(const MarkedRun& run, std::ostream* out)
 {
     *out << "row " << run.row << " columns " << run.firstColumn << ".." << run.lastColumn;
 }
-} // namespace triangle_window
+} // namespace cipher
 
 namespace {
 
