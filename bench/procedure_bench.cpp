@@ -1,5 +1,5 @@
 // The whole procedure through the real handlers on a 625-character message, from the
-// cleaning to the row count of the triangle window, message boxes recorded. Each handler
+// cleaning to the finished message of the triangle window, message boxes recorded. Each handler
 // is timed on its own (a fresh program run up to it per sample), and with the repaint it
 // causes, which the event loop performs right after it.
 #include "app/project1.h"
@@ -46,7 +46,8 @@ constexpr Step kSteps[] = {
     {"Form2", "BitBtn5", "Form2.BitBtn5Click", "shows Form3"},
     {"Form3", "BitBtn2", "Form3.BitBtn2Click", "hand-over"},
     {"Form3", "BitBtn3", "Form3.BitBtn3Click", "triangle marking"},
-    {"Form3", "BitBtn4", "Form3.BitBtn4Click", "row count"},
+    {"Form3", "BitBtn4", "Form3.BitBtn4Click", "write-in"},
+    {"Form3", "BitBtn5", "Form3.BitBtn5Click", "read-out, indicator group"},
     {"Form1", "BitBtn4", "Form1.BitBtn4Click", "five groups, message"},
     {"Form1", "BitBtn8", "Form1.BitBtn8Click", "five groups, digits"},
     {"Form2", "BitBtn6", "Form2.BitBtn6Click", "five groups, read-out"},
@@ -118,9 +119,13 @@ public:
     {
         const QString digits = project_.form2().Label4->text();
         const QString rows = project_.form3().Edit2->text();
-        if (project_.form1().TextLength != 625 || project_.form3().Label2->text() != digits || rows.toInt() < 1)
+        const QString& finished = project_.form3().FinalCipherText;
+        if (project_.form1().TextLength != 625 || project_.form3().Label2->text() != digits || rows.toInt() < 1 ||
+            finished.size() != digits.toInt() / 5 * 6 + 5)
             return {};
-        return QStringLiteral("625 characters, %1 digits, %2 full rows").arg(digits, rows);
+        return QStringLiteral("625 characters, %1 digits, %2 full rows, %3 groups sent")
+            .arg(digits, rows)
+            .arg(finished.size() / 6 + 1);
     }
 
 private:
@@ -193,7 +198,7 @@ void Procedure_Whole(benchmark::State& state)
                 break;
             const QString outcome = run.outcome();
             if (outcome.isEmpty()) {
-                state.SkipWithError("the procedure did not reach the row count");
+                state.SkipWithError("the procedure did not reach the finished message");
                 break;
             }
             state.SetLabel(outcome.toStdString());

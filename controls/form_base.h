@@ -2,6 +2,7 @@
 
 #include "controls/app_context.h"
 #include "controls/guard.h"
+#include "controls/start_state.h"
 
 #include <QMap>
 #include <QRect>
@@ -38,12 +39,22 @@ public:
     // The window's working texts by name, numbers as decimal text.
     virtual QMap<QString, QString> unitTexts() const { return {}; }
 
+    // Back to what the window showed at program start, so that a new message can go
+    // through it; windows with working state of their own add to it.
+    virtual void returnToStart() { startState_.restore(); }
+
     // Frame sizes of the windows the layout was drawn for.
     static constexpr int kFrameSide = 8;
     static constexpr int kFrameTop = 31;
 
 protected:
-    void registerGrid(const cells::CellGrid& grid) { grids_.push_back(&grid); }
+    void registerGrid(cells::CellGrid& grid)
+    {
+        grids_.push_back(&grid);
+        ownGrids_.push_back(&grid);
+    }
+    // Keeps the state returnToStart() goes back to; the last step of a window's construction.
+    void captureStartState() { startState_.capture(*this, ownGrids_); }
     // Esc presses the cancel button; Enter presses the first enabled default button,
     // whenever the focused control does not take the key itself.
     void setKeyRoles(QAbstractButton* cancel, std::vector<QAbstractButton*> defaults);
@@ -59,6 +70,8 @@ private:
     AppContext& context_;
     QRect bounds_;
     std::vector<const cells::CellGrid*> grids_;
+    std::vector<cells::CellGrid*> ownGrids_;
+    StartState startState_;
     QAbstractButton* cancelButton_ = nullptr;
     std::vector<QAbstractButton*> defaultButtons_;
 };

@@ -197,6 +197,11 @@ void TForm1::BitBtn3Click()
         if (secondary)
             secondary->hide();
     }
+    // The next message goes through both transposition windows afresh.
+    for (QWidget* transposition : {context().Form2, context().Form3}) {
+        if (auto* form = qobject_cast<controls::FormBase*>(transposition))
+            form->returnToStart();
+    }
 
     Edit6->clear();
 

@@ -21,6 +21,14 @@ TForm2::TForm2(controls::AppContext& context)
     FormCreate();
     connectHandlers();
     connectGroupToggle();
+    captureStartState();
+}
+
+void TForm2::returnToStart()
+{
+    FormBase::returnToStart();
+    FirstTranspositionText.clear();
+    Timer1->start();
 }
 
 void TForm2::connectHandlers()

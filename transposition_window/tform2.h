@@ -28,6 +28,7 @@ public:
     explicit TForm2(controls::AppContext& context);
 
     QMap<QString, QString> unitTexts() const override;
+    void returnToStart() override;
 
     // The read-out of the columnar transposition.
     QString FirstTranspositionText;

@@ -16,6 +16,19 @@ TForm3::TForm3(controls::AppContext& context)
     createControls();
     FormCreate();
     connectHandlers();
+    captureStartState();
+}
+
+void TForm3::returnToStart()
+{
+    FormBase::returnToStart();
+    FinalCipherText.clear();
+    markedKey_.clear();
+}
+
+QMap<QString, QString> TForm3::unitTexts() const
+{
+    return {{QStringLiteral("FinalCipherText"), FinalCipherText}};
 }
 
 void TForm3::connectHandlers()
@@ -24,5 +37,6 @@ void TForm3::connectHandlers()
     connect(BitBtn2, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn2Click));
     connect(BitBtn3, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn3Click));
     connect(BitBtn4, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn4Click));
+    connect(BitBtn5, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn5Click));
     setKeyRoles(nullptr, {BitBtn2});
 }

@@ -4,6 +4,9 @@
 #include "cells/key_table.h"
 #include "controls/form_base.h"
 
+#include <optional>
+#include <vector>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +27,12 @@ class TForm3 : public controls::FormBase {
 public:
     explicit TForm3(controls::AppContext& context);
 
+    QMap<QString, QString> unitTexts() const override;
+    void returnToStart() override;
+
+    // The finished message: five-digit groups, the indicator group among them, single blanks.
+    QString FinalCipherText;
+
     QWidget* Panel1;
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;
@@ -38,6 +47,8 @@ public:
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
     QPushButton* BitBtn4;
+    // Reads the written matrix out in key order and inserts the indicator group.
+    QPushButton* BitBtn5;
     QPushButton* BitBtn1;
     controls::Memo* Memo2;
     controls::StatusBar* StatusBar1;
@@ -59,11 +70,24 @@ public:
     void BitBtn2Click();
     void BitBtn3Click();
     void BitBtn4Click();
+    void BitBtn5Click();
 
 private:
     void createControls();
     void FormCreate();
     void connectHandlers();
 
+    // Steps of the write-in and the read-out.
+    std::optional<QString> firstTranspositionDigits() const;
+    QString unwritableReason(const QString& key, int digitCount) const;
+    void writeMatrix(const QString& key, const QString& digits);
+    void showWrittenRows(int keyLength, int digitCount);
+    void markReadOrder(const std::vector<int>& columnOrder);
+
     cells::CellSurface* matrixSurface_ = nullptr;
+    // The key the triangles were marked with; the write-in refuses any other.
+    QString markedKey_;
+    // The key and digit count of the last write-in, which the read-out reads back.
+    QString writtenKey_;
+    int writtenCount_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "controls/memo.h"
 #include "controls/message_sink.h"
+#include "controls/status_bar.h"
 #include "transposition_window/tform2.h"
 
 #include <QLabel>
@@ -49,4 +50,6 @@ void TForm3::BitBtn2Click()
 
     const QString key = Edit1->text();
     table().layKey(key);
+    StatusBar1->setPanelText(1, key);
+    StatusBar1->setPanelText(3, QString::number(key.size()));
 }

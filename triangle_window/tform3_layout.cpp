@@ -50,9 +50,15 @@ void TForm3::createControls()
                          QStringLiteral("Basiscodesatz in die Dreiecksmatreix einschreiben"), Glyph::All, false);
     BitBtn1 = makeButton(GroupBox2, "BitBtn1", {8, 512, 273, 25}, closeCaption(), Glyph::Close);
 
-    Memo2 = makeMemo(GroupBox2, "Memo2", {8, 544, 393, 281}, codeFont);
+    BitBtn5 = makeButton(GroupBox2, "BitBtn5", {8, 544, 273, 25}, QStringLiteral("Geheimtext auslesen"), Glyph::Ok,
+                         false);
+
+    // Moved down under the read-out step; it shows the finished message.
+    Memo2 = makeMemo(GroupBox2, "Memo2", {8, 576, 393, 249}, codeFont);
     setTextColour(Memo2, clRed);
     setBaseColour(Memo2, clSkyBlue);
+    Memo2->setReadOnly(true);
+    Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     StatusBar1 = makeStatusBar(this, "StatusBar1", {{QStringLiteral("Transpositionsschlüssel:"), 140},
                                                     {QString(), 180},

@@ -1,8 +1,14 @@
 #include "triangle_window/tform3.h"
 #include "cipher/triangle_marking.h"
 
+#include "cipher/indicator.h"
+#include "cipher/key_order.h"
+#include "cipher/triangle_transposition.h"
 #include "controls/memo.h"
+#include "controls/message_sink.h"
+#include "main_window/tform1.h"
 #include "text_rules/conversion.h"
+#include "transposition_window/tform2.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +35,7 @@ void TForm3::BitBtn3Click()
     QStringList keyDigits;
     for (int column = 1; column <= keyLength; ++column)
         keyDigits << TriKeyCells.text(column - 1);
+    markedKey_ = keyDigits.join(QString());
     const cipher::TrianglePasses passes = cipher::markTriangles(keyDigits, kRows);
 
     for (int pass = 1; pass <= 10; ++pass) {
@@ -42,14 +49,118 @@ void TForm3::BitBtn3Click()
 
 void TForm3::BitBtn4Click()
 {
-    const int keyLength = int(Edit1->text().size());
-    const int digitCount = int(Memo1->text().size());
+    const std::optional<QString> digits = firstTranspositionDigits();
+    if (!digits) {
+        messages().achtung(this, QStringLiteral("Die erste Transposition hat noch keinen Codesatz ausgelesen, oder ihr "
+                                                "ausgelesener Codesatz enthält Zeichen, die keine Ziffern sind - so "
+                                                "kann nichts eingeschrieben werden."));
+        return;
+    }
+    Memo1->setText(*digits);
+
+    const QString key = Edit1->text();
+    const int digitCount = int(digits->size());
     Label2->setText(QString::number(digitCount));
-
-    if (keyLength == 0)
+    if (key.isEmpty())
         throw text_rules::DivisionByZero();
-    const int fullRows = digitCount / keyLength;
-    Edit2->setText(QString::number(fullRows));
+    Edit2->setText(QString::number(digitCount / int(key.size())));
 
-    table().hideRowsFrom(fullRows + 1);
+    if (const QString reason = unwritableReason(key, digitCount); !reason.isEmpty()) {
+        messages().achtung(this, reason);
+        return;
+    }
+    writeMatrix(key, *digits);
+    BitBtn5->setEnabled(true);
+}
+
+std::optional<QString> TForm3::firstTranspositionDigits() const
+{
+    QString digits = qobject_cast<TForm2*>(context().Form2)->Memo2->text();
+    // The read-out may be shown in five-digit groups.
+    digits.remove(u' ');
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    return digits;
+}
+
+// Why the digits cannot be written under this key, or an empty text when they can.
+QString TForm3::unwritableReason(const QString& key, int digitCount) const
+{
+    if (key != markedKey_) {
+        return QStringLiteral("Der Schlüssel im Feld \"Schlüsselsatz\" ist nicht mehr der, mit dem die Dreiecke "
+                              "markiert wurden - bitte den Schlüssel %1 wieder eintragen.")
+            .arg(markedKey_);
+    }
+    const int rows = cipher::tableRows(digitCount, int(key.size()));
+    if (rows > kRows) {
+        return QStringLiteral("Der Codesatz hat %1 Ziffern und bräuchte bei diesem Schlüssel %2 Zeilen - die "
+                              "Matrix hat nur %3 Zeilen.")
+            .arg(digitCount)
+            .arg(rows)
+            .arg(kRows);
+    }
+    return {};
+}
+
+void TForm3::writeMatrix(const QString& key, const QString& digits)
+{
+    const int keyLength = int(key.size());
+    const std::vector<int> order = cipher::triangleWriteOrder(key, int(digits.size()));
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int row = order[i] / keyLength + 1;
+        const int column = order[i] % keyLength + 1;
+        TriCells.setText(cellIndex(row, column), digits.mid(qsizetype(i), 1));
+    }
+    showWrittenRows(keyLength, int(digits.size()));
+    writtenKey_ = key;
+    writtenCount_ = int(digits.size());
+}
+
+void TForm3::showWrittenRows(int keyLength, int digitCount)
+{
+    const int rows = cipher::tableRows(digitCount, keyLength);
+    for (int row = 1; row <= kRows; ++row) {
+        TriRowHeads.setVisible(row - 1, row <= rows);
+        for (int column = 1; column <= keyLength; ++column) {
+            const bool written = (row - 1) * keyLength + column <= digitCount;
+            TriCells.setVisible(cellIndex(row, column), written);
+        }
+    }
+}
+
+void TForm3::BitBtn5Click()
+{
+    const TForm1& form1 = *qobject_cast<TForm1*>(context().Form1);
+    QString indicator;
+    for (int i = 0; i < form1.RandomDigitCells.size(); ++i)
+        indicator += form1.RandomDigitCells.text(i);
+    const QString sixthDateDigit = form1.DateDigitCells.text(5);
+    auto isDigits = [](const QString& text, int length) {
+        return text.size() == length && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    };
+    if (!isDigits(indicator, 5) || !isDigits(sixthDateDigit, 1)) {
+        messages().achtung(this, QStringLiteral("Die Zufallszahl oder das Datum im Hauptfenster ist nicht "
+                                                "vollständig - ohne sie kann die Kenngruppe nicht eingefügt "
+                                                "werden. Bitte zuerst die Basisdaten bestätigen."));
+        return;
+    }
+
+    const int keyLength = int(writtenKey_.size());
+    QString digits;
+    for (int index : cipher::keyColumnReadOrder(writtenKey_, writtenCount_))
+        digits += TriCells.text(cellIndex(index / keyLength + 1, index % keyLength + 1));
+    markReadOrder(cipher::keyOrderColumns(writtenKey_));
+
+    FinalCipherText = cipher::insertIndicator(cipher::fiveDigitGroups(digits), indicator, sixthDateDigit.toInt()).join(u' ');
+    Memo2->setText(FinalCipherText);
+}
+
+// The column heads show where each column comes in the read-out (columns counted from 0), so
+// the order can be followed.
+void TForm3::markReadOrder(const std::vector<int>& columnOrder)
+{
+    for (size_t place = 0; place < columnOrder.size(); ++place) {
+        TriColumnHeads.setText(columnOrder[place], QString::number(place + 1));
+        TriColumnHeads.setBackground(columnOrder[place], clGreen);
+    }
 }

@@ -64,7 +64,11 @@ TEST_F(KeyHandOver, ThirteenDigitKeyNarrowsTheMatrixToThirteenColumns)
     }
     for (int row = 1; row <= kRows; ++row)
         EXPECT_TRUE(rowHeadVisible(row)) << row;
-    EXPECT_EQ(form3().StatusBar1->panelTexts(), statusBefore);
+    // The key and its length join their fixed neighbours in the status bar.
+    QStringList statusAfter = statusBefore;
+    statusAfter[1] = QStringLiteral("4071852639027");
+    statusAfter[3] = QStringLiteral("13");
+    EXPECT_EQ(form3().StatusBar1->panelTexts(), statusAfter);
     EXPECT_TRUE(form3().Memo2->text().isEmpty());
 }
 

@@ -51,7 +51,8 @@ TEST_F(Form3AtFirstShow, ParameterControlsStandWithTheirTextsAndStates)
         {"BitBtn3", {8, 448, 273, 25}, QStringLiteral("Transpositions-Matrix generieren"), false},
         {"BitBtn4", {8, 480, 273, 25}, QStringLiteral("Basiscodesatz in die Dreiecksmatreix einschreiben"), false},
         {"BitBtn1", {8, 512, 273, 25}, QStringLiteral("S&chließen"), true},
-        {"Memo2", {8, 544, 393, 281}, QString(), true},
+        {"BitBtn5", {8, 544, 273, 25}, QStringLiteral("Geheimtext auslesen"), false},
+        {"Memo2", {8, 576, 393, 249}, QString(), true},
     };
     for (const Case& c : cases) {
         const QString name = QString::fromLatin1(c.name);

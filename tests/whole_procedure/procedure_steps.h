@@ -87,7 +87,8 @@ protected:
     // Triangle window.
     void fetchCodeText() { click(&form3(), QStringLiteral("BitBtn2")); }
     void markTriangles() { click(&form3(), QStringLiteral("BitBtn3")); }
-    void countRows() { click(&form3(), QStringLiteral("BitBtn4")); }
+    void writeIn() { click(&form3(), QStringLiteral("BitBtn4")); }
+    void readOutCipherText() { click(&form3(), QStringLiteral("BitBtn5")); }
 
     // What the windows show.
     QString sortedKeyCells(int width)

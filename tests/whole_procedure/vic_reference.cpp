@@ -323,3 +323,47 @@ QStringList triangleRows(const QString& key2, int rows)
 }
 
 } // namespace vic_reference
+
+namespace vic_reference {
+
+std::optional<QString> triangleTransposition(const QString& digits, const QString& key2)
+{
+    const int width = int(key2.size());
+    const int count = int(digits.size());
+    const int rows = (count + width - 1) / width;
+    if (rows > 50)
+        return std::nullopt;
+    const QStringList marks = triangleRows(key2);
+
+    // Written cells by (row, column): first the unmarked ones row by row, then the marked ones.
+    QList<QString> matrix(rows * width);
+    int next = 0;
+    for (const QChar wanted : {u'.', u'#'}) {
+        for (int cell = 0; cell < count; ++cell) {
+            if (marks[cell / width][cell % width] == wanted)
+                matrix[cell] = digits.at(next++);
+        }
+    }
+
+    QString readOut;
+    for (const QChar d : kKeyDigitOrder) {
+        for (int column = 0; column < width; ++column) {
+            if (key2[column] != d)
+                continue;
+            for (int cell = column; cell < count; cell += width)
+                readOut += matrix[cell];
+        }
+    }
+    return readOut;
+}
+
+QString withIndicator(const QString& digits, const QString& indicator, int sixthDateDigit)
+{
+    QStringList groups = groupsOfFive(digits).split(u' ', Qt::SkipEmptyParts);
+    const int fromEnd = sixthDateDigit == 0 ? 10 : sixthDateDigit;
+    // D-th from the end: D - 1 groups follow it.
+    groups.insert(std::max<qsizetype>(0, groups.size() - (fromEnd - 1)), indicator);
+    return groups.join(u' ');
+}
+
+} // namespace vic_reference

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 // A compact second implementation of the cipher's rules, written for the whole-procedure
@@ -80,5 +81,14 @@ QString groupsOfFive(const QString& text);
 // The matrix rows of the second transposition: one text per row, one character per key
 // column, '#' for a marked cell and '.' for an unmarked one.
 QStringList triangleRows(const QString& key2, int rows = 50);
+
+// The second transposition: the digits written into the matrix under key 2 (the unmarked
+// cells row by row, then the marked ones), read out column by column in key order. nullopt
+// when the digits need more than the matrix's 50 rows.
+std::optional<QString> triangleTransposition(const QString& digits, const QString& key2);
+
+// The digits in groups of five with the indicator group as the D-th group from the end
+// (D = the sixth date digit, 0 counting as ten), or first where there are fewer groups.
+QString withIndicator(const QString& digits, const QString& indicator, int sixthDateDigit);
 
 } // namespace vic_reference

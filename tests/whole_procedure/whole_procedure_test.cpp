@@ -1,4 +1,4 @@
-// A message from typing to the row count of the triangle window, through every window's
+// A message from typing to the finished message of the triangle window, through every window's
 // real controls, checked against the reference computed from the same inputs.
 #include "tests/whole_procedure/procedure_steps.h"
 #include "tests/whole_procedure/printing.h"
@@ -6,7 +6,11 @@
 #include "tests/whole_procedure/vic_reference.h"
 
 #include "controls/message_sink.h"
+#include "tools/state_json.h"
 #include "main_window/sample_key_material.h"
+
+#include <QJsonObject>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -208,13 +212,61 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
     expectNoMessages("marking the triangles");
     const int key2Length = int(keys.key2.size());
     EXPECT_EQ(triangleCells(key2Length), ref::triangleRows(keys.key2));
-    countRows();
-    expectNoMessages("counting the rows");
-    const int fullRows = int(filled.size()) / key2Length;
+    writeIn();
+    const std::optional<QString> secondReadOut = ref::triangleTransposition(transposed.readOut, keys.key2);
+    const int rows = (int(filled.size()) + key2Length - 1) / key2Length;
     EXPECT_EQ(form3().Label2->text(), QString::number(filled.size()));
-    EXPECT_EQ(form3().Edit2->text(), QString::number(fullRows));
+    EXPECT_EQ(form3().Edit2->text(), QString::number(filled.size() / key2Length));
+    if (!secondReadOut) {
+        // More rows than the matrix has: refused, and the read-out stays closed.
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_TRUE(messages().front().text.contains(QStringLiteral("nur 50 Zeilen")));
+        clearMessages();
+        EXPECT_GT(rows, 50);
+        EXPECT_FALSE(form3().BitBtn5->isEnabled());
+        return;
+    }
+    expectNoMessages("writing into the matrix");
+    EXPECT_EQ(form3().Memo1->text(), transposed.readOut);
     for (int row = 1; row <= TForm3::kRows; ++row)
-        EXPECT_EQ(form3().TriRowHeads.at(row - 1).visible, row <= fullRows) << "row head " << row;
+        EXPECT_EQ(form3().TriRowHeads.at(row - 1).visible, row <= rows) << "row head " << row;
+
+    readOutCipherText();
+    expectNoMessages("reading out");
+    const QString date = ref::dateString(c.day, c.month, c.year);
+    const QString finished = ref::withIndicator(*secondReadOut, c.randomNumber, date.right(1).toInt());
+    EXPECT_EQ(form3().FinalCipherText, finished);
+    EXPECT_EQ(form3().Memo2->text(), finished);
+}
+
+const ProcedureCase& caseNamed(const char* name)
+{
+    return *std::find_if(std::begin(kCases), std::end(kCases), [&](const ProcedureCase& c) { return c.name == name; });
+}
+
+// After "Wiederholen" the next message goes through both transposition windows afresh, here
+// under keys of other lengths (agent 13, then 16).
+TEST_F(WholeProcedure, SecondMessageAfterResetGivesTheRulesResultsAgain)
+{
+    walkAndCompare(caseNamed("StartValuesDirektAgent13FixedFill"));
+    reset();
+    EXPECT_FALSE(form2().isVisible());
+    EXPECT_FALSE(form3().isVisible());
+    walkAndCompare(caseNamed("ReversAgent16HandBlanksFixedFillDigitsUmlautsFiveGroups"));
+}
+
+TEST_F(WholeProcedure, ResetReturnsBothTranspositionWindowsToTheirStart)
+{
+    const QJsonObject atStart = tools::windowsState(project());
+    walkAndCompare(caseNamed("ReversAgent16HandBlanksFixedFillDigitsUmlautsFiveGroups"));
+    ASSERT_NE(tools::windowsState(project())[QStringLiteral("Form3")], atStart[QStringLiteral("Form3")]);
+
+    reset();
+
+    const QJsonObject afterReset = tools::windowsState(project());
+    for (const QString& window : {QStringLiteral("Form2"), QStringLiteral("Form3")})
+        EXPECT_EQ(afterReset[window], atStart[window]) << window.toStdString();
+    EXPECT_TRUE(form2().Timer1->isActive());
 }
 
 // The two cases at the limits reach them: worked out with the reference alone.

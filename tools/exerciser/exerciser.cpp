@@ -129,6 +129,17 @@ const EditingKey kEditingKeys[] = {
 
 } // namespace
 
+const QStringList& procedureSteps()
+{
+    static const QStringList steps = {
+        QStringLiteral("Form1.BitBtn2"), QStringLiteral("Form1.BitBtn6"), QStringLiteral("Form1.Button1"),
+        QStringLiteral("Form1.Button2"), QStringLiteral("Form1.BitBtn7"), QStringLiteral("Form2.BitBtn2"),
+        QStringLiteral("Form2.BitBtn7"), QStringLiteral("Form2.BitBtn3"), QStringLiteral("Form2.BitBtn4"),
+        QStringLiteral("Form2.BitBtn5"), QStringLiteral("Form3.BitBtn2"), QStringLiteral("Form3.BitBtn3"),
+        QStringLiteral("Form3.BitBtn4"), QStringLiteral("Form3.BitBtn5")};
+    return steps;
+}
+
 QString controlName(const QWidget* control)
 {
     const QWidget* window = control->window();
@@ -230,6 +241,21 @@ std::optional<Exerciser::Action> Exerciser::clickButton()
     QPushButton* button = buttons[random_.below(int(buttons.size()))];
     return Action{QStringLiteral("click ") + controlName(button),
                   [button] { QTest::mouseClick(button, Qt::LeftButton, {}, centre(button)); }, button->window()};
+}
+
+// The deepest step of the procedure that is open now, so that runs get through all windows.
+std::optional<Exerciser::Action> Exerciser::pressNextStep()
+{
+    const QList<QPushButton*> buttons = usable<QPushButton>();
+    for (auto step = procedureSteps().rbegin(); step != procedureSteps().rend(); ++step) {
+        for (QPushButton* button : buttons) {
+            if (controlName(button) == *step)
+                return Action{QStringLiteral("click ") + *step,
+                              [button] { QTest::mouseClick(button, Qt::LeftButton, {}, centre(button)); },
+                              button->window()};
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Exerciser::Action> Exerciser::clickCheckBox()
@@ -438,7 +464,7 @@ Exerciser::Action Exerciser::nextAction()
         {150, &Exerciser::typeIntoField}, {20, &Exerciser::pasteLongRun},    {80, &Exerciser::pressEditingKey},
         {60, &Exerciser::chooseListItem}, {180, &Exerciser::clickSpinner},   {20, &Exerciser::closeWindow},
         {60, &Exerciser::tickTimer},      {20, &Exerciser::pressReset},      {30, &Exerciser::pressWindowKey},
-        {2, &Exerciser::endProgram},
+        {120, &Exerciser::pressNextStep}, {2, &Exerciser::endProgram},
     };
     int total = 0;
     for (const Kind& kind : kKinds)

@@ -67,6 +67,7 @@ private:
     void startProgram();
     Action nextAction();
     std::optional<Action> clickButton();
+    std::optional<Action> pressNextStep();
     std::optional<Action> clickCheckBox();
     std::optional<Action> clickRadioItem();
     std::optional<Action> typeIntoField();
@@ -94,6 +95,9 @@ private:
     RunFigures figures_;
     std::function<void(long long, const QString&)> listener_;
 };
+
+// The step buttons of the procedure, window by window in their order, as "Form2.BitBtn3".
+const QStringList& procedureSteps();
 
 // "Form2.BitBtn3", the name a finding uses for a control.
 QString controlName(const QWidget* control);

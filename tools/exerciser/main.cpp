@@ -140,14 +140,12 @@ int main(int argc, char* argv[])
             printFinding(*finding);
             return 1;
         }
-        std::printf("seed %llu: %lld actions, %d program runs, %lld messages answered, transposition steps "
-                    "done %lld/%lld/%lld, triangle steps done %lld/%lld, %.1f s\n",
-                    seed, figures.actions, figures.programRuns, figures.messages,
-                    figures.uses.value(QStringLiteral("click Form2.BitBtn2")),
-                    figures.uses.value(QStringLiteral("click Form2.BitBtn3")),
-                    figures.uses.value(QStringLiteral("click Form2.BitBtn4")),
-                    figures.uses.value(QStringLiteral("click Form3.BitBtn3")),
-                    figures.uses.value(QStringLiteral("click Form3.BitBtn4")), double(seedClock.elapsed()) / 1000);
+        QStringList stepCounts;
+        for (const QString& step : exerciser::procedureSteps())
+            stepCounts << QStringLiteral("%1 %2").arg(step).arg(figures.uses.value(QStringLiteral("click ") + step));
+        std::printf("seed %llu: %lld actions, %d program runs, %lld messages answered, %.1f s\n  steps pressed: %s\n",
+                    seed, figures.actions, figures.programRuns, figures.messages, double(seedClock.elapsed()) / 1000,
+                    qPrintable(stepCounts.join(QStringLiteral(", "))));
         std::fflush(stdout);
     }
     // Leaks are looked for when the process ends, after every seed has run.
