@@ -43,6 +43,7 @@ WindowScroller::WindowScroller(QWidget* window, QSize layoutSize)
     for (QScrollBar* bar : {horizontal_, vertical_}) {
         bar->hide();
         bar->setSingleStep(20);
+        bar->setFocusPolicy(Qt::NoFocus);  // the window's tab order stays its controls'
         connect(bar, &QScrollBar::valueChanged, this,
                 [this] { scrollTo({horizontal_->value(), vertical_->value()}); });
     }
