@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb on screens of two sizes and checks the main window:
 # on 1366x768 it lies within the screen and its layout scrolls (the wheel moves the picture
-# and moving it back restores it); on 1920x1080 it keeps its place and size and the wheel
-# moves nothing. Pictures of both go to OUTDIR.
+# both ways and turning it back restores it; a click on the right edge hits the scroll bar);
+# on 1920x1080 it keeps its place and size and neither the wheel nor the click moves
+# anything. The pictures go to OUTDIR.
 #   run.sh PROGRAM OUTDIR
 set -uo pipefail
 program=$1
