@@ -1,15 +1,19 @@
 #include "app/project1.h"
 
-#include "app/window_icons.h"
 #include "blank_window/tform4.h"
 #include "controls/fonts.h"
 #include "main_window/tform1.h"
+#include "packaging/program_icon.h"
 #include "transposition_window/tform2.h"
 #include "triangle_window/tform3.h"
+
+#include <QGuiApplication>
 
 Project1::Project1(controls::MessageSink& messages, std::optional<quint32> seed) : random_(seed)
 {
     controls::installFontSubstitutions();
+    // Every window shows the program's icon, the same one the desktop shows.
+    QGuiApplication::setWindowIcon(programIcon());
     context_.messages = &messages;
     context_.random = &random_;
 
@@ -22,14 +26,19 @@ Project1::Project1(controls::MessageSink& messages, std::optional<quint32> seed)
     form4_ = std::make_unique<TForm4>(context_);
     context_.Form4 = form4_.get();
 
-    form1_->setWindowIcon(mainWindowIcon());
-    form2_->setWindowIcon(transpositionWindowIcon());
     // Closing the main window ends the program even while the others are open.
     for (QWidget* secondary : {context_.Form2, context_.Form3, context_.Form4})
         secondary->setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 Project1::~Project1() = default;
+
+void Project1::fitWindowsToScreen()
+{
+    controls::FormBase* forms[] = {form1_.get(), form2_.get(), form3_.get(), form4_.get()};
+    for (controls::FormBase* form : forms)
+        form->fitIntoScreen();
+}
 
 void Project1::showMainWindow()
 {

@@ -31,6 +31,9 @@ public:
     TForm4& form4() const { return *form4_; }
     controls::AppContext& context() { return context_; }
 
+    // Windows larger than the screen open no larger than it and scroll (the program;
+    // tests and tools keep the layout's sizes on any screen).
+    void fitWindowsToScreen();
     // Shows the main window only.
     void showMainWindow();
 

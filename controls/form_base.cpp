@@ -2,9 +2,11 @@
 
 #include "controls/builders.h"
 #include "controls/fonts.h"
+#include "controls/window_scroller.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace controls {
 
@@ -15,8 +17,19 @@ FormBase::FormBase(AppContext& context, const char* name, const QString& caption
     setKind(this, "window");
     setWindowTitle(caption);
     setFont(windowFont());
-    move(bounds.topLeft());
-    resize(bounds.width() - 2 * kFrameSide, bounds.height() - kFrameTop - kFrameSide);
+    placeOuterBounds(bounds);
+    new WindowScroller(this, size());
+}
+
+void FormBase::fitIntoScreen()
+{
+    placeOuterBounds(boundsWithin(bounds_, screen()->availableGeometry()));
+}
+
+void FormBase::placeOuterBounds(QRect outer)
+{
+    move(outer.topLeft());
+    resize(outer.width() - 2 * kFrameSide, outer.height() - kFrameTop - kFrameSide);
 }
 
 void FormBase::setKeyRoles(QAbstractButton* cancel, std::vector<QAbstractButton*> defaults)

@@ -34,6 +34,9 @@ public:
     MessageSink& messages() const { return *context_.messages; }
     RandomSource& random() const { return *context_.random; }
     QRect formBounds() const { return bounds_; }
+    // A window larger than its screen's available area takes no more than that area and
+    // scrolls its layout; a window that fits keeps its place and size.
+    void fitIntoScreen();
 
     const std::vector<const cells::CellGrid*>& grids() const { return grids_; }
     // The window's working texts by name, numbers as decimal text.
@@ -67,6 +70,8 @@ protected:
     }
 
 private:
+    void placeOuterBounds(QRect outer);
+
     AppContext& context_;
     QRect bounds_;
     std::vector<const cells::CellGrid*> grids_;

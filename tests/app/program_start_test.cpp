@@ -1,6 +1,8 @@
 #include "tests/support/app_fixture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QTimer>
 
 using namespace test_support;
@@ -34,8 +36,17 @@ TEST_F(ProgramStart, OnlyTheMainWindowIsShownAndAllFourExist)
         EXPECT_EQ(w.form->size(), QSize(w.bounds.width() - 16, w.bounds.height() - 39));
         EXPECT_EQ(w.form->isVisible(), w.visible);
     }
-    EXPECT_FALSE(form1().windowIcon().isNull());
-    EXPECT_FALSE(form2().windowIcon().isNull());
+}
+
+TEST_F(ProgramStart, EveryWindowShowsTheProgramIconInBothSizes)
+{
+    const QIcon programIcon = QGuiApplication::windowIcon();
+    ASSERT_FALSE(programIcon.isNull());
+    const QList<QSize> sizes = programIcon.availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(48, 48)));
+    EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+    for (QWidget* form : std::initializer_list<QWidget*>{&form1(), &form2(), &form3(), &form4()})
+        EXPECT_EQ(form->windowIcon().cacheKey(), programIcon.cacheKey()) << form->objectName().toStdString();
 }
 
 TEST_F(ProgramStart, ClosingTheMainWindowEndsTheProgramEvenWithOthersOpen)
