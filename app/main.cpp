@@ -4,21 +4,58 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-int main(int argc, char* argv[])
-{
-    // QApplication takes Qt's own options (-platform, -style, …) out of the arguments
-    // before the parser sees them.
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vic"));
-    QApplication::setApplicationVersion(QStringLiteral(VIC_VERSION));
-    // Lets the desktop match the windows to the desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(VIC_APP_ID));
+#include <cstring>
 
-    QCommandLineParser parser;
+namespace {
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("vic"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VIC_VERSION));
+}
+
+void describeOptions(QCommandLineParser& parser)
+{
     parser.setApplicationDescription(
         QStringLiteral("VIC-Werkbank: eine Nachricht Schritt für Schritt mit dem VIC-Code verschlüsseln."));
     parser.addHelpOption();
     parser.addVersionOption();
+}
+
+// --version and --help answer on a machine without a display too.
+bool asksOnlyForInformation(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-v", "--version", "-h", "--help", "-?"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (asksOnlyForInformation(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        nameApplication();
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(application);
+        return 0;
+    }
+
+    // QApplication takes Qt's own options (-platform, -style, …) out of the arguments
+    // before the parser sees them.
+    QApplication application(argc, argv);
+    nameApplication();
+    // Lets the desktop match the windows to the desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VIC_APP_ID));
+
+    QCommandLineParser parser;
+    describeOptions(parser);
     parser.process(application);
 
     controls::ModalMessageBoxes messageBoxes;

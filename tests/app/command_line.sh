@@ -22,7 +22,15 @@ out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$program" -platform 
   fail "-platform offscreen --version ended with status $?"
 [ "$out" = "vic $version" ] || fail "-platform offscreen --version printed '$out'"
 
+# Asking for the version or the help needs no display at all.
+for option in --version --help; do
+  env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$program" "$option" >/dev/null 2>&1 ||
+    fail "$option without a display ended with status $?"
+done
+out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$program" --version 2>/dev/null)
+[ "$out" = "vic $version" ] || fail "--version without a display printed '$out'"
+
 err=$("$program" --no-such-option 2>&1 >/dev/null) && fail "an unknown option was accepted"
 grep -qF "Unknown option 'no-such-option'" <<<"$err" || fail "an unknown option was refused with '$err'"
 
-echo "command line: --version, --help, --help-all, Qt's -platform and an unknown option behave"
+echo "command line: --version, --help (also without a display), --help-all, Qt's -platform and an unknown option behave"
