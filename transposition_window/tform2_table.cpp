@@ -1,7 +1,8 @@
 #include "transposition_window/form2_texts.h"
-#include "transposition_window/table_rules.h"
+#include "transposition_window/key_problem.h"
 #include "transposition_window/tform2.h"
 
+#include "cipher/table_rules.h"
 #include "controls/memo.h"
 #include "controls/message_sink.h"
 #include "controls/random_source.h"
@@ -13,12 +14,7 @@
 #include <QPushButton>
 
 using namespace transposition_window;
-
-namespace {
-
-const QString kFixedFillPattern = QStringLiteral("5279143976438");
-
-} // namespace
+using namespace cipher;
 
 void TForm2::BitBtn7Click()
 {
@@ -40,9 +36,9 @@ void TForm2::BitBtn7Click()
 
     // Drawn at every use, whichever pattern is taken.
     QString randomPattern;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kRandomFillLength; ++i)
         randomPattern += QString::number(random().below(10));
-    const QString pattern = CheckBox1->isChecked() ? kFixedFillPattern : randomPattern;
+    const QString pattern = CheckBox1->isChecked() ? fixedFillPattern() : randomPattern;
     Edit5->setText(pattern);
     Edit7->setText(pattern.left(count));
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-namespace main_window {
+namespace cipher {
 
 // The straddling checkerboard: a top row of ten columns with eight keyword letters and two
 // blank columns, and two lower rows of ten rest symbols, labelled by the blank columns.
@@ -20,6 +20,12 @@ enum class RestDirection { Reverse, Forward };
 // A keyword fills the board only with at least eight distinct letters, all of them A to Z;
 // anything else leaves cells empty or symbols without a cell.
 bool isUsableKeyword(const QString& keyword);
+
+// What the user is told when a keyword is refused.
+QString keywordRefusalText();
+
+// What the user is told when both blanks are the same column.
+QString equalBlanksText();
 
 struct Checkerboard {
     std::array<QString, kBoardColumns> topRow;
@@ -41,4 +47,4 @@ struct SymbolCode {
 std::optional<SymbolCode> codeOf(const QString& character, const QStringList& topRow, const QStringList& lowerRows,
                                  int firstBlank, int secondBlank);
 
-} // namespace main_window
+} // namespace cipher

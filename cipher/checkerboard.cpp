@@ -1,6 +1,6 @@
-#include "main_window/checkerboard.h"
+#include "cipher/checkerboard.h"
 
-namespace main_window {
+namespace cipher {
 namespace {
 
 bool isCapitalLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
@@ -36,6 +36,17 @@ bool isUsableKeyword(const QString& keyword)
             return false;
     }
     return distinctLetters(keyword).size() >= kKeywordLetterCount;
+}
+
+QString keywordRefusalText()
+{
+    return QStringLiteral("... das Keyword braucht mindestens acht verschiedene Buchstaben "
+                          "und darf nur die Buchstaben A bis Z enthalten!");
+}
+
+QString equalBlanksText()
+{
+    return QStringLiteral("... die Felstellenpositionen dürfen nicht gleich sein!");
 }
 
 Checkerboard layCheckerboard(const QString& keyword, int firstBlank, int secondBlank, RestDirection direction)
@@ -99,4 +110,4 @@ std::optional<SymbolCode> codeOf(const QString& character, const QStringList& to
     return code;
 }
 
-} // namespace main_window
+} // namespace cipher

@@ -1,0 +1,94 @@
+#include "cipher/table_rules.h"
+
+#include "cipher/key_order.h"
+#include "text_rules/digits.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace cipher {
+
+std::optional<QString> digitsOfCodeView(const QString& shown)
+{
+    QString digits = shown;
+    digits.remove(u' ');
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    return digits;
+}
+
+QString fixedFillPattern()
+{
+    return QStringLiteral("5279143976438");
+}
+
+QString fillUp(const QString& digits, const QString& pattern)
+{
+    return digits + pattern.left(fillCount(int(digits.size())));
+}
+
+std::vector<int> sortedColumnOrder(const QStringList& keyDigits)
+{
+    const int width = int(keyDigits.size());
+    QStringList keys = keyDigits;
+    std::vector<int> order(width);
+    std::iota(order.begin(), order.end(), 1);
+
+    int target = 0;
+    for (int pass = 1; pass <= 10; ++pass) {
+        const QString digit(QChar::fromLatin1(text_rules::keyOrderDigit(pass)));
+        // The pass starts where the previous one stopped; columns swapped away to the right
+        // during the pass are met again further on.
+        for (int column = target; column < width; ++column) {
+            if (keys[column] != digit)
+                continue;
+            std::swap(keys[target], keys[column]);
+            std::swap(order[target], order[column]);
+            ++target;
+        }
+    }
+    return order;
+}
+
+namespace {
+
+std::vector<int> rowOrder(int digitCount)
+{
+    std::vector<int> cells(std::max(digitCount, 0));
+    std::iota(cells.begin(), cells.end(), 0);
+    return cells;
+}
+
+} // namespace
+
+std::vector<int> sortedColumnReadOrder(const QString& key, int digitCount)
+{
+    const int width = int(key.size());
+    if (!isDigitKey(key) || digitCount < 0 || !fitsTable(digitCount, width))
+        return {};
+    std::vector<int> columns = sortedColumnOrder(keyDigits(key));
+    for (int& column : columns)
+        --column;
+    return columnwiseCells(columns, width, digitCount);
+}
+
+std::optional<QString> columnarEncipher(const QString& digits, const QString& key)
+{
+    const int count = int(digits.size());
+    if (!isDigitKey(key) || !fitsTable(count, int(key.size())))
+        return std::nullopt;
+    return rearrange(digits, rowOrder(count), sortedColumnReadOrder(key, count));
+}
+
+std::optional<QString> columnarDecipher(const QString& digits, const QString& key)
+{
+    const int count = int(digits.size());
+    if (!isDigitKey(key) || !fitsTable(count, int(key.size())))
+        return std::nullopt;
+    return rearrange(digits, sortedColumnReadOrder(key, count), rowOrder(count));
+}
+
+} // namespace cipher
