@@ -22,30 +22,38 @@ void describeOptions(QCommandLineParser& parser)
     parser.addVersionOption();
 }
 
-// --version and --help answer on a machine without a display too.
-bool asksOnlyForInformation(int argc, char* argv[])
+// --version and --help answer on a machine without a display too: they are read before
+// any window system is asked for. Qt's own options (-platform …) are unknown at that point
+// and do not matter for either answer.
+void answerInformationRequest(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"-v", "--version", "-h", "--help", "-?"}) {
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
+    const auto asked = [&] {
+        for (int i = 1; i < argc; ++i) {
+            for (const char* option : {"-v", "--version", "-h", "--help", "-?"}) {
+                if (std::strcmp(argv[i], option) == 0)
+                    return true;
+            }
         }
-    }
-    return false;
+        return false;
+    };
+    if (!asked())
+        return;
+    QCoreApplication application(argc, argv);
+    nameApplication();
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp();
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (asksOnlyForInformation(argc, argv)) {
-        QCoreApplication application(argc, argv);
-        nameApplication();
-        QCommandLineParser parser;
-        describeOptions(parser);
-        parser.process(application);
-        return 0;
-    }
+    answerInformationRequest(argc, argv);
 
     // QApplication takes Qt's own options (-platform, -style, …) out of the arguments
     // before the parser sees them.

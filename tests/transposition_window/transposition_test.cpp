@@ -2,6 +2,8 @@
 
 #include "controls/status_bar.h"
 
+#include <QTimer>
+
 using namespace test_support;
 
 namespace {
@@ -144,27 +146,21 @@ TEST_F(Transposition, TriangleWindowReceivesTheFilledUpText)
 
 } // namespace
 
-TEST_F(Transposition, EmptyCodeTextFromANewEncodingTransposesToNothing)
+// Once the main window starts again, a table half done under the old keys cannot be written
+// from the new digits: the window is back at its start and takes the keys first.
+TEST_F(Transposition, ResetInTheMainWindowClosesTheTableStepsUntilTheKeysAreFetchedAgain)
 {
     setMainKeys(QStringLiteral("3141592653"), QStringLiteral("4071852936123"));
     setEncodedDigits(countingDigits(20));
     fetchKeys();
     fillUp(true);
-    // Meanwhile the main window starts again with a message that cleans to nothing and
-    // encodes it: the table step then finds no digits at all.
+    ASSERT_TRUE(enabled("BitBtn3"));
+
     click(&form1(), QStringLiteral("BitBtn3"));
-    type(&form1(), QStringLiteral("Memo1"), QStringLiteral("!!!"));
-    for (const char* step : {"BitBtn2", "BitBtn6", "Button1", "Button2"})
-        click(&form1(), QString::fromLatin1(step));
-    ASSERT_EQ(form1().CodeDigits, QString());
-    writeTable();
-    ASSERT_EQ(form2().Label3->text(), QStringLiteral("0"));
 
-    transpose();
-
-    EXPECT_EQ(form2().FirstTranspositionText, QString());
-    EXPECT_EQ(form2().Memo2->text(), QString());
-    EXPECT_EQ(form2().Label5->text(), QStringLiteral("0"));
-    EXPECT_TRUE(enabled("BitBtn5"));
-    EXPECT_FALSE(cellVisible(1, 1));
+    EXPECT_TRUE(enabled("BitBtn2"));
+    for (const char* step : {"BitBtn7", "BitBtn3", "BitBtn4", "BitBtn5"})
+        EXPECT_FALSE(enabled(step)) << step;
+    EXPECT_EQ(form2().Edit5->text(), QStringLiteral("???????????????"));
+    EXPECT_TRUE(form2().Timer1->isActive());
 }
