@@ -5,6 +5,7 @@
 #include "tests/whole_procedure/random_inputs.h"
 #include "tests/whole_procedure/vic_reference.h"
 
+#include "cipher/vic.h"
 #include "controls/message_sink.h"
 #include "tools/state_json.h"
 #include "main_window/sample_key_material.h"
@@ -237,6 +238,22 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
     const QString finished = ref::withIndicator(*secondReadOut, c.randomNumber, date.right(1).toInt());
     EXPECT_EQ(form3().FinalCipherText, finished);
     EXPECT_EQ(form3().Memo2->text(), finished);
+
+    // The cipher core, as the command line and the decoding use it, gives the same message
+    // and turns it back into the cleaned text followed by what the fill digits spell.
+    cipher::KeyMaterial material{keyword,
+                                 date,
+                                 c.randomNumber,
+                                 c.phrase,
+                                 QString::number(c.agent),
+                                 std::nullopt,
+                                 c.revers ? cipher::RestDirection::Reverse : cipher::RestDirection::Forward};
+    if (c.handBlanks)
+        material.blanks = cipher::Blanks{c.handBlanks->first, c.handBlanks->second};
+    EXPECT_EQ(cipher::encode(material, message, pattern).finishedMessage, finished);
+    material.randomNumber.clear();
+    const QString decoded = cipher::decode(material, finished).text.text;
+    EXPECT_TRUE(decoded.startsWith(cleaned)) << decoded.toStdString();
 }
 
 const ProcedureCase& caseNamed(const char* name)
