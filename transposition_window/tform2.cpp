@@ -21,6 +21,8 @@ TForm2::TForm2(controls::AppContext& context)
     FormCreate();
     connectHandlers();
     connectGroupToggle();
+    createHints();
+    orderTabsByLayout();
 }
 
 void TForm2::connectHandlers()

@@ -96,6 +96,7 @@ private:
     void createControls();
     void FormCreate();
     void connectHandlers();
+    void createHints();
     // The five-group toggle of the read-out.
     void connectGroupToggle();
     // The main window, from which the steps take the keys and the encoded digits.

@@ -66,6 +66,7 @@ void TForm2::createControls()
     StaticText3 = makeStaticText(GroupBox2, "StaticText3", {8, 224}, QStringLiteral("Basis-Codesatz"), font);
     Edit5 = makeEdit(GroupBox2, "Edit5", {232, 224, 225, 21}, QStringLiteral("???????????????"), font);
     Memo1 = makeMemo(GroupBox2, "Memo1", {8, 240, 209, 177}, pixelFont(kCourier, 13, Bold));
+    Memo1->showResultOnly();
     StaticText10 = makeStaticText(GroupBox2, "StaticText10", {232, 248}, QStringLiteral("Anzahl der Auffüllkombination"),
                                   noteFont);
     Edit6 = makeEdit(GroupBox2, "Edit6", {232, 264, 33, 21}, QStringLiteral("?"), font, false);
@@ -85,6 +86,7 @@ void TForm2::createControls()
     Memo2 = makeMemo(GroupBox4, "Memo2", {8, 24, 441, 321}, pixelFont(kCourier, 16, Bold));
     setTextColour(Memo2, clYellow);
     setBaseColour(Memo2, clBlack);
+    Memo2->showResultOnly();
     BitBtn1 = makeButton(GroupBox2, "BitBtn1", {256, 792, 209, 25}, closeCaption(), Glyph::Close);
 
     StatusBar2 = makeStatusBar(this, "StatusBar2", {{QStringLiteral("1. Transpositions-Key:"), 130},

@@ -74,9 +74,11 @@ void TForm2::sortColumns(int width, int rows)
 
 void TForm2::BitBtn5Click()
 {
-    BitBtn5->setEnabled(false);
-    context().Form3->show();
-    // The triangle window takes the filled-up code text, not the read-out.
-    if (auto* triangleMemo = context().Form3->findChild<controls::Memo*>(QStringLiteral("Memo1")))
+    // The button stays usable: it brings a closed window back as it was.
+    showInFront(context().Form3);
+    // The triangle window takes the filled-up code text, not the read-out; shown again, it
+    // keeps its place in the text.
+    auto* triangleMemo = context().Form3->findChild<controls::Memo*>(QStringLiteral("Memo1"));
+    if (triangleMemo && triangleMemo->text() != Memo1->text())
         triangleMemo->setText(Memo1->text());
 }

@@ -64,6 +64,7 @@ private:
     void createControls();
     void FormCreate();
     void connectHandlers();
+    void createHints();
 
     cells::CellSurface* matrixSurface_ = nullptr;
 };

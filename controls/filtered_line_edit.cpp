@@ -1,0 +1,91 @@
+#include "controls/filtered_line_edit.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+
+namespace controls {
+
+FilteredLineEdit::FilteredLineEdit(QWidget* parent, TextFilter filter, KeyHandler keyPress)
+    : QLineEdit(parent), filter_(std::move(filter)), keyPress_(std::move(keyPress))
+{
+}
+
+void FilteredLineEdit::insertFiltered(const QString& text)
+{
+    if (isReadOnly())
+        return;
+    const QString passed = filter_(text);
+    if (!passed.isEmpty())
+        insert(passed);
+}
+
+void FilteredLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (keyPress_ && keyPress_(event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString commit = filter_(event->commitString());
+    if (commit == event->commitString()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent passed(event->preeditString(), event->attributes());
+    passed.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&passed);
+    event->accept();
+}
+
+void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste"))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this,
+                [this] { insertFiltered(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+    }
+    menu->popup(event->globalPos());
+}
+
+void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        deselect();
+        insertFiltered(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void FilteredLineEdit::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData passedData;
+    passedData.setText(filter_(event->mimeData()->text()));
+    QDropEvent passed(event->position(), event->possibleActions(), &passedData, event->buttons(), event->modifiers(),
+                      event->type());
+    passed.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&passed);
+    event->setDropAction(passed.dropAction());
+    event->setAccepted(passed.isAccepted());
+}
+
+} // namespace controls
