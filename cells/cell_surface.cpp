@@ -99,6 +99,15 @@ void CellSurface::setHint(const CellGrid& grid, const QString& hint)
     }
 }
 
+QString CellSurface::hintOf(const CellGrid& grid) const
+{
+    for (const Attached& attached : grids_) {
+        if (attached.grid == &grid)
+            return attached.hint;
+    }
+    return {};
+}
+
 QString CellSurface::hintAt(QPoint point) const
 {
     for (const Attached& attached : grids_) {

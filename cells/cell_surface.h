@@ -25,6 +25,7 @@ public:
 
     // The tooltip over the visible cells of an attached grid.
     void setHint(const CellGrid& grid, const QString& hint);
+    QString hintOf(const CellGrid& grid) const;
     // The hint of the grid whose visible cell lies at the point, or an empty text.
     QString hintAt(QPoint point) const;
 

@@ -132,7 +132,9 @@ void TForm1::createConsole()
     ComboBox1 = makeComboBox(GroupBox4, "ComboBox1", {72, 16, 297, -1}, main_window::keywordItems(), sv::keyword,
                              pointFont(kCourier, 14, Bold));
     StaticText7 = makeStaticText(GroupBox4, "StaticText7", {376, 24}, QStringLiteral("Auswahlnummer 1. Keyword"), font);
-    Label1 = makeLabel(GroupBox4, "Label1", {512, 24}, QStringLiteral("1"), pointFont(kTimes, 10, Bold), clGreen);
+    // Right of the place in the table: the substituted font draws "Auswahlnummer 1. Keyword"
+    // wider, and "-1" would run into it.
+    Label1 = makeLabel(GroupBox4, "Label1", {520, 24}, QStringLiteral("1"), pointFont(kTimes, 10, Bold), clGreen);
     const QFont dateFont = pointFont(kCourier, 10, Bold);
     Edit7 = makeEdit(GroupBox4, "Edit7", {536, 16, 25, 24}, QStringLiteral("%1").arg(sv::day, 2, 10, QLatin1Char('0')),
                      dateFont, false);

@@ -45,7 +45,9 @@ void TForm2::createControls()
                                  font);
     Label1 = makeLabel(GroupBox2, "Label1", {440, 56}, QStringLiteral("???"), labelFont, clGreen);
     Edit2 = makeEdit(GroupBox2, "Edit2", {8, 88, 281, 22}, transposition_window::keyFieldHint(), keyFont);
-    StaticText2 = makeStaticText(GroupBox2, "StaticText2", {296, 88}, QStringLiteral("... zweiter Transpositions-Key:"),
+    // Two texts start left of their places in the table: in the substituted font they would
+    // run into the values beside them.
+    StaticText2 = makeStaticText(GroupBox2, "StaticText2", {290, 88}, QStringLiteral("... zweiter Transpositions-Key:"),
                                  font);
     Label2 = makeLabel(GroupBox2, "Label2", {440, 88}, QStringLiteral("???"), labelFont, clGreen);
     StaticText6 = makeStaticText(GroupBox2, "StaticText6", {232, 120},
@@ -59,7 +61,7 @@ void TForm2::createControls()
     BitBtn7 = makeButton(GroupBox2, "BitBtn7", {8, 152, 209, 25}, QStringLiteral("Auffüllen auf 5 teilbar"), Glyph::Help,
                          false);
     BitBtn3 = makeButton(GroupBox2, "BitBtn3", {8, 184, 209, 25}, QStringLiteral("Codesatz abholen"), Glyph::Ok, false);
-    StaticText5 = makeStaticText(GroupBox2, "StaticText5", {248, 184},
+    StaticText5 = makeStaticText(GroupBox2, "StaticText5", {244, 184},
                                  QStringLiteral("... Zeilenzahl erster Transpositions-Key:"), font);
     Label3 = makeLabel(GroupBox2, "Label3", {440, 184}, QStringLiteral("???"), labelFont, clRed);
     StaticText9 = makeStaticText(GroupBox2, "StaticText9", {232, 200}, QStringLiteral("Auffüllmuster"), noteFont);

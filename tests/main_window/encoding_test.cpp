@@ -153,7 +153,7 @@ TEST_F(Encoding, AfterEqualPositionsThePreviousBoardIsUsed)
     EXPECT_EQ(form1().CodeDigits, QStringLiteral("682999098"));
 }
 
-TEST_F(Encoding, OpeningTheTranspositionWindowShowsItOnce)
+TEST_F(Encoding, TheTranspositionWindowClosedComesBackAsItWasUntilTheReset)
 {
     cleanMessage(QStringLiteral("ND R."));
     buildBoard(QStringLiteral("GEHEIMAGENT"));
@@ -161,6 +161,17 @@ TEST_F(Encoding, OpeningTheTranspositionWindowShowsItOnce)
     ASSERT_FALSE(form2().isVisible());
     click(&form1(), QStringLiteral("BitBtn7"));
     EXPECT_TRUE(form2().isVisible());
+
+    click(&form2(), QStringLiteral("BitBtn2"));
+    const QString key = form2().Edit1->text();
+    form2().close();
+    ASSERT_FALSE(form2().isVisible());
+    click(&form1(), QStringLiteral("BitBtn7"));
+    EXPECT_TRUE(form2().isVisible());
+    EXPECT_EQ(form2().Edit1->text(), key);
+    EXPECT_FALSE(form2().BitBtn2->isEnabled()) << "shown again, not started again";
+
+    click(&form1(), QStringLiteral("BitBtn3"));
     EXPECT_FALSE(form1().BitBtn7->isEnabled());
 }
 
