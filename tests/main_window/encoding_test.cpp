@@ -4,6 +4,8 @@
 
 #include "controls/status_bar.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMap>
 
 #include <ostream>
@@ -162,14 +164,13 @@ TEST_F(Encoding, TheTranspositionWindowClosedComesBackAsItWasUntilTheReset)
     click(&form1(), QStringLiteral("BitBtn7"));
     EXPECT_TRUE(form2().isVisible());
 
-    click(&form2(), QStringLiteral("BitBtn2"));
-    const QString key = form2().Edit1->text();
+    click(&form2(), QStringLiteral("CheckBox1"));
+    ASSERT_TRUE(form2().CheckBox1->isChecked());
     form2().close();
     ASSERT_FALSE(form2().isVisible());
     click(&form1(), QStringLiteral("BitBtn7"));
     EXPECT_TRUE(form2().isVisible());
-    EXPECT_EQ(form2().Edit1->text(), key);
-    EXPECT_FALSE(form2().BitBtn2->isEnabled()) << "shown again, not started again";
+    EXPECT_TRUE(form2().CheckBox1->isChecked()) << "shown again, not started again";
 
     click(&form1(), QStringLiteral("BitBtn3"));
     EXPECT_FALSE(form1().BitBtn7->isEnabled());

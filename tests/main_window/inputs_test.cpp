@@ -150,9 +150,11 @@ TEST_F(BasicDataInputs, KeywordFilterHoldsForTheContextMenusPaste)
     QCoreApplication::sendEvent(keywordEdit(), &menuEvent);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-    ASSERT_NE(paste, nullptr);
-    paste->trigger();
+    const auto actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(),
+                                    [](QAction* a) { return a->text().startsWith(QStringLiteral("&Paste")); });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
     menu->close();
     EXPECT_EQ(form1().ComboBox1->currentText(), QStringLiteral("ABAAX"));
 }

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -350,6 +351,8 @@ TEST_P(FailedPressLeavesTheChain, InputsOpenPressUsableFocusOnTheFaultyField)
     const FailedPress& row = GetParam();
     enterKeyMaterial(QStringLiteral("72401"), kPhrase, 16);
     retype(QString::fromLatin1(row.field), QString::fromLatin1(row.typed));
+    if (*row.typed == '\0')
+        QTest::keyClick(control<QLineEdit>(&form1(), QString::fromLatin1(row.field)), Qt::Key_Backspace);
     clearMessages();
     press();
 

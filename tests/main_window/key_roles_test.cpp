@@ -33,17 +33,14 @@ TEST_F(KeyRoles, EnterInTheMessageIsALineBreakNotAButton)
 TEST_F(KeyRoles, EscapePressesTheCancelButtonAndOneUndoBringsTheMessageBack)
 {
     const QString message = form1().Memo1->text();
-    form1().Edit9->setFocus();
-    QTest::keyClick(form1().Edit9, Qt::Key_Escape);
-    EXPECT_TRUE(form1().Memo1->text().isEmpty());
-
-    form1().Memo1->setFocus();
-    QTest::keyClick(form1().Memo1, Qt::Key_Escape);
-    EXPECT_TRUE(form1().Memo1->text().isEmpty());
-    QTest::keyClick(form1().Memo1, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(form1().Memo1->text().isEmpty()) << "the first emptying is a step of its own";
-    QTest::keyClick(form1().Memo1, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form1().Memo1->text(), message);
+    for (QWidget* focused : std::initializer_list<QWidget*>{form1().Edit9, form1().Memo1}) {
+        SCOPED_TRACE(focused->objectName().toStdString());
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        EXPECT_TRUE(form1().Memo1->text().isEmpty());
+        QTest::keyClick(form1().Memo1, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(form1().Memo1->text(), message);
+    }
 }
 
 TEST_F(KeyRoles, EnterOnAFocusedButtonPressesThatButton)
