@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 
 namespace controls {
@@ -51,8 +52,13 @@ void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event)
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The paste entry is the one connected to paste(); it pastes through the filter instead.
+    // Qt 6.4 connects it by the methods' names, later versions by member pointers.
+    const QMetaObject& actionMeta = QAction::staticMetaObject;
+    const QMetaObject& editMeta = QLineEdit::staticMetaObject;
+    const QMetaMethod triggered = actionMeta.method(actionMeta.indexOfSignal("triggered()"));
+    const QMetaMethod paste = editMeta.method(editMeta.indexOfSlot("paste()"));
     for (QAction* action : menu->actions()) {
-        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+        if (disconnect(action, triggered, this, paste) || disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
             connect(action, &QAction::triggered, this,
                     [this] { insertFiltered(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
     }
