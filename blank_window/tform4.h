@@ -45,4 +45,5 @@ public:
 private:
     void createControls();
     void createBackgroundInfo();
+    void createHints();
 };

@@ -68,7 +68,9 @@ void TForm4::createControls()
 void TForm4::createBackgroundInfo()
 {
     const QFont font = windowFont();
-    GroupBox2 = makeGroupBox(Panel1, "GroupBox2", {512, 8, 289, 257}, QStringLiteral("Hintergrundinfos"));
+    // Wider than in the table, so that the longest line in the substituted font keeps clear
+    // of the frame.
+    GroupBox2 = makeGroupBox(Panel1, "GroupBox2", {512, 8, 295, 257}, QStringLiteral("Hintergrundinfos"));
     StaticText8 = makeStaticText(GroupBox2, "StaticText8", {16, 40}, QStringLiteral("der erste Summand wird aus den letzten"),
                                  font);
     StaticText9 = makeStaticText(GroupBox2, "StaticText9", {16, 56}, QStringLiteral("zehn Ziffern der 60er-Matrix gebildet"),

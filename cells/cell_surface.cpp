@@ -1,8 +1,10 @@
 #include "cells/cell_surface.h"
 
+#include <QHelpEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace cells {
 namespace {
@@ -86,11 +88,53 @@ CellSurface::CellSurface(QWidget* box) : QWidget(box)
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, box->width(), box->height());
     lower();
+    box->installEventFilter(this);
+}
+
+void CellSurface::setHint(const CellGrid& grid, const QString& hint)
+{
+    for (Attached& attached : grids_) {
+        if (attached.grid == &grid)
+            attached.hint = hint;
+    }
+}
+
+QString CellSurface::hintOf(const CellGrid& grid) const
+{
+    for (const Attached& attached : grids_) {
+        if (attached.grid == &grid)
+            return attached.hint;
+    }
+    return {};
+}
+
+QString CellSurface::hintAt(QPoint point) const
+{
+    for (const Attached& attached : grids_) {
+        for (int i = 0; i < attached.grid->size(); ++i) {
+            const Cell& cell = attached.grid->at(i);
+            if (cell.visible && rectOf(cell).contains(point))
+                return attached.hint;
+        }
+    }
+    return {};
+}
+
+bool CellSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const QString hint = hintAt(mapFromParent(help->pos())); !hint.isEmpty()) {
+            QToolTip::showText(help->globalPos(), hint, parentWidget());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CellSurface::attach(CellGrid& grid)
 {
-    grids_.push_back({&grid, cellFont(grid.style()), {}, {}});
+    grids_.push_back({&grid, cellFont(grid.style()), {}, {}, {}});
     grid.setObserver(this);
     update();
 }

@@ -23,10 +23,18 @@ public:
     // The grid must outlive the surface's use of it (both belong to the same window).
     void attach(CellGrid& grid);
 
+    // The tooltip over the visible cells of an attached grid.
+    void setHint(const CellGrid& grid, const QString& hint);
+    QString hintOf(const CellGrid& grid) const;
+    // The hint of the grid whose visible cell lies at the point, or an empty text.
+    QString hintAt(QPoint point) const;
+
     void cellChanged(const CellGrid& grid, int index) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Shows the hints: the surface lets the mouse through to its box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // What a panel cell looks like; equal keys draw equal pixels.
@@ -50,6 +58,7 @@ private:
         // marks a look whose text reaches past its cell; such a cell is always drawn.
         QHash<Look, QImage> tiles;
         QFont resolvedFont;
+        QString hint;
     };
     // The image a paint event draws into, where copying tiles gives the same pixels as
     // drawing, and where the surface's origin lies in it.

@@ -58,9 +58,15 @@ protected:
     }
     // Keeps the state returnToStart() goes back to; the last step of a window's construction.
     void captureStartState() { startState_.capture(*this, ownGrids_); }
-    // Esc presses the cancel button; Enter presses the first enabled default button,
-    // whenever the focused control does not take the key itself.
+    // Esc presses the cancel button. Enter presses the focused button, or, where the focus
+    // is on no button, the first enabled default button, whenever the focused control does
+    // not take the key itself.
     void setKeyRoles(QAbstractButton* cancel, std::vector<QAbstractButton*> defaults);
+    // Tab goes through the controls as the layout shows them: inside each box top to
+    // bottom, and left to right along a line. Call once the controls are made.
+    void orderTabsByLayout();
+    // Shows a window, or brings it to the front when it is shown already.
+    static void showInFront(QWidget* window);
     void keyPressEvent(QKeyEvent* event) override;
 
     template <typename Form>

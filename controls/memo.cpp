@@ -1,5 +1,7 @@
 #include "controls/memo.h"
 
+#include <QTextCursor>
+
 namespace controls {
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
@@ -7,6 +9,7 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setTabChangesFocus(true);
 }
 
 QString Memo::text() const
@@ -22,6 +25,19 @@ void Memo::setText(const QString& text)
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     plain.replace(u'\r', u'\n');
     setPlainText(plain);
+}
+
+void Memo::clear()
+{
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+}
+
+void Memo::showResultOnly()
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 } // namespace controls

@@ -5,7 +5,8 @@
 namespace controls {
 
 // A multi-line edit whose text carries every line break as carriage return + line feed,
-// the form in which the cleaning rules expect a message.
+// the form in which the cleaning rules expect a message. Tab leaves it, as in every other
+// control of the windows.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -13,7 +14,10 @@ public:
 
     QString text() const;
     void setText(const QString& text);
-    void clear() { setText({}); }
+    // Empties the memo as one step of its undo history, so that Ctrl+Z brings the text back.
+    void clear();
+    // A memo that shows a result: its text can be selected and copied, not changed.
+    void showResultOnly();
 };
 
 } // namespace controls

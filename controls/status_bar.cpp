@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace controls {
 
 StatusBar::StatusBar(QWidget* window, std::vector<Panel> panels) : QWidget(window), panels_(std::move(panels)) {}
@@ -23,12 +25,26 @@ QStringList StatusBar::panelTexts() const
     return texts;
 }
 
+int StatusBar::neededWidth(const QString& text) const
+{
+    // The bevel, the text's margins and the gap to the next panel.
+    return fontMetrics().horizontalAdvance(text) + 6;
+}
+
+int StatusBar::shownWidth(int index) const
+{
+    const Panel& panel = panels_.at(index);
+    return std::max(panel.width, neededWidth(panel.text));
+}
+
 void StatusBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     int left = 0;
-    for (const Panel& panel : panels_) {
-        const QRect rect(left, 2, panel.width - 2, height() - 2);
+    for (int i = 0; i < panelCount(); ++i) {
+        const Panel& panel = panels_[std::size_t(i)];
+        const int width = shownWidth(i);
+        const QRect rect(left, 2, width - 2, height() - 2);
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawLine(rect.topLeft(), rect.topRight());
         painter.drawLine(rect.topLeft(), rect.bottomLeft());
@@ -37,7 +53,7 @@ void StatusBar::paintEvent(QPaintEvent*)
         painter.drawLine(rect.topRight(), rect.bottomRight());
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(rect.adjusted(2, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft, panel.text);
-        left += panel.width;
+        left += width;
     }
 }
 

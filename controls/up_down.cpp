@@ -1,5 +1,7 @@
 #include "controls/up_down.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -29,6 +31,24 @@ void UpDown::press(Button button)
         return;
     setPosition(position_ + (button == Up ? 1 : -1));
     Q_EMIT clicked(button);
+}
+
+void UpDown::setBuddy(QLineEdit* field)
+{
+    buddy_ = field;
+    field->installEventFilter(this);
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == buddy_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            press(key->key() == Qt::Key_Up ? Up : Down);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void UpDown::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLineEdit;
+
 namespace controls {
 
 // A vertical spinner of two arrow buttons. The position always stays inside the range;
@@ -22,17 +24,22 @@ public:
     // One user click on an arrow, as the mouse gives it.
     void press(Button button);
 
+    // The field that shows the position: its Up and Down keys work the arrows.
+    void setBuddy(QLineEdit* field);
+
 Q_SIGNALS:
     void clicked(controls::UpDown::Button button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int min_;
     int max_;
     int position_;
+    QLineEdit* buddy_ = nullptr;
 };
 
 } // namespace controls

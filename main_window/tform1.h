@@ -16,6 +16,7 @@ namespace cells {
 class CellSurface;
 }
 namespace controls {
+class FilteredLineEdit;
 class Memo;
 class RadioGroup;
 class StatusBar;
@@ -177,9 +178,6 @@ public:
     static int basisIndex(int row, int column) { return row * 21 + column; }
     static int chainIndex(int row, int column) { return row * 10 + column; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void createControls();
     void createTitleAndWindowControls();
@@ -188,6 +186,7 @@ private:
     void createOutputSide();
     void FormCreate();
     void connectHandlers();
+    void createHints();
 
     // The connections of each behaviour area, made once at creation.
     void connectCleaningHandlers();
@@ -206,6 +205,7 @@ private:
     // Shows both spinner positions in Edit2, Edit3 and status-bar panels 9 and 11.
     void showBlankPositions();
 
+    controls::FilteredLineEdit* keywordEdit_ = nullptr;
     cells::CellSurface* textSurface_ = nullptr;
     cells::CellSurface* boardSurface_ = nullptr;
     cells::CellSurface* digitSurface_ = nullptr;

@@ -131,6 +131,6 @@ void TForm1::Button2Click()
 
 void TForm1::BitBtn7Click()
 {
-    BitBtn7->setEnabled(false);
-    context().Form2->show();
+    // The button stays usable until the reset: it brings a closed window back as it was.
+    showInFront(context().Form2);
 }

@@ -50,6 +50,8 @@ TForm1::TForm1(controls::AppContext& context)
     createControls();
     FormCreate();
     connectHandlers();
+    createHints();
+    orderTabsByLayout();
 }
 
 #undef VIC_GRID

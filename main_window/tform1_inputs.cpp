@@ -1,6 +1,7 @@
 #include "main_window/tform1.h"
 
 #include "controls/builders.h"
+#include "controls/filtered_line_edit.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/status_bar.h"
@@ -9,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,14 +31,17 @@ constexpr int kKeywordPanel = 7;
 constexpr int kDirectionPanel = 13;
 constexpr int kAgentPanel = 15;
 
-// A typed character as it enters the keyword: capitals without J; nothing else.
-std::optional<QChar> keywordLetter(QChar typed)
+// A text as it enters the keyword: capitals without J; nothing else.
+QString keywordLetters(const QString& text)
 {
-    if (typed >= u'a' && typed <= u'z')
-        typed = QChar(typed.unicode() - u'a' + u'A');
-    if (typed >= u'A' && typed <= u'Z' && typed != u'J')
-        return typed;
-    return std::nullopt;
+    QString letters;
+    for (QChar c : text) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+        if (c >= u'A' && c <= u'Z' && c != u'J')
+            letters += c;
+    }
+    return letters;
 }
 
 // Whether a line edit would insert the key's text: shortcuts held with Ctrl and control
@@ -76,10 +79,15 @@ void showDate(TForm1& form)
 
 void TForm1::connectInputHandlers()
 {
+    // Every way text reaches the keyword field passes the key filter.
+    const QString keyword = ComboBox1->currentText();
+    keywordEdit_ = new controls::FilteredLineEdit(ComboBox1, keywordLetters,
+                                                  [this](QKeyEvent* event) { return ComboBox1KeyPress(event); });
+    ComboBox1->setLineEdit(keywordEdit_);
+    ComboBox1->setEditText(keyword);
     // Inline completion would turn typed text into a list item behind the user's back.
     for (QComboBox* box : {ComboBox1, ComboBox2, ComboBox3})
         box->setCompleter(nullptr);
-    ComboBox1->lineEdit()->installEventFilter(this);
 
     connect(ComboBox1, &QComboBox::editTextChanged, this, guardedSlot(&TForm1::ComboBox1Change));
     connect(ComboBox1, &QComboBox::activated, this, guardedSlot(&TForm1::ComboBox1Change));
@@ -95,13 +103,6 @@ void TForm1::connectInputHandlers()
     connect(BitBtn3, &QPushButton::clicked, this, guardedSlot(&TForm1::BitBtn3Click));
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ComboBox1->lineEdit() && event->type() == QEvent::KeyPress)
-        return ComboBox1KeyPress(static_cast<QKeyEvent*>(event));
-    return FormBase::eventFilter(watched, event);
-}
-
 bool TForm1::ComboBox1KeyPress(QKeyEvent* event)
 {
     // Pasting would bring any text past the filter.
@@ -111,18 +112,9 @@ bool TForm1::ComboBox1KeyPress(QKeyEvent* event)
     if (!typesCharacter(*event))
         return false;
 
-    QString letters;
-    for (const QChar typed : event->text()) {
-        if (const auto letter = keywordLetter(typed))
-            letters += *letter;
-    }
-    if (letters == event->text())
+    if (keywordLetters(event->text()) == event->text())
         return false;
-    if (!letters.isEmpty()) {
-        QKeyEvent capitals(QEvent::KeyPress, event->key(), event->modifiers(), letters, event->isAutoRepeat(),
-                           event->count());
-        QCoreApplication::sendEvent(ComboBox1->lineEdit(), &capitals);
-    }
+    keywordEdit_->insertFiltered(event->text());
     return true;
 }
 
@@ -153,9 +145,13 @@ void TForm1::UpDown4Click()
 
 void TForm1::Edit9Change()
 {
-    controls::setTextColour(Edit9, Edit9->text().size() == 4 ? clBlack : clRed);
+    // A year being retyped is no number for a moment: it shows red, and the key derivation
+    // reports it if it stays so.
+    const std::optional<int> year = text_rules::wholeNumber(Edit9->text());
+    controls::setTextColour(Edit9, year && Edit9->text().size() == 4 ? clBlack : clRed);
     showDate(*this);
-    UpDown5->setPosition(text_rules::toInteger(Edit9->text()));
+    if (year)
+        UpDown5->setPosition(*year);
 }
 
 void TForm1::UpDown5Click()
@@ -175,10 +171,8 @@ void TForm1::Edit5Change()
     StatusBar1->setPanelText(kAgentPanel, Edit5->text());
     // The spinner follows a typed number, so that the extension of the chain block and the
     // rows read per column agree; anything else waits for the press to refuse it.
-    try {
-        UpDown6->setPosition(text_rules::toInteger(Edit5->text()));
-    } catch (const text_rules::ConversionError&) {
-    }
+    if (const std::optional<int> agent = text_rules::wholeNumber(Edit5->text()))
+        UpDown6->setPosition(*agent);
 }
 
 void TForm1::RadioGroup1Click()

@@ -14,6 +14,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace cells::colours;
 using text_rules::AddDigitsMod10;
@@ -66,14 +68,53 @@ QString copyText(const QString& text, qint64 first, qint64 count)
     return text.mid(first - 1, std::min<qint64>(count, text.size() - first + 1));
 }
 
-void lockBasicData(TForm1& form)
+using EnabledStates = std::vector<std::pair<QWidget*, bool>>;
+
+// Returns the states as they were, for a press that fails.
+EnabledStates lockBasicData(TForm1& form)
 {
+    EnabledStates before;
+    for (QWidget* control : std::initializer_list<QWidget*>{form.CheckBox1, form.Button1, form.Edit9, form.UpDown5,
+                                                            form.UpDown1, form.UpDown2, form.UpDown6, form.ComboBox2,
+                                                            form.ComboBox3, form.BitBtn5, form.BitBtn6})
+        before.emplace_back(control, control->isEnabled());
     form.CheckBox1->setEnabled(true);
     form.Button1->setEnabled(true);
-    for (QWidget* input : std::initializer_list<QWidget*>{form.Edit9, form.UpDown5, form.UpDown1, form.UpDown2,
-                                                          form.UpDown6, form.ComboBox2, form.ComboBox3, form.BitBtn5,
-                                                          form.BitBtn6})
-        input->setEnabled(false);
+    for (auto& [control, enabled] : before) {
+        if (control != form.CheckBox1 && control != form.Button1)
+            control->setEnabled(false);
+    }
+    return before;
+}
+
+void restoreEnabledStates(const EnabledStates& states)
+{
+    for (const auto& [control, enabled] : states)
+        control->setEnabled(enabled);
+}
+
+bool isWholeNumber(const QString& text) { return text_rules::wholeNumber(text).has_value(); }
+
+// The input whose text stopped the press, found in the order in which the steps convert:
+// the year, the random and date digits side by side, the ranks of the phrase letters
+// (empty under a phrase that is too short), and last the agent number.
+QWidget* inputAtFault(const TForm1& form)
+{
+    if (!isWholeNumber(form.Edit9->text()))
+        return form.Edit9;
+    for (int i = 0; i < 5; ++i) {
+        if (!isWholeNumber(form.RandomDigitCells.text(i)))
+            return form.ComboBox2;
+        if (!isWholeNumber(form.DateDigitCells.text(i)))
+            return form.Edit9;
+    }
+    for (const int row : {1, 4}) {
+        for (int column = 0; column <= 9; ++column) {
+            if (!isWholeNumber(form.BasisCells.text(TForm1::basisIndex(row, column))))
+                return form.ComboBox3;
+        }
+    }
+    return form.Edit5;
 }
 
 void layOutDate(TForm1& form)
@@ -242,21 +283,15 @@ void setKeys(TForm1& form)
     form.StatusBar1->setPanelText(kKeyLengthPanel, form.Label4->text() + QStringLiteral("; ") + form.Label5->text());
 }
 
-} // namespace
-
-void TForm1::connectKeyHandlers()
+void deriveKeys(KeyCells cells)
 {
-    connect(BitBtn6, &QPushButton::clicked, this, guardedSlot(&TForm1::BitBtn6Click));
-}
-
-void TForm1::BitBtn6Click()
-{
-    const KeyCells cells{*this};
-    lockBasicData(*this);
-    CleanedPhrase = text_rules::CleanPhrase(ComboBox3->currentText());
-    ComboBox3->setEditText(CleanedPhrase);
-    layOutDate(*this);
-    layOutRandomNumber(*this);
+    TForm1& form = cells.form;
+    // A year that is no whole number would go into the date digits half read.
+    toInteger(form.Edit9->text());
+    form.CleanedPhrase = text_rules::CleanPhrase(form.ComboBox3->currentText());
+    form.ComboBox3->setEditText(form.CleanedPhrase);
+    layOutDate(form);
+    layOutRandomNumber(form);
     subtractDateFromRandomNumber(cells);
     extendToTenDigits(cells);
     layOutPhraseLetters(cells);
@@ -269,11 +304,32 @@ void TForm1::BitBtn6Click()
     copyColumnOrder(cells);
     writeFirstChainRow(cells);
     writeChainRows(cells);
-    const bool extended = toInteger(Edit5->text()) > kLargestShortBlockAgent;
+    const bool extended = toInteger(form.Edit5->text()) > kLargestShortBlockAgent;
     if (extended)
         extendChainBlock(cells);
-    Label3->setText(Edit5->text());
+    form.Label3->setText(form.Edit5->text());
     setKeyLengths(cells, extended);
     readOutColumns(cells);
-    setKeys(*this);
+    setKeys(form);
+}
+
+} // namespace
+
+void TForm1::connectKeyHandlers()
+{
+    connect(BitBtn6, &QPushButton::clicked, this, guardedSlot(&TForm1::BitBtn6Click));
+}
+
+void TForm1::BitBtn6Click()
+{
+    const EnabledStates before = lockBasicData(*this);
+    try {
+        deriveKeys(KeyCells{*this});
+    } catch (const text_rules::ConversionError&) {
+        // What was written stays, but the chain does not move on: the user mends the input
+        // and presses again.
+        restoreEnabledStates(before);
+        inputAtFault(*this)->setFocus();
+        throw;
+    }
 }

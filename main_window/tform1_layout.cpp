@@ -62,6 +62,7 @@ void TForm1::createTitleAndWindowControls()
     StaticText8 = makeStaticText(this, "StaticText8", {352, 392}, QStringLiteral("2. Fehlstelle"), font);
     Edit3 = makeEdit(this, "Edit3", {424, 392, 25, 26}, QStringLiteral("9"), pointFont(kCourier, 12, Bold), false);
     UpDown2 = makeUpDown(this, "UpDown2", {448, 392, 17, 25}, 2, 9, 9);
+    UpDown2->setBuddy(Edit3);
     StaticText27 = makeStaticText(this, "StaticText27", {824, 840}, QStringLiteral("zweiter Transpositionsschlüssel:"),
                                   font, clRed);
 
@@ -107,6 +108,7 @@ void TForm1::createInputSide()
     StaticText5 = makeStaticText(GroupBox1, "StaticText5", {344, 312}, QStringLiteral("1. Fehlstelle"), font);
     Edit2 = makeEdit(GroupBox1, "Edit2", {416, 312, 25, 26}, QStringLiteral("8"), pointFont(kCourier, 12, Bold), false);
     UpDown1 = makeUpDown(GroupBox1, "UpDown1", {440, 312, 17, 25}, 1, 8, 8);
+    UpDown1->setBuddy(Edit2);
     CheckBox1 = makeCheckBox(GroupBox1, "CheckBox1", {528, 312, 265, 17},
                              QStringLiteral("Fehlstellen automatisch berechnen?"), pointFont(kTimes, 12, BoldItalic), false);
     setTextColour(CheckBox1, clRed);
@@ -117,6 +119,7 @@ void TForm1::createInputSide()
     Label2 = makeLabel(GroupBox1, "Label2", {608, 352}, QStringLiteral("1"), pointFont(kTimes, 10, BoldItalic), clGreen);
     Edit5 = makeEdit(GroupBox1, "Edit5", {624, 352, 33, 21}, QString::number(sv::agentNumber), font);
     UpDown6 = makeUpDown(GroupBox1, "UpDown6", {656, 352, 17, 25}, 10, 25, sv::agentNumber);
+    UpDown6->setBuddy(Edit5);
     StaticText16 = makeStaticText(GroupBox1, "StaticText16", {680, 360}, QStringLiteral("... Agenten-Kennzahl:"), font);
 }
 
@@ -129,16 +132,21 @@ void TForm1::createConsole()
     ComboBox1 = makeComboBox(GroupBox4, "ComboBox1", {72, 16, 297, -1}, main_window::keywordItems(), sv::keyword,
                              pointFont(kCourier, 14, Bold));
     StaticText7 = makeStaticText(GroupBox4, "StaticText7", {376, 24}, QStringLiteral("Auswahlnummer 1. Keyword"), font);
-    Label1 = makeLabel(GroupBox4, "Label1", {512, 24}, QStringLiteral("1"), pointFont(kTimes, 10, Bold), clGreen);
+    // Right of the place in the table: the substituted font draws "Auswahlnummer 1. Keyword"
+    // wider, and "-1" would run into it.
+    Label1 = makeLabel(GroupBox4, "Label1", {520, 24}, QStringLiteral("1"), pointFont(kTimes, 10, Bold), clGreen);
     const QFont dateFont = pointFont(kCourier, 10, Bold);
     Edit7 = makeEdit(GroupBox4, "Edit7", {536, 16, 25, 24}, QStringLiteral("%1").arg(sv::day, 2, 10, QLatin1Char('0')),
                      dateFont, false);
     UpDown3 = makeUpDown(GroupBox4, "UpDown3", {560, 16, 17, 25}, 1, 31, sv::day);
+    UpDown3->setBuddy(Edit7);
     Edit8 = makeEdit(GroupBox4, "Edit8", {576, 16, 25, 24}, QStringLiteral("%1").arg(sv::month, 2, 10, QLatin1Char('0')),
                      dateFont, false);
     UpDown4 = makeUpDown(GroupBox4, "UpDown4", {600, 16, 17, 25}, 1, 12, sv::month);
+    UpDown4->setBuddy(Edit8);
     Edit9 = makeEdit(GroupBox4, "Edit9", {616, 16, 41, 24}, QString::number(sv::year), dateFont);
     UpDown5 = makeUpDown(GroupBox4, "UpDown5", {656, 16, 17, 25}, 0, 2030, sv::year);
+    UpDown5->setBuddy(Edit9);
     StaticText14 = makeStaticText(GroupBox4, "StaticText14", {680, 16}, QStringLiteral("sechstelliges Datum"), font);
     Label7 = makeLabel(GroupBox4, "Label7", {696, 32}, Edit7->text().mid(1, 1) + Edit8->text().mid(1, 1) + Edit9->text(),
                        dateFont, clGreen);
@@ -164,6 +172,7 @@ void TForm1::createConsole()
     Edit4 = makeEdit(GroupBox7, "Edit4", {8, 24, 121, 30}, QString(), pointFont(kCourier, 14, Bold));
     Memo3 = makeMemo(GroupBox7, "Memo3", {8, 64, 121, 73}, pointFont(kCourier, 12, Bold));
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo3->showResultOnly();
     setTextColour(Memo3, clMaroon);
     setBaseColour(Memo3, clYellow);
 
@@ -190,12 +199,14 @@ void TForm1::createOutputSide()
     Memo2 = makeMemo(GroupBox2, "Memo2", {288, 48, 297, 73}, bigCourier);
     setTextColour(Memo2, clRed);
     setBaseColour(Memo2, clSkyBlue);
+    Memo2->showResultOnly();
     StaticText28 = makeStaticText(GroupBox2, "StaticText28", {288, 128}, QStringLiteral("Eingabetext codiert"),
                                   pointFont(kCourier, 10, Bold), clGreen);
     BitBtn8 = makeButton(GroupBox2, "BitBtn8", {448, 128, 137, 25}, QStringLiteral("Fünfer-Gruppen"), Glyph::Ok);
     StaticText22 = makeStaticText(GroupBox2, "StaticText22", {272, 168}, QStringLiteral("Agentenkennzahl"), font);
     Label3 = makeLabel(GroupBox2, "Label3", {304, 192}, QStringLiteral("??"), bigCourier, clGreen);
     Memo4 = makeMemo(GroupBox2, "Memo4", {368, 160, 217, 121}, pointFont(kCourier, 10, Bold));
+    Memo4->showResultOnly();
     StaticText23 = makeStaticText(GroupBox2, "StaticText23", {8, 240}, QStringLiteral("1. Transpositionslänge:"), font);
     Label4 = makeLabel(GroupBox2, "Label4", {160, 232}, QStringLiteral("??"), bigCourier, clMaroon);
     StaticText24 = makeStaticText(GroupBox2, "StaticText24", {192, 240}, QStringLiteral("2. Transpositionslänge:"), font);

@@ -36,8 +36,8 @@ QString CleanInputText(const QString& message)
     for (const QChar c : message) {
         if (c == u'\r' || c == u' ')
             cleaned += u'/';
-        else if (c == u'.')
-            cleaned += u'.';
+        else if (c == u'.' || c == u'/')
+            cleaned += c;
         else
             cleaned += letterReplacement(c);
     }

@@ -4,9 +4,9 @@
 
 namespace text_rules {
 
-// The message in the cipher alphabet: A-Z, "/" for blanks and line breaks, "." kept,
-// digits as German number words, umlauts as two letters; everything else dropped.
-// Line breaks are expected as carriage return + line feed.
+// The message in the cipher alphabet: A-Z, "/" for blanks and line breaks, "." and "/"
+// kept, digits as German number words, umlauts as two letters; everything else dropped.
+// A cleaned text cleans to itself. Line breaks are expected as carriage return + line feed.
 QString CleanInputText(const QString& message);
 
 // The key phrase in capital letters only: the message rules without "/" and ".".

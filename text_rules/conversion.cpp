@@ -9,7 +9,7 @@ ConversionError::ConversionError(QString text)
 
 DivisionByZero::DivisionByZero() : std::runtime_error("division by zero") {}
 
-int toInteger(const QString& text)
+std::optional<int> wholeNumber(const QString& text)
 {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ')
@@ -20,21 +20,28 @@ int toInteger(const QString& text)
         ++i;
     }
     if (i == text.size())
-        throw ConversionError(text);
+        return std::nullopt;
     qint64 value = 0;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c < u'0' || c > u'9')
-            throw ConversionError(text);
+            return std::nullopt;
         value = value * 10 + (c.unicode() - u'0');
         if (value > qint64(std::numeric_limits<int>::max()) + 1)
-            throw ConversionError(text);
+            return std::nullopt;
     }
     if (negative)
         value = -value;
     if (value > std::numeric_limits<int>::max())
-        throw ConversionError(text);
+        return std::nullopt;
     return int(value);
+}
+
+int toInteger(const QString& text)
+{
+    if (const std::optional<int> value = wholeNumber(text))
+        return *value;
+    throw ConversionError(text);
 }
 
 QString conversionErrorText(const QString& offending)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+#include <optional>
 #include <stdexcept>
 
 namespace text_rules {
@@ -24,6 +26,8 @@ public:
 // Decimal text to int: optional leading blanks, optional sign, digits, within 32 bits.
 // Anything else (empty, letters, too long) throws ConversionError.
 int toInteger(const QString& text);
+// The same conversion for a text that may still be half typed: nullopt instead of the error.
+std::optional<int> wholeNumber(const QString& text);
 
 // The user-facing texts of the two errors above.
 QString conversionErrorText(const QString& offending);

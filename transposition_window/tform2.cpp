@@ -21,6 +21,8 @@ TForm2::TForm2(controls::AppContext& context)
     FormCreate();
     connectHandlers();
     connectGroupToggle();
+    createHints();
+    orderTabsByLayout();
     captureStartState();
 }
 
@@ -28,6 +30,7 @@ void TForm2::returnToStart()
 {
     FormBase::returnToStart();
     FirstTranspositionText.clear();
+    codeHandedToTriangleWindow_ = false;
     Timer1->start();
 }
 

@@ -97,6 +97,7 @@ private:
     void createControls();
     void FormCreate();
     void connectHandlers();
+    void createHints();
     // The five-group toggle of the read-out.
     void connectGroupToggle();
     // The main window, from which the steps take the keys and the encoded digits.
@@ -105,4 +106,6 @@ private:
     void sortColumns(int width, int rows);
 
     cells::CellSurface* tableSurface_ = nullptr;
+    // Whether "Dreiecks-Spaltentausch" has given the triangle window its code text since the start.
+    bool codeHandedToTriangleWindow_ = false;
 };

@@ -45,7 +45,9 @@ void TForm2::createControls()
                                  font);
     Label1 = makeLabel(GroupBox2, "Label1", {440, 56}, QStringLiteral("???"), labelFont, clGreen);
     Edit2 = makeEdit(GroupBox2, "Edit2", {8, 88, 281, 22}, transposition_window::keyFieldHint(), keyFont);
-    StaticText2 = makeStaticText(GroupBox2, "StaticText2", {296, 88}, QStringLiteral("... zweiter Transpositions-Key:"),
+    // Two texts start left of their places in the table: in the substituted font they would
+    // run into the values beside them.
+    StaticText2 = makeStaticText(GroupBox2, "StaticText2", {290, 88}, QStringLiteral("... zweiter Transpositions-Key:"),
                                  font);
     Label2 = makeLabel(GroupBox2, "Label2", {440, 88}, QStringLiteral("???"), labelFont, clGreen);
     StaticText6 = makeStaticText(GroupBox2, "StaticText6", {232, 120},
@@ -59,13 +61,14 @@ void TForm2::createControls()
     BitBtn7 = makeButton(GroupBox2, "BitBtn7", {8, 152, 209, 25}, QStringLiteral("Auffüllen auf 5 teilbar"), Glyph::Help,
                          false);
     BitBtn3 = makeButton(GroupBox2, "BitBtn3", {8, 184, 209, 25}, QStringLiteral("Codesatz abholen"), Glyph::Ok, false);
-    StaticText5 = makeStaticText(GroupBox2, "StaticText5", {248, 184},
+    StaticText5 = makeStaticText(GroupBox2, "StaticText5", {244, 184},
                                  QStringLiteral("... Zeilenzahl erster Transpositions-Key:"), font);
     Label3 = makeLabel(GroupBox2, "Label3", {440, 184}, QStringLiteral("???"), labelFont, clRed);
     StaticText9 = makeStaticText(GroupBox2, "StaticText9", {232, 200}, QStringLiteral("Auffüllmuster"), noteFont);
     StaticText3 = makeStaticText(GroupBox2, "StaticText3", {8, 224}, QStringLiteral("Basis-Codesatz"), font);
     Edit5 = makeEdit(GroupBox2, "Edit5", {232, 224, 225, 21}, QStringLiteral("???????????????"), font);
     Memo1 = makeMemo(GroupBox2, "Memo1", {8, 240, 209, 177}, pixelFont(kCourier, 13, Bold));
+    Memo1->showResultOnly();
     StaticText10 = makeStaticText(GroupBox2, "StaticText10", {232, 248}, QStringLiteral("Anzahl der Auffüllkombination"),
                                   noteFont);
     Edit6 = makeEdit(GroupBox2, "Edit6", {232, 264, 33, 21}, QStringLiteral("?"), font, false);
@@ -85,6 +88,7 @@ void TForm2::createControls()
     Memo2 = makeMemo(GroupBox4, "Memo2", {8, 24, 441, 321}, pixelFont(kCourier, 16, Bold));
     setTextColour(Memo2, clYellow);
     setBaseColour(Memo2, clBlack);
+    Memo2->showResultOnly();
     BitBtn1 = makeButton(GroupBox2, "BitBtn1", {256, 792, 209, 25}, closeCaption(), Glyph::Close);
 
     StatusBar2 = makeStatusBar(this, "StatusBar2", {{QStringLiteral("1. Transpositions-Key:"), 130},

@@ -74,9 +74,13 @@ void TForm2::sortColumns(int width, int rows)
 
 void TForm2::BitBtn5Click()
 {
-    BitBtn5->setEnabled(false);
-    context().Form3->show();
-    // The triangle window takes the filled-up code text, not the read-out.
+    // The button stays usable: it brings a closed window back as it was.
+    showInFront(context().Form3);
+    // The triangle window takes the filled-up code text, not the read-out, the first time;
+    // its own steps may replace it later, so showing the window again leaves it alone.
+    if (codeHandedToTriangleWindow_)
+        return;
+    codeHandedToTriangleWindow_ = true;
     if (auto* triangleMemo = context().Form3->findChild<controls::Memo*>(QStringLiteral("Memo1")))
         triangleMemo->setText(Memo1->text());
 }

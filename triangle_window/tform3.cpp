@@ -16,6 +16,8 @@ TForm3::TForm3(controls::AppContext& context)
     createControls();
     FormCreate();
     connectHandlers();
+    createHints();
+    orderTabsByLayout();
     captureStartState();
 }
 

@@ -76,6 +76,7 @@ private:
     void createControls();
     void FormCreate();
     void connectHandlers();
+    void createHints();
 
     // Steps of the write-in and the read-out.
     std::optional<QString> firstTranspositionDigits() const;

@@ -16,13 +16,16 @@ QString unusableKeyReason(const QString& key)
 {
     switch (cells::KeyTable::fit(key)) {
     case cells::KeyTable::KeyFit::NoDigit:
-        return QStringLiteral("Der zweite Transpositionsschlüssel enthält keine Ziffer - "
-                              "bitte zuerst die Transpositions-Keys abholen!");
+        // The window opens only after the keys were fetched: an empty key came over empty.
+        if (key.isEmpty())
+            return QStringLiteral("Der zweite Transpositionsschlüssel ist leer - "
+                                  "die erste Transposition hat keinen zweiten Schlüssel.");
+        return QStringLiteral("Der zweite Transpositionsschlüssel \"%1\" enthält keine Ziffer.").arg(key);
     case cells::KeyTable::KeyFit::TooLong:
-        return QStringLiteral("Der zweite Transpositionsschlüssel ist mit %1 Zeichen zu lang: "
-                              "die Matrix hat nur %2 Spalten!")
+        return QStringLiteral("Der zweite Transpositionsschlüssel hat %1 Zeichen - "
+                              "die Matrix nimmt höchstens %2 Ziffern.")
             .arg(key.size())
-            .arg(cells::KeyTable::kColumns);
+            .arg(cells::KeyTable::kColumns - 1);
     case cells::KeyTable::KeyFit::Fits:
         break;
     }

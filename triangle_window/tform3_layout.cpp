@@ -41,6 +41,7 @@ void TForm3::createControls()
     StaticText3 = makeStaticText(GroupBox2, "StaticText3", {16, 136}, QStringLiteral("... übernommene Zeichananzahl:"),
                                  font);
     Memo1 = makeMemo(GroupBox2, "Memo1", {8, 168, 393, 225}, codeFont);
+    Memo1->showResultOnly();
 
     BitBtn2 = makeButton(GroupBox2, "BitBtn2", {8, 416, 273, 25},
                          QStringLiteral("Codesatz aus erster Transposition abholen"), Glyph::Ok);
@@ -57,8 +58,7 @@ void TForm3::createControls()
     Memo2 = makeMemo(GroupBox2, "Memo2", {8, 576, 393, 249}, codeFont);
     setTextColour(Memo2, clRed);
     setBaseColour(Memo2, clSkyBlue);
-    Memo2->setReadOnly(true);
-    Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo2->showResultOnly();
 
     StatusBar1 = makeStatusBar(this, "StatusBar1", {{QStringLiteral("Transpositionsschlüssel:"), 140},
                                                     {QString(), 180},

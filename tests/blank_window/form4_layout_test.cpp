@@ -55,7 +55,8 @@ TEST_F(BlankWindowLayout, EveryControlSitsWhereTheTableSays)
         {"StaticText6", "Panel1", 264, 200, -1, -1, "zweite berechnete Fehlstelle"},
         {"StaticText7", "Panel1", 24, 240, -1, -1,
          "gesucht werden die letzten voneinander verschieden Ziffern der MODULO-Summe"},
-        {"GroupBox2", "Panel1", 512, 8, 289, 257, "Hintergrundinfos"},
+        // Six pixels wider than the table: its longest line keeps clear of the frame.
+        {"GroupBox2", "Panel1", 512, 8, 295, 257, "Hintergrundinfos"},
         {"StaticText8", "GroupBox2", 16, 40, -1, -1, "der erste Summand wird aus den letzten"},
         {"StaticText9", "GroupBox2", 16, 56, -1, -1, "zehn Ziffern der 60er-Matrix gebildet"},
         {"StaticText10", "GroupBox2", 16, 96, -1, -1, "der zweite Summand ermittelt die aufsteigende Position"},

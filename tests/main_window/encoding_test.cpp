@@ -2,6 +2,8 @@
 
 #include "controls/status_bar.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMap>
 
 #include <ostream>
@@ -151,7 +153,7 @@ TEST_F(Encoding, AfterEqualPositionsThePreviousBoardIsUsed)
     EXPECT_EQ(form1().CodeDigits, QStringLiteral("682999098"));
 }
 
-TEST_F(Encoding, OpeningTheTranspositionWindowShowsItOnce)
+TEST_F(Encoding, TheTranspositionWindowClosedComesBackAsItWasUntilTheReset)
 {
     cleanMessage(QStringLiteral("ND R."));
     buildBoard(QStringLiteral("GEHEIMAGENT"));
@@ -159,6 +161,16 @@ TEST_F(Encoding, OpeningTheTranspositionWindowShowsItOnce)
     ASSERT_FALSE(form2().isVisible());
     click(&form1(), QStringLiteral("BitBtn7"));
     EXPECT_TRUE(form2().isVisible());
+
+    click(&form2(), QStringLiteral("CheckBox1"));
+    ASSERT_TRUE(form2().CheckBox1->isChecked());
+    form2().close();
+    ASSERT_FALSE(form2().isVisible());
+    click(&form1(), QStringLiteral("BitBtn7"));
+    EXPECT_TRUE(form2().isVisible());
+    EXPECT_TRUE(form2().CheckBox1->isChecked()) << "shown again, not started again";
+
+    click(&form1(), QStringLiteral("BitBtn3"));
     EXPECT_FALSE(form1().BitBtn7->isEnabled());
 }
 

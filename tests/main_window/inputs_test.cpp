@@ -7,7 +7,12 @@
 #include "controls/up_down.h"
 #include "main_window/sample_key_material.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -103,6 +108,55 @@ TEST_F(BasicDataInputs, KeywordRefusesPastedText)
     pressInKeyword(Qt::Key_V, Qt::ControlModifier);
     pressInKeyword(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(form1().ComboBox1->currentText(), QStringLiteral("AB"));
+}
+
+TEST_F(BasicDataInputs, KeywordFilterHoldsForKeysThatReachTheListBox)
+{
+    // A real keyboard sends the keys to the focused list box, which hands them to its field.
+    form1().ComboBox1->setEditText(QString());
+    QTest::keyClicks(form1().ComboBox1, QStringLiteral("schraubenzieher j.1"));
+    EXPECT_EQ(form1().ComboBox1->currentText(), QStringLiteral("SCHRAUBENZIEHER"));
+}
+
+TEST_F(BasicDataInputs, KeywordFilterHoldsForInputMethodText)
+{
+    form1().ComboBox1->setEditText(QStringLiteral("AB"));
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("j\u00e4c 1d"));
+    QCoreApplication::sendEvent(form1().ComboBox1, &composed);
+    EXPECT_EQ(form1().ComboBox1->currentText(), QStringLiteral("ABCD"));
+}
+
+TEST_F(BasicDataInputs, KeywordFilterHoldsForDroppedText)
+{
+    form1().ComboBox1->setEditText(QStringLiteral("AB"));
+    keywordEdit()->setCursorPosition(2);
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("jott 7x"));
+    const QPointF end(keywordEdit()->width() - 4, keywordEdit()->height() / 2);
+    QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(keywordEdit(), &enter);
+    QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(keywordEdit(), &drop);
+    EXPECT_EQ(form1().ComboBox1->currentText(), QStringLiteral("ABOTTX"));
+}
+
+TEST_F(BasicDataInputs, KeywordFilterHoldsForTheContextMenusPaste)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("jaja 12 x"));
+    form1().ComboBox1->setEditText(QStringLiteral("AB"));
+    keywordEdit()->setCursorPosition(2);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(4, 4), keywordEdit()->mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(keywordEdit(), &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const auto actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(),
+                                    [](QAction* a) { return a->text().startsWith(QStringLiteral("&Paste")); });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
+    menu->close();
+    EXPECT_EQ(form1().ComboBox1->currentText(), QStringLiteral("ABAAX"));
 }
 
 TEST_F(BasicDataInputs, KeywordShowsListPositionAndStatusText)
@@ -213,30 +267,23 @@ TEST_F(BasicDataInputs, TypedYearMovesTheSpinnerWithinItsRange)
     EXPECT_EQ(panel(3), QStringLiteral("17.11.2029"));
 }
 
-TEST_F(BasicDataInputs, NonNumericYearMeetsTheConversionErrorAfterTheDisplay)
+TEST_F(BasicDataInputs, YearBeingRetypedShowsRedWithoutABoxAndKeepsTheSpinner)
 {
     retype(QStringLiteral("Edit9"), QStringLiteral("19a5"));
 
-    // "1" and "19" are whole numbers; "19a" and "19a5" are not.
-    ASSERT_EQ(messages().size(), 2u);
-    EXPECT_EQ(messages()[0].text, QStringLiteral("'19a' ist kein gültiger Integerwert"));
-    EXPECT_EQ(messages()[1].text, QStringLiteral("'19a5' ist kein gültiger Integerwert"));
-    EXPECT_EQ(messages()[1].caption, controls::MessageSink::errorCaption());
-    EXPECT_EQ(textColour(form1().Edit9), kBlack);
+    // "1" and "19" are whole numbers and move the spinner; "19a" and "19a5" are not.
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(textColour(form1().Edit9), kRed) << "four characters, but no number";
     EXPECT_EQ(form1().Label7->text(), QStringLiteral("7119a5"));
     EXPECT_EQ(panel(3), QStringLiteral("17.11.19a5"));
     EXPECT_EQ(form1().UpDown5->position(), 19);
-}
 
-TEST_F(BasicDataInputs, EmptyYearIsRedAndMeetsTheConversionError)
-{
-    retype(QStringLiteral("Edit9"), QStringLiteral("2"));
+    QTest::keyClick(form1().Edit9, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(form1().Edit9, Qt::Key_Backspace);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text, QStringLiteral("'' ist kein gültiger Integerwert"));
+    EXPECT_TRUE(messages().empty());
     EXPECT_EQ(textColour(form1().Edit9), kRed);
     EXPECT_EQ(form1().Label7->text(), QStringLiteral("71"));
-    EXPECT_EQ(form1().UpDown5->position(), 2);
+    EXPECT_EQ(form1().UpDown5->position(), 19);
 }
 
 TEST_F(BasicDataInputs, AgentSpinnerWritesTheNumberAndTheStatusBarFollows)

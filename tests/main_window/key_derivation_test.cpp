@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -259,8 +260,6 @@ TEST_F(KeyDerivation, PhraseUnderTenLettersStopsAtTheSumRow)
     EXPECT_EQ(form1().Label3->text(), QStringLiteral("??"));
     EXPECT_EQ(form1().Label6->text(), QStringLiteral("???"));
     EXPECT_EQ(form1().Memo2->text(), QString());
-    EXPECT_FALSE(form1().BitBtn6->isEnabled());
-    EXPECT_TRUE(form1().Button1->isEnabled());
 }
 
 TEST_F(KeyDerivation, PhraseUnderTwentyLettersStopsAtTheFirstChainRow)
@@ -333,6 +332,62 @@ INSTANTIATE_TEST_SUITE_P(KeyDerivation, DigitCellStillUnset,
                              UnfinishedDigits{"17", "72401", "4717??", "72401", "3533?"},
                              // Fifth random character a letter: 7-4 2-7 4-1 0-7, then "?"-7.
                              UnfinishedDigits{"1776", "7240a", "471776", "7240?", "3533?"}));
+
+struct FailedPress {
+    const char* field;
+    const char* typed;
+    const char* message;
+    const char* focused;
+    const char* mended;
+};
+
+class FailedPressLeavesTheChain : public KeyDerivation, public ::testing::WithParamInterface<FailedPress> {};
+
+// A press that meets a text that is no number keeps what it wrote but moves nothing on:
+// the inputs stay open, the press stays usable, "Keyword anwenden" stays shut, and the
+// focus waits in the field to mend.
+TEST_P(FailedPressLeavesTheChain, InputsOpenPressUsableFocusOnTheFaultyField)
+{
+    const FailedPress& row = GetParam();
+    enterKeyMaterial(QStringLiteral("72401"), kPhrase, 16);
+    retype(QString::fromLatin1(row.field), QString::fromLatin1(row.typed));
+    if (*row.typed == '\0')
+        QTest::keyClick(control<QLineEdit>(&form1(), QString::fromLatin1(row.field)), Qt::Key_Backspace);
+    clearMessages();
+    press();
+
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, QString::fromUtf8(row.message));
+    EXPECT_TRUE(form1().BitBtn6->isEnabled());
+    EXPECT_FALSE(form1().Button1->isEnabled());
+    EXPECT_FALSE(form1().CheckBox1->isEnabled());
+    for (QWidget* input : std::initializer_list<QWidget*>{form1().Edit9, form1().UpDown5, form1().UpDown1,
+                                                          form1().UpDown2, form1().UpDown6, form1().ComboBox2,
+                                                          form1().ComboBox3})
+        EXPECT_TRUE(input->isEnabled()) << input->objectName().toStdString();
+    EXPECT_EQ(form1().focusWidget(), findControl(&form1(), QString::fromLatin1(row.focused)));
+
+    // Mended, the same press goes through.
+    retype(QString::fromLatin1(row.field), QString::fromLatin1(row.mended));
+    clearMessages();
+    press();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(form1().BitBtn6->isEnabled());
+    EXPECT_TRUE(form1().Button1->isEnabled());
+    EXPECT_EQ(chainRows(0, 6), kChainRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyDerivation, FailedPressLeavesTheChain,
+    ::testing::Values(FailedPress{"Edit5", "x7", "'x7' ist kein gültiger Integerwert", "Edit5", "16"},
+                      // The year is no longer refused while it is typed; the press reports it.
+                      FailedPress{"Edit9", "19a9", "'19a9' ist kein gültiger Integerwert", "Edit9", "1776"},
+                      FailedPress{"Edit9", "", "'' ist kein gültiger Integerwert", "Edit9", "1776"},
+                      // Date 4717: the fifth date cell still shows "?".
+                      FailedPress{"Edit9", "17", "'?' ist kein gültiger Integerwert", "Edit9", "1776"},
+                      FailedPress{"ComboBox2", "7240a", "'?' ist kein gültiger Integerwert", "ComboBox2", "72401"},
+                      FailedPress{"ComboBox3", "Kurz!", "'' ist kein gültiger Integerwert", "ComboBox3",
+                                  "Der Bote kam um acht Uhr nach Haus"}));
 
 TEST_F(KeyDerivation, SecondPressWithAgentSixteenAfterSeventeenKeepsTheExtension)
 {

@@ -58,7 +58,8 @@ const ControlRow kControls[] = {
     {"StaticText4", "GroupBox4", "statictext", "Keyword", 8, 16, -1, -1, true},
     {"ComboBox1", "GroupBox4", "combobox", "GEHEIMAGENT", 72, 16, 297, -1, true},
     {"StaticText7", "GroupBox4", "statictext", "Auswahlnummer 1. Keyword", 376, 24, -1, -1, true},
-    {"Label1", "GroupBox4", "label", "1", 512, 24, -1, -1, true},
+    // Eight pixels right of the table, so that "-1" keeps clear of "Auswahlnummer 1. Keyword".
+    {"Label1", "GroupBox4", "label", "1", 520, 24, -1, -1, true},
     {"Edit7", "GroupBox4", "edit", "17", 536, 16, 25, 24, false},
     {"UpDown3", "GroupBox4", "updown", "", 560, 16, 17, 25, true},
     {"Edit8", "GroupBox4", "edit", "11", 576, 16, 25, 24, false},

@@ -28,8 +28,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CleaningCase{"0123456789", "NULLEINSZWODREIVIERFUENFSECHSSIEBENACHTNEUN"},
                       // A line break is CR LF and gives one slash; a blank before it a second one.
                       CleaningCase{"a \r\nb", "A//B"}, CleaningCase{"a\nb", "AB"},
-                      CleaningCase{"x  y", "X//Y"}, CleaningCase{"a/b,c-d!e?f\tg", "ABCDEFG"},
+                      CleaningCase{"x  y", "X//Y"}, CleaningCase{"a/b,c-d!e?f\tg", "A/BCDEFG"},
                       CleaningCase{"éèçñ", ""}, CleaningCase{"!!!", ""}, CleaningCase{"", ""}));
+
+TEST(CleanInputText, ACleanedTextCleansToItself)
+{
+    // A user who shortens a cleaned message of more than 625 characters cleans it again.
+    const QString cleaned = CleanInputText(QString::fromUtf8("Wird  Null groß, ist 1 größer.\r\nEnde/"));
+    EXPECT_EQ(cleaned, QStringLiteral("WIRD//NULL/GROSZ/IST/EINS/GROESZER./ENDE/"));
+    EXPECT_EQ(CleanInputText(cleaned), cleaned);
+}
 
 TEST(CleanPhrase, KeepsOnlyLettersAndSpellsOutDigitsAndUmlauts)
 {

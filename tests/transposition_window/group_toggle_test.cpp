@@ -46,32 +46,20 @@ TEST_F(ReadOutGroups, PressesSwitchBetweenGroupsAndBlockText)
     EXPECT_EQ(form2().FirstTranspositionText, QStringLiteral("1593726048"));
 }
 
-TEST_F(ReadOutGroups, RewrittenDisplayComesBackAsBlockTextFirst)
+TEST_F(ReadOutGroups, TypingIntoTheReadOutChangesNothing)
 {
+    // The read-out only shows a result: a typed or deleted character would make the start
+    // count of the groups wrong.
     toggleGroups();
-    // The user replaces what the memo shows while the groups are shown.
-    form2().Memo2->selectAll();
-    type(&form2(), QStringLiteral("Memo2"), QStringLiteral("abc"));
-    ASSERT_EQ(form2().Memo2->text(), QStringLiteral("abc"));
-
-    toggleGroups();
-    EXPECT_EQ(toggle()->text(), kShowGroups);
-    EXPECT_EQ(form2().Memo2->text(), QStringLiteral("1593726048"));
-
-    toggleGroups();
-    EXPECT_EQ(form2().Memo2->text(), QStringLiteral("15937 26048"));
-}
-
-TEST_F(ReadOutGroups, TypedExtraCharactersLengthenTheCount)
-{
-    // Twelve characters shown: the count passes 12 beyond the 11 grouped characters, so
-    // one blank is appended at the end; the typed characters themselves are discarded.
     form2().Memo2->moveCursor(QTextCursor::End);
     type(&form2(), QStringLiteral("Memo2"), QStringLiteral("xy"));
-    ASSERT_EQ(form2().Memo2->text().length(), 12);
+    QTest::keyClick(form2().Memo2, Qt::Key_Backspace);
+    EXPECT_EQ(form2().Memo2->text(), QStringLiteral("15937 26048"));
 
     toggleGroups();
-    EXPECT_EQ(form2().Memo2->text(), QStringLiteral("15937 26048 "));
+    EXPECT_EQ(form2().Memo2->text(), QStringLiteral("1593726048"));
+    toggleGroups();
+    EXPECT_EQ(form2().Memo2->text(), QStringLiteral("15937 26048"));
 }
 
 } // namespace

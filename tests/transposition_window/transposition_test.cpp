@@ -138,10 +138,18 @@ TEST_F(Transposition, TriangleWindowReceivesTheFilledUpText)
 
     ASSERT_FALSE(form3().isVisible());
     click(&form2(), QStringLiteral("BitBtn5"));
-    EXPECT_FALSE(enabled("BitBtn5"));
     EXPECT_TRUE(form3().isVisible());
     // The filled-up text before the transposition, 100 digits, not the read-out.
     EXPECT_EQ(triangleMemo->text(), countingDigits(98) + QStringLiteral("52"));
+
+    // Closed, the window comes back as it was through the same button.
+    triangleMemo->moveCursor(QTextCursor::End);
+    form3().close();
+    ASSERT_TRUE(enabled("BitBtn5"));
+    click(&form2(), QStringLiteral("BitBtn5"));
+    EXPECT_TRUE(form3().isVisible());
+    EXPECT_EQ(triangleMemo->text(), countingDigits(98) + QStringLiteral("52"));
+    EXPECT_EQ(triangleMemo->textCursor().position(), 100) << "not written anew";
 }
 
 } // namespace

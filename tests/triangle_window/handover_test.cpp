@@ -91,14 +91,15 @@ TEST_F(KeyHandOver, KeyTheMatrixCannotHoldIsRefusedAndChangesNothing)
         QString message;
     };
     const Case cases[] = {
-        {QString(), QStringLiteral("Der zweite Transpositionsschlüssel enthält keine Ziffer - "
-                                   "bitte zuerst die Transpositions-Keys abholen!")},
-        {QStringLiteral("hier nichts eintragen"), QStringLiteral("Der zweite Transpositionsschlüssel enthält keine "
-                                                                 "Ziffer - bitte zuerst die Transpositions-Keys abholen!")},
-        {QString(50, u'7'), QStringLiteral("Der zweite Transpositionsschlüssel ist mit 50 Zeichen zu lang: die Matrix "
-                                           "hat nur 50 Spalten!")},
-        {QString(64, u'1'), QStringLiteral("Der zweite Transpositionsschlüssel ist mit 64 Zeichen zu lang: die Matrix "
-                                           "hat nur 50 Spalten!")},
+        // The window opens only after the keys were fetched: an empty key came over empty.
+        {QString(), QStringLiteral("Der zweite Transpositionsschlüssel ist leer - "
+                                   "die erste Transposition hat keinen zweiten Schlüssel.")},
+        {QStringLiteral("hier nichts eintragen"),
+         QStringLiteral("Der zweite Transpositionsschlüssel \"hier nichts eintragen\" enthält keine Ziffer.")},
+        {QString(50, u'7'), QStringLiteral("Der zweite Transpositionsschlüssel hat 50 Zeichen - die Matrix nimmt "
+                                           "höchstens 49 Ziffern.")},
+        {QString(64, u'1'), QStringLiteral("Der zweite Transpositionsschlüssel hat 64 Zeichen - die Matrix nimmt "
+                                           "höchstens 49 Ziffern.")},
     };
     const WindowState before = state();
     for (const Case& c : cases) {

@@ -89,8 +89,8 @@ QString cleanMessage(const QString& message)
     for (const QChar c : message) {
         if (c == u'\r' || c == u' ')
             cleaned += u'/';
-        else if (c == u'.')
-            cleaned += u'.';
+        else if (c == u'.' || c == u'/')
+            cleaned += c;
         else if (const auto replacement = letterReplacement(c))
             cleaned += *replacement;
     }

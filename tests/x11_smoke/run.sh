@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb on Qt's xcb platform, waits until the main window is on
-# screen, checks that none of the other three windows is, saves a screenshot, clicks
-# "S&chließen" at its place on screen and expects the program to end with status 0.
+# Starts the real program under Xvfb on Qt's xcb platform and uses it with real X key and
+# mouse events (xdotool), reading texts back through the clipboard (xclip):
+#   - at start the main window is on screen alone (a screenshot is saved);
+#   - typed into the keyword, "schraubenzieher j.1" arrives as "SCHRAUBENZIEHER", and a
+#     middle-click paste of "ja 7b" adds only "AB";
+#   - Up and Down in the year field move the year as the spinner's arrows do;
+#   - Tab leaves the message memo without typing into it, and Enter on the focused
+#     "Eingabetext löschen" presses that button, not the default one;
+#   - Esc empties the message and one Ctrl+Z in the memo brings it back;
+#   - after the steps up to each secondary window, Form2 and Form3 closed with their
+#     "Schließen" come back as they were through the buttons that showed them;
+#   - "S&chließen" ends the program with status 0.
 #   run.sh PROGRAM SCREENSHOT.png
 set -uo pipefail
 program=$1
@@ -28,11 +37,13 @@ unset WAYLAND_DISPLAY
 QT_QPA_PLATFORM=xcb "$program" &
 app_pid=$!
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^DER VIC-Code - Encoding$' | head -n1)
+main_caption='DER VIC-Code - Encoding'
+form2_caption='Spaltentranspositions-Tabelle - erste Transposition'
+form3_caption='Dreieckstransposition - zweite Transposition'
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${main_caption}\$" | head -n1)
 [ -n "$window" ] || fail "the main window did not appear"
-for caption in 'Spaltentranspositions-Tabelle - erste Transposition' \
-               'Dreieckstransposition - zweite Transposition' \
-               'Berechnung der Fehlstellen'; do
+for caption in "$form2_caption" "$form3_caption" 'Berechnung der Fehlstellen'; do
   if xdotool search --onlyvisible --name "^${caption}\$" >/dev/null 2>&1; then
     fail "window '$caption' is on screen at start"
   fi
@@ -41,8 +52,117 @@ done
 sleep 1  # let the first paint reach the screen before the picture is taken
 import -window root "$screenshot" || fail "no screenshot"
 
+# Places are window coordinates of control centres, from the layout tables: a control's
+# place plus the places of the boxes that hold it.
+click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.3; }
+keys() { xdotool key --delay 50 "$@"; sleep 0.3; }
+# The whole text of the focused field, copied with Ctrl+A Ctrl+C; "<nothing>" when
+# nothing was there to copy.
+copied() {
+  printf '<nothing>' | xclip -selection clipboard -loops 1 -i 2>/dev/null &
+  sleep 0.3
+  keys ctrl+a ctrl+c
+  timeout 5 xclip -selection clipboard -o 2>/dev/null
+}
+no_message_box() {
+  for caption in Achtung Fehler; do
+    if xdotool search --onlyvisible --name "^${caption}\$" >/dev/null 2>&1; then
+      fail "a message box '$caption' came up $1"
+    fi
+  done
+}
+window_of() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1; }
+hidden() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+# Point 1: the keyword filter (ComboBox1 at 72, 16 in GroupBox4 at 8, 432).
+click "$window" 228 461
+keys ctrl+a BackSpace
+xdotool type --delay 60 'schraubenzieher j.1'
+sleep 0.4
+keyword=$(copied)
+[ "$keyword" = SCHRAUBENZIEHER ] || fail "typed 'schraubenzieher j.1' gave the keyword '$keyword'"
+keys End
+printf 'ja 7b' | xclip -selection primary -loops 1 -i 2>/dev/null &
+sleep 0.3
+click "$window" 320 461 2
+keyword=$(copied)
+[ "$keyword" = SCHRAUBENZIEHERAB ] || fail "a middle-click paste of 'ja 7b' gave the keyword '$keyword'"
+
+# Arrow keys in the year field (Edit9 at 616, 16 in GroupBox4).
+click "$window" 644 460
+year=$(copied)
+keys Up Up Down
+moved=$(copied)
+[ "$moved" = $((year + 1)) ] || fail "Up, Up, Down in the year field made $year into '$moved'"
+
+# Tab out of the message memo (Memo1 at 8, 16 in GroupBox1 at 8, 40) to "Eingabetext
+# bereinigen" and on to "Eingabetext löschen"; Enter presses the focused one.
+click "$window" 408 192
+message=$(copied)
+case "$message" in "Wichtiges Begleitmateial"*) ;; *) fail "the message memo holds '${message:0:40}'" ;; esac
+click "$window" 408 192
+keys ctrl+End Tab Tab Return
+no_message_box "after Enter on 'Eingabetext löschen'"
+click "$window" 408 192
+[ "$(copied)" = '<nothing>' ] || fail "Enter on the focused 'Eingabetext löschen' did not empty the message"
+keys ctrl+z
+[ "$(copied)" = "$message" ] || fail "Ctrl+Z did not bring the message back unchanged (a tab typed into it?)"
+
+# Esc empties the message; one Ctrl+Z brings it back.
+keys Escape
+[ "$(copied)" = '<nothing>' ] || fail "Esc did not empty the message"
+keys ctrl+z
+[ "$(copied)" = "$message" ] || fail "one Ctrl+Z after Esc did not bring the message back"
+
+# The steps up to Form2: clean (BitBtn2), keys (BitBtn6), keyword (Button1), ENCODING
+# (Button2), "Transpositionstabelle erstellen" (BitBtn7).
+for place in '96 356' '140 540' '80 572' '200 572' '140 604'; do
+  click "$window" $place
+  no_message_box "in the main window's steps"
+done
+form2=$(window_of "$form2_caption")
+[ -n "$form2" ] || fail "'Transpositionstabelle erstellen' did not show Form2"
+# Form2: Panel1 at 8, 8 holds GroupBox2 at 880, 16; "Transpositions-Keys abholen" (8, 24),
+# Edit1 (8, 56), "Auffüllen auf 5 teilbar" (8, 152), "Codesatz abholen" (8, 184),
+# "Spalten-Transposition" (232, 296), "Dreiecks-Spaltentausch" (232, 360), "Schließen" (256, 792).
+click "$form2" 1000 60
+click "$form2" 1036 91
+key1=$(copied)
+[[ "$key1" =~ ^[0-9]+$ ]] || fail "Form2 shows '$key1' as the first key"
+click "$form2" 1248 828
+hidden "$form2_caption" || fail "'Schließen' did not hide Form2"
+click "$window" 140 604
+form2=$(window_of "$form2_caption")
+[ -n "$form2" ] || fail "'Transpositionstabelle erstellen' did not show the closed Form2 again"
+click "$form2" 1036 91
+[ "$(copied)" = "$key1" ] || fail "Form2 shown again has lost its first key"
+
+for place in '1000 188' '1000 220' '1232 332' '1232 396'; do
+  click "$form2" $place
+  no_message_box "in Form2's steps"
+done
+form3=$(window_of "$form3_caption")
+[ -n "$form3" ] || fail "'Dreiecks-Spaltentausch' did not show Form3"
+# Form3: Panel1 at -8, 0 holds GroupBox2 at 872, 8; "Codesatz aus erster Transposition
+# abholen" (8, 416), Edit1 (16, 56), "Schließen" (8, 512).
+click "$form3" 1008 444
+no_message_box "in Form3's hand-over"
+click "$form3" 1068 75
+key2=$(copied)
+[[ "$key2" =~ ^[0-9]+$ ]] || fail "Form3 shows '$key2' as the second key"
+click "$form3" 1008 540
+hidden "$form3_caption" || fail "'Schließen' did not hide Form3"
+click "$form2" 1232 396
+form3=$(window_of "$form3_caption")
+[ -n "$form3" ] || fail "'Dreiecks-Spaltentausch' did not show the closed Form3 again"
+click "$form3" 1068 75
+[ "$(copied)" = "$key2" ] || fail "Form3 shown again has lost its second key"
+
 # "S&chließen" (BitBtn1) lies in GroupBox5 (8, 48) inside GroupBox4 (8, 432) on the
-# window's panel; the button is 113 x 25 at (128, 16): its centre is (200, 508).
+# window's panel; the button is 113 x 25 at (128, 16): its centre is (200, 508). The
+# other windows lie over it until it is raised.
+xdotool windowraise "$window"
+sleep 0.3
 xdotool mousemove --window "$window" 200 508 click 1
 
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
@@ -53,4 +173,5 @@ wait "$app_pid"
 status=$?
 app_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "x11 smoke: the main window came up alone and closed with status 0; screenshot $screenshot"
+echo "x11 smoke: keyword filter, arrow keys, Tab, Enter, Esc and Ctrl+Z, Form2 and Form3 shown again;" \
+     "the program closed with status 0; screenshot $screenshot"
