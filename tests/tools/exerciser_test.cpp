@@ -83,6 +83,35 @@ TEST(ExerciserBoardCheck, EachOfThe28SymbolsMayStandOnceAtMost)
         EXPECT_EQ(exerciser::boardBreaches(texts(c.topRow), texts(c.lowerRows)), c.breaches) << c.name;
 }
 
+TEST(ExerciserFinishedMessageCheck, OnlyFiveDigitGroupsPass)
+{
+    struct Case {
+        QString finished;
+        bool passes;
+    };
+    const Case cases[] = {
+        {QString(), true},
+        {QStringLiteral("38275 12345"), true},
+        {QStringLiteral("38275"), false},          // the indicator alone
+        {QStringLiteral("38275 1234"), false},     // a short group
+        {QStringLiteral("38275  12345"), false},   // two blanks
+        {QStringLiteral("38275 12a45"), false},
+        {QStringLiteral("38275 12345 "), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(exerciser::finishedMessageBreaches(c.finished).isEmpty(), c.passes) << c.finished.toStdString();
+}
+
+// Biased toward the next open step, a few thousand actions take a run through to the
+// finished message and through the reset of the secondary windows.
+TEST(Exerciser, ARunOfFiveThousandActionsReachesTheFinishedMessage)
+{
+    exerciser::Exerciser run(1);
+    ASSERT_FALSE(run.run(5000).has_value());
+    EXPECT_GT(run.figures().uses.value(QStringLiteral("click Form3.BitBtn5")), 0);
+    EXPECT_GT(run.figures().uses.value(QStringLiteral("click Form1.BitBtn3")), 0);
+}
+
 TEST(Exerciser, TheSameSeedRepeatsTheSameActions)
 {
     const QStringList first = actionsOf(11, 300);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <utility>
 #include <vector>
@@ -118,11 +119,20 @@ QStringList openBoxBreaches()
     return breaches;
 }
 
+QStringList finishedMessageBreaches(const QString& finished)
+{
+    static const QRegularExpression groups(QStringLiteral("^[0-9]{5}( [0-9]{5})+$"));
+    if (finished.isEmpty() || groups.match(finished).hasMatch())
+        return {};
+    return {QStringLiteral("the finished message is not made of five-digit groups: \"%1\"").arg(finished.left(80))};
+}
+
 QStringList invariantBreaches(const Project1& project)
 {
     const TForm1& form1 = project.form1();
     return gridSizeBreaches(project) + cellTextBreaches(project) +
-           boardBreaches(texts(form1.BoardTopRow), texts(form1.BoardLowerRows)) + openBoxBreaches();
+           boardBreaches(texts(form1.BoardTopRow), texts(form1.BoardLowerRows)) + openBoxBreaches() +
+           finishedMessageBreaches(project.form3().FinalCipherText);
 }
 
 } // namespace exerciser
