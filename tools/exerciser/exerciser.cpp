@@ -10,6 +10,7 @@
 #include "transposition_window/tform2.h"
 #include "triangle_window/tform3.h"
 #include "blank_window/tform4.h"
+#include "decode_window/tform5.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -174,7 +175,7 @@ void Exerciser::startProgram()
 
 QList<QWidget*> Exerciser::windows() const
 {
-    return {&project_->form1(), &project_->form2(), &project_->form3(), &project_->form4()};
+    return {&project_->form1(), &project_->form2(), &project_->form3(), &project_->form4(), &project_->form5()};
 }
 
 QList<QWidget*> Exerciser::visibleWindows() const
