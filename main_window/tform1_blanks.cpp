@@ -1,8 +1,7 @@
 #include "main_window/tform1.h"
 
-#include "main_window/blank_positions.h"
-
 #include "blank_window/tform4.h"
+#include "cipher/blank_positions.h"
 #include "controls/status_bar.h"
 #include "controls/up_down.h"
 #include "text_rules/conversion.h"
@@ -47,18 +46,18 @@ void TForm1::CheckBox1Click()
     form4->Edit3->clear();
 
     QString base;
-    for (int j = 0; j < main_window::kBaseDigitCount; ++j)
+    for (int j = 0; j < cipher::kBaseDigitCount; ++j)
         base += ChainCells.text(kBaseRowStart + j);
-    const QString positions = main_window::positionDigits(base);
+    const QString positions = cipher::positionDigits(base);
     form4->Edit1->setText(base);
     form4->Edit2->setText(positions);
 
     // Digit by digit, so that a cell without a digit leaves the sums written so far.
-    for (int j = 0; j < main_window::kBaseDigitCount; ++j)
+    for (int j = 0; j < cipher::kBaseDigitCount; ++j)
         form4->Edit3->setText(form4->Edit3->text() + text_rules::AddDigitsMod10(base.mid(j, 1), positions.mid(j, 1)));
     const QString sums = form4->Edit3->text();
 
-    const auto [smaller, larger] = main_window::computedBlanks(sums);
+    const auto [smaller, larger] = cipher::computedBlanks(sums);
     form4->Panel2->setText(smaller);
     form4->Panel3->setText(larger);
 

@@ -1,7 +1,6 @@
 #include "main_window/tform1.h"
 
-#include "main_window/checkerboard.h"
-
+#include "cipher/checkerboard.h"
 #include "controls/memo.h"
 #include "controls/message_sink.h"
 #include "controls/radio_group.h"
@@ -68,7 +67,7 @@ void TForm1::Button1Click()
 {
     // Refused before anything changes, so the user can still choose another keyword.
     const QString keyword = ComboBox1->currentText();
-    if (!main_window::isUsableKeyword(keyword)) {
+    if (!cipher::isUsableKeyword(keyword)) {
         messages().achtung(this, QStringLiteral("... das Keyword braucht mindestens acht verschiedene Buchstaben "
                                                 "und darf nur die Buchstaben A bis Z enthalten!"));
         return;
@@ -85,13 +84,13 @@ void TForm1::Button1Click()
         messages().achtung(this, QStringLiteral("... die Felstellenpositionen dürfen nicht gleich sein!"));
     } else {
         const auto direction =
-            RadioGroup1->itemIndex() == 0 ? main_window::RestDirection::Reverse : main_window::RestDirection::Forward;
-        const main_window::Checkerboard board = main_window::layCheckerboard(keyword, first, second, direction);
-        for (int column = 0; column < main_window::kBoardColumns; ++column)
+            RadioGroup1->itemIndex() == 0 ? cipher::RestDirection::Reverse : cipher::RestDirection::Forward;
+        const cipher::Checkerboard board = cipher::layCheckerboard(keyword, first, second, direction);
+        for (int column = 0; column < cipher::kBoardColumns; ++column)
             BoardTopRow.setText(column, board.topRow[std::size_t(column)]);
         BoardRowLabels.setText(0, QString::number(first));
         BoardRowLabels.setText(1, QString::number(second));
-        for (int k = 0; k < main_window::kLowerCells; ++k)
+        for (int k = 0; k < cipher::kLowerCells; ++k)
             BoardLowerRows.setText(k, board.lowerRows[std::size_t(k)]);
 
         KeywordText = keyword;
@@ -118,7 +117,7 @@ void TForm1::Button2Click()
     const int second = UpDown2->position();
     const int encoded = std::min(int(CleanedText.size()), TextCells.size());
     for (int n = 0; n < encoded; ++n) {
-        const auto code = main_window::codeOf(CleanedText.mid(n, 1), topRow, lowerRows, first, second);
+        const auto code = cipher::codeOf(CleanedText.mid(n, 1), topRow, lowerRows, first, second);
         if (!code)
             continue;
         TextCells.setBackground(n, code->inTopRow ? clMaroon : clGreen);

@@ -1,5 +1,5 @@
 #include "transposition_window/form2_texts.h"
-#include "transposition_window/table_rules.h"
+#include "transposition_window/key_problem.h"
 #include "transposition_window/tform2.h"
 
 #include "controls/message_sink.h"

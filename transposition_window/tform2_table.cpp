@@ -1,7 +1,8 @@
 #include "transposition_window/form2_texts.h"
-#include "transposition_window/table_rules.h"
+#include "transposition_window/key_problem.h"
 #include "transposition_window/tform2.h"
 
+#include "cipher/table_rules.h"
 #include "controls/memo.h"
 #include "controls/message_sink.h"
 #include "controls/random_source.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 
 using namespace transposition_window;
+using namespace cipher;
 
 namespace {
 

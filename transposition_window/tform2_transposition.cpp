@@ -1,7 +1,7 @@
 #include "transposition_window/form2_texts.h"
-#include "transposition_window/table_rules.h"
 #include "transposition_window/tform2.h"
 
+#include "cipher/table_rules.h"
 #include "controls/memo.h"
 #include "controls/status_bar.h"
 #include "text_rules/conversion.h"
@@ -63,7 +63,7 @@ void TForm2::sortColumns(int width, int rows)
     }
 
     // Only texts move; colours and visibility stay with their places.
-    const std::vector<int> order = sortedColumnOrder(keyDigits);
+    const std::vector<int> order = cipher::sortedColumnOrder(keyDigits);
     for (int column = 1; column <= width; ++column) {
         const int from = order[column - 1];
         TransKeyCells.setText(column - 1, keyDigits[from - 1]);

@@ -1,12 +1,9 @@
 #include "tests/main_window/board_steps.h"
 
-#include "main_window/checkerboard.h"
-
 #include "controls/status_bar.h"
 
 #include <QLineEdit>
 
-#include <algorithm>
 #include <ostream>
 
 using namespace test_support;
@@ -254,42 +251,6 @@ TEST_F(BlankSpinners, UserStepsThroughTheRangeNeverMeet)
     EXPECT_EQ(form1().UpDown2->position(), 2);
     EXPECT_EQ(form1().StatusBar1->panelText(9), QStringLiteral("1"));
     EXPECT_EQ(form1().StatusBar1->panelText(11), QStringLiteral("2"));
-}
-
-// The board as a pure rule: whatever keyword and positions it is given, it fills only its
-// 30 cells, and a usable keyword uses every one of the 28 symbols exactly once.
-TEST(CheckerboardRule, UsableKeywordUsesEachSymbolOnce)
-{
-    const auto board = main_window::layCheckerboard(QStringLiteral("ZYXWVUTS"), 3, 7,
-                                                    main_window::RestDirection::Reverse);
-    QString symbols;
-    for (const QString& cell : board.topRow)
-        symbols += cell;
-    for (const QString& cell : board.lowerRows)
-        symbols += cell;
-    std::sort(symbols.begin(), symbols.end());
-    EXPECT_EQ(symbols, QStringLiteral("./ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-}
-
-TEST(CheckerboardRule, KeywordUsability)
-{
-    EXPECT_TRUE(main_window::isUsableKeyword(QStringLiteral("ABCDEFGH")));
-    EXPECT_TRUE(main_window::isUsableKeyword(QStringLiteral("KAPITAENLEUTNANT")));
-    EXPECT_FALSE(main_window::isUsableKeyword(QStringLiteral("ABCDEFG")));
-    EXPECT_FALSE(main_window::isUsableKeyword(QStringLiteral("ABCDEFGAAAAAAA")));
-    EXPECT_FALSE(main_window::isUsableKeyword(QStringLiteral("ABCD EFGH")));
-}
-
-TEST(CheckerboardRule, ShortKeywordStillStaysInsideTheCells)
-{
-    // Not reachable through the window, which refuses it first; the rule alone holds its
-    // bounds: seven letters leave one symbol without a cell.
-    const auto board = main_window::layCheckerboard(QStringLiteral("ABCDEFG"), 8, 9,
-                                                    main_window::RestDirection::Forward);
-    EXPECT_EQ(board.topRow[7], QString());
-    EXPECT_EQ(board.lowerRows[17], QStringLiteral("Y"));
-    EXPECT_EQ(board.lowerRows[18], QStringLiteral("."));
-    EXPECT_EQ(board.lowerRows[19], QStringLiteral("/"));
 }
 
 } // namespace

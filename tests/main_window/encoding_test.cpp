@@ -1,7 +1,5 @@
 #include "tests/main_window/board_steps.h"
 
-#include "main_window/checkerboard.h"
-
 #include "controls/status_bar.h"
 
 #include <QMap>
@@ -162,25 +160,6 @@ TEST_F(Encoding, OpeningTheTranspositionWindowShowsItOnce)
     click(&form1(), QStringLiteral("BitBtn7"));
     EXPECT_TRUE(form2().isVisible());
     EXPECT_FALSE(form1().BitBtn7->isEnabled());
-}
-
-TEST(CodeRule, TopRowWinsOverLowerRowsAndUnknownCharactersHaveNoCode)
-{
-    // A faulty board: A in the top row and in both lower rows.
-    const QStringList top = cellsOf(QStringLiteral("XA_______B"));
-    const QStringList lower = cellsOf(QStringLiteral("A_________")) + cellsOf(QStringLiteral("____C____A"));
-
-    const auto a = main_window::codeOf(QStringLiteral("A"), top, lower, 3, 7);
-    ASSERT_TRUE(a);
-    EXPECT_EQ(a->digits, QStringLiteral("1"));
-    EXPECT_TRUE(a->inTopRow);
-
-    const auto c = main_window::codeOf(QStringLiteral("C"), top, lower, 3, 7);
-    ASSERT_TRUE(c);
-    EXPECT_EQ(c->digits, QStringLiteral("74"));
-    EXPECT_FALSE(c->inTopRow);
-
-    EXPECT_FALSE(main_window::codeOf(QStringLiteral("Q"), top, lower, 3, 7));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include "main_window/blank_positions.h"
+#include "cipher/blank_positions.h"
 
 #include "text_rules/digits.h"
 
 #include <QStringList>
 
-namespace main_window {
+namespace cipher {
 
 QString positionDigits(const QString& baseDigits)
 {
@@ -37,4 +37,4 @@ std::pair<QString, QString> computedBlanks(const QString& sums)
     return {last, different};
 }
 
-} // namespace main_window
+} // namespace cipher

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-namespace main_window {
+namespace cipher {
 
 // The straddling checkerboard: a top row of ten columns with eight keyword letters and two
 // blank columns, and two lower rows of ten rest symbols, labelled by the blank columns.
@@ -41,4 +41,4 @@ struct SymbolCode {
 std::optional<SymbolCode> codeOf(const QString& character, const QStringList& topRow, const QStringList& lowerRows,
                                  int firstBlank, int secondBlank);
 
-} // namespace main_window
+} // namespace cipher

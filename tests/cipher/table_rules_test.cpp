@@ -1,8 +1,8 @@
-#include "transposition_window/table_rules.h"
+#include "cipher/table_rules.h"
 
 #include <gtest/gtest.h>
 
-using namespace transposition_window;
+using namespace cipher;
 
 namespace {
 

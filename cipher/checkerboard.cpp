@@ -1,6 +1,6 @@
-#include "main_window/checkerboard.h"
+#include "cipher/checkerboard.h"
 
-namespace main_window {
+namespace cipher {
 namespace {
 
 bool isCapitalLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
@@ -99,4 +99,4 @@ std::optional<SymbolCode> codeOf(const QString& character, const QStringList& to
     return code;
 }
 
-} // namespace main_window
+} // namespace cipher

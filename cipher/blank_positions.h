@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace main_window {
+namespace cipher {
 
 inline constexpr int kBaseDigitCount = 10;
 
@@ -16,4 +16,4 @@ QString positionDigits(const QString& baseDigits);
 // as {smaller, larger} by plain value (0 lowest). Ten sums always hold two different digits.
 std::pair<QString, QString> computedBlanks(const QString& sums);
 
-} // namespace main_window
+} // namespace cipher

@@ -1,29 +1,11 @@
-#include "transposition_window/table_rules.h"
+#include "cipher/table_rules.h"
 
-#include "cells/key_table.h"
 #include "text_rules/digits.h"
 
-#include <algorithm>
 #include <numeric>
 #include <utility>
 
-namespace transposition_window {
-
-QString keyProblem(const QString& key)
-{
-    switch (cells::KeyTable::fit(key)) {
-    case cells::KeyTable::KeyFit::NoDigit:
-        return QStringLiteral("Der erste Transpositions-Key enthält keine Ziffer - "
-                              "die Tabelle kann nicht angelegt werden.");
-    case cells::KeyTable::KeyFit::TooLong:
-        return QStringLiteral("Der erste Transpositions-Key hat %1 Ziffern - die Tabelle fasst höchstens %2 Spalten.")
-            .arg(key.length())
-            .arg(cells::KeyTable::kColumns - 1);
-    case cells::KeyTable::KeyFit::Fits:
-        break;
-    }
-    return {};
-}
+namespace cipher {
 
 std::optional<QString> digitsOfCodeView(const QString& shown)
 {
@@ -59,4 +41,4 @@ std::vector<int> sortedColumnOrder(const QStringList& keyDigits)
     return order;
 }
 
-} // namespace transposition_window
+} // namespace cipher

@@ -1,0 +1,23 @@
+#include "transposition_window/key_problem.h"
+
+#include "cells/key_table.h"
+
+namespace transposition_window {
+
+QString keyProblem(const QString& key)
+{
+    switch (cells::KeyTable::fit(key)) {
+    case cells::KeyTable::KeyFit::NoDigit:
+        return QStringLiteral("Der erste Transpositions-Key enthält keine Ziffer - "
+                              "die Tabelle kann nicht angelegt werden.");
+    case cells::KeyTable::KeyFit::TooLong:
+        return QStringLiteral("Der erste Transpositions-Key hat %1 Ziffern - die Tabelle fasst höchstens %2 Spalten.")
+            .arg(key.length())
+            .arg(cells::KeyTable::kColumns - 1);
+    case cells::KeyTable::KeyFit::Fits:
+        break;
+    }
+    return {};
+}
+
+} // namespace transposition_window
