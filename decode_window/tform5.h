@@ -1,8 +1,11 @@
 #pragma once
 
 #include "cells/cell_grid.h"
+#include "cipher/vic.h"
 #include "controls/form_base.h"
 #include "decode_window/decode_table.h"
+
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -59,6 +62,8 @@ public:
     QLabel* Label2;
     QLabel* StaticText5;
     QLabel* Label3;
+    QLabel* StaticText17;
+    QLabel* Label7;
     QGroupBox* GroupBox4;
     QLabel* StaticText6;
     QLabel* Label4;
@@ -151,6 +156,7 @@ public:
     void UpDown5Click();
     void UpDown6Click();
     void Edit5Change();
+    void Edit7Change();
     void CheckBox1Click();
     void FormShow();
 
@@ -169,14 +175,26 @@ private:
 
     TForm1& mainWindow() const;
 
+    // Runs a step's computation; input the cipher refuses is reported with its message, and
+    // the step then changes nothing.
+    bool accepted(const std::function<void()>& compute);
+    // The key material as the fields give it now.
+    cipher::KeyMaterial keyMaterial() const;
+    void showBoard(const cipher::BoardChoice& choice);
+    // Marks the five digits of the group among the cipher text.
+    void highlightGroup(int groupIndex);
+
     // A changed input makes the results of the steps after the indicator stale: the chain
     // goes back to its first step.
     void restartChain();
-    // Puts the windows's displays of the steps from `step` on back to their start.
+    // Puts the window's displays of the steps from `step` on back to their start.
     void clearResultsFrom(int step);
 
     // The six-digit date the day, month and year fields give.
     void showSixDigitDate();
+
+    // The derivation of the last "Schlüssel ableiten", for the board of "Klartext".
+    cipher::KeyDerivation keys_;
 
     cells::CellSurface* matrixSurface_ = nullptr;
     cells::CellSurface* tableSurface_ = nullptr;

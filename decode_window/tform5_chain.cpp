@@ -34,6 +34,7 @@ void TForm5::clearResultsFrom(int step)
         Label1->setText(QStringLiteral("???"));
         Label2->setText(QStringLiteral("???"));
         Label3->setText(QStringLiteral("??"));
+        Label7->setText(QStringLiteral("??"));
         for (int i = 0; i < BlockCells.size(); ++i) {
             BlockCells.setText(i, QStringLiteral("?"));
             BlockCells.setVisible(i, i < BlockCells.size() / 2);

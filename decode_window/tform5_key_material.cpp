@@ -26,6 +26,7 @@ void TForm5::connectKeyMaterialHandlers()
     connect(UpDown5, &controls::UpDown::clicked, this, guardedSlot(&TForm5::UpDown5Click));
     connect(UpDown6, &controls::UpDown::clicked, this, guardedSlot(&TForm5::UpDown6Click));
     connect(Edit5, &QLineEdit::textChanged, this, guardedSlot(&TForm5::Edit5Change));
+    connect(Edit7, &QLineEdit::textChanged, this, guardedSlot(&TForm5::Edit7Change));
     connect(CheckBox1, &QCheckBox::clicked, this, guardedSlot(&TForm5::CheckBox1Click));
 
     // Whatever the steps after the indicator used may have changed.
@@ -61,6 +62,14 @@ void TForm5::Edit5Change()
     if (isNumber)
         UpDown3->setPosition(year);
     showSixDigitDate();
+}
+
+void TForm5::Edit7Change()
+{
+    bool isNumber = false;
+    const int agentNumber = Edit7->text().toInt(&isNumber);
+    if (isNumber)
+        UpDown4->setPosition(agentNumber);
 }
 
 void TForm5::UpDown4Click()
@@ -110,4 +119,9 @@ void TForm5::BitBtn7Click()
     RadioGroup1->setItemIndex(form1.RadioGroup1->itemIndex());
     restartChain();
     showSixDigitDate();
+}
+
+void TForm5::showSixDigitDate()
+{
+    Label6->setText(Edit3->text().mid(1, 1) + Edit4->text().mid(1, 1) + Edit5->text());
 }

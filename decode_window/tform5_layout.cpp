@@ -85,8 +85,10 @@ void TForm5::createKeyArea()
     StaticText4 = makeStaticText(GroupBox3, "StaticText4", {172, 56}, QStringLiteral("2. Transpositionsschlüssel:"),
                                  font, clRed);
     Label2 = makeLabel(GroupBox3, "Label2", {172, 72}, QStringLiteral("???"), key, clRed);
-    StaticText5 = makeStaticText(GroupBox3, "StaticText5", {172, 100}, QStringLiteral("Längen und Fehlstellen:"), font);
-    Label3 = makeLabel(GroupBox3, "Label3", {300, 96}, QStringLiteral("??"), length, clMaroon);
+    StaticText5 = makeStaticText(GroupBox3, "StaticText5", {172, 96}, QStringLiteral("Transpositionslängen:"), font);
+    Label3 = makeLabel(GroupBox3, "Label3", {296, 92}, QStringLiteral("??"), length, clMaroon);
+    StaticText17 = makeStaticText(GroupBox3, "StaticText17", {172, 116}, QStringLiteral("Fehlstellen:"), font);
+    Label7 = makeLabel(GroupBox3, "Label7", {296, 112}, QStringLiteral("??"), length, clNavy);
 
     GroupBox4 = makeGroupBox(Panel1, "GroupBox4", {468, 690, 452, 138}, QStringLiteral("Checkerboard"));
     StaticText6 = makeStaticText(GroupBox4, "StaticText6", {296, 18}, QStringLiteral("Keyword-Buchstaben:"), font);
