@@ -1,8 +1,12 @@
 #include "cipher/blank_positions.h"
 
+#include "text_rules/conversion.h"
 #include "text_rules/digits.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <tuple>
 
 namespace cipher {
 
@@ -35,6 +39,24 @@ std::pair<QString, QString> computedBlanks(const QString& sums)
     if (different < last)
         return {different, last};
     return {last, different};
+}
+
+BlankComputation computeBlanks(const QString& baseDigits)
+{
+    BlankComputation computation;
+    computation.baseDigits = baseDigits;
+    computation.positionDigits = positionDigits(baseDigits);
+    for (int j = 0; j < kBaseDigitCount; ++j)
+        computation.sums += text_rules::AddDigitsMod10(baseDigits.mid(j, 1), computation.positionDigits.mid(j, 1));
+    std::tie(computation.smaller, computation.larger) = computedBlanks(computation.sums);
+    computation.held =
+        heldBlankPositions(text_rules::toInteger(computation.smaller), text_rules::toInteger(computation.larger));
+    return computation;
+}
+
+Blanks heldBlankPositions(int smaller, int larger)
+{
+    return {std::clamp(smaller, 1, 8), std::clamp(larger, 2, 9)};
 }
 
 } // namespace cipher

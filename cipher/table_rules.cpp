@@ -1,7 +1,9 @@
 #include "cipher/table_rules.h"
 
+#include "cipher/key_order.h"
 #include "text_rules/digits.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -16,6 +18,16 @@ std::optional<QString> digitsOfCodeView(const QString& shown)
             return std::nullopt;
     }
     return digits;
+}
+
+QString fixedFillPattern()
+{
+    return QStringLiteral("5279143976438");
+}
+
+QString fillUp(const QString& digits, const QString& pattern)
+{
+    return digits + pattern.left(fillCount(int(digits.size())));
 }
 
 std::vector<int> sortedColumnOrder(const QStringList& keyDigits)
@@ -39,6 +51,44 @@ std::vector<int> sortedColumnOrder(const QStringList& keyDigits)
         }
     }
     return order;
+}
+
+namespace {
+
+std::vector<int> rowOrder(int digitCount)
+{
+    std::vector<int> cells(std::max(digitCount, 0));
+    std::iota(cells.begin(), cells.end(), 0);
+    return cells;
+}
+
+} // namespace
+
+std::vector<int> sortedColumnReadOrder(const QString& key, int digitCount)
+{
+    const int width = int(key.size());
+    if (!isDigitKey(key) || digitCount < 0 || !fitsTable(digitCount, width))
+        return {};
+    std::vector<int> columns = sortedColumnOrder(keyDigits(key));
+    for (int& column : columns)
+        --column;
+    return columnwiseCells(columns, width, digitCount);
+}
+
+std::optional<QString> columnarEncipher(const QString& digits, const QString& key)
+{
+    const int count = int(digits.size());
+    if (!isDigitKey(key) || !fitsTable(count, int(key.size())))
+        return std::nullopt;
+    return rearrange(digits, rowOrder(count), sortedColumnReadOrder(key, count));
+}
+
+std::optional<QString> columnarDecipher(const QString& digits, const QString& key)
+{
+    const int count = int(digits.size());
+    if (!isDigitKey(key) || !fitsTable(count, int(key.size())))
+        return std::nullopt;
+    return rearrange(digits, sortedColumnReadOrder(key, count), rowOrder(count));
 }
 
 } // namespace cipher

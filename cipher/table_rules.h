@@ -18,9 +18,28 @@ std::optional<QString> digitsOfCodeView(const QString& shown);
 // How many fill digits make a text of this length a multiple of five: 1 to 5, never 0.
 inline int fillCount(int length) { return 5 - length % 5; }
 
+// The fill pattern of "mit festen Werten auffüllen"; the other one is ten random digits.
+inline constexpr int kRandomFillLength = 10;
+QString fixedFillPattern();
+
+// The digits followed by the first fillCount(length) digits of the pattern.
+QString fillUp(const QString& digits, const QString& pattern);
+
 // The columns (counted from 1, as they stood before) in the order the swap sort leaves
 // them: for each key digit in the order 1, 2, ..., 9, 0, every column from the current
 // target onwards that carries it is swapped to the target, which then moves on.
 std::vector<int> sortedColumnOrder(const QStringList& keyDigits);
+
+// The first digitCount cells of the table under key 1 (row by row, 0-based), column by
+// column in the order the swap sort leaves the columns, each from the top down over its
+// written cells. Empty when the key is no digit key or the digits need more than the rows.
+std::vector<int> sortedColumnReadOrder(const QString& key, int digitCount);
+
+// The first transposition: written row by row under the key, read in sortedColumnReadOrder.
+// nullopt when the key is no digit key or the text needs more than the table's rows.
+std::optional<QString> columnarEncipher(const QString& digits, const QString& key);
+
+// The inverse: written column by column in that order, read row by row.
+std::optional<QString> columnarDecipher(const QString& digits, const QString& key);
 
 } // namespace cipher

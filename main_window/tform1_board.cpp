@@ -68,8 +68,7 @@ void TForm1::Button1Click()
     // Refused before anything changes, so the user can still choose another keyword.
     const QString keyword = ComboBox1->currentText();
     if (!cipher::isUsableKeyword(keyword)) {
-        messages().achtung(this, QStringLiteral("... das Keyword braucht mindestens acht verschiedene Buchstaben "
-                                                "und darf nur die Buchstaben A bis Z enthalten!"));
+        messages().achtung(this, cipher::keywordRefusalText());
         return;
     }
 
@@ -81,7 +80,7 @@ void TForm1::Button1Click()
     const int first = UpDown1->position();
     const int second = UpDown2->position();
     if (first == second) {
-        messages().achtung(this, QStringLiteral("... die Felstellenpositionen dürfen nicht gleich sein!"));
+        messages().achtung(this, cipher::equalBlanksText());
     } else {
         const auto direction =
             RadioGroup1->itemIndex() == 0 ? cipher::RestDirection::Reverse : cipher::RestDirection::Forward;

@@ -16,12 +16,6 @@
 using namespace transposition_window;
 using namespace cipher;
 
-namespace {
-
-const QString kFixedFillPattern = QStringLiteral("5279143976438");
-
-} // namespace
-
 void TForm2::BitBtn7Click()
 {
     TForm1& form1 = mainWindow();
@@ -42,9 +36,9 @@ void TForm2::BitBtn7Click()
 
     // Drawn at every use, whichever pattern is taken.
     QString randomPattern;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kRandomFillLength; ++i)
         randomPattern += QString::number(random().below(10));
-    const QString pattern = CheckBox1->isChecked() ? kFixedFillPattern : randomPattern;
+    const QString pattern = CheckBox1->isChecked() ? fixedFillPattern() : randomPattern;
     Edit5->setText(pattern);
     Edit7->setText(pattern.left(count));
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace cipher;
 
 namespace {
@@ -72,6 +74,57 @@ TEST(CodeView, DropsGroupBlanksAndRefusesOtherCharacters)
     };
     for (const auto& [shown, digits] : cases)
         EXPECT_EQ(digitsOfCodeView(shown), digits) << shown.toStdString();
+}
+
+// Key b a b a over the ten digits 0 to 9 in rows of four (worked by hand):
+//   key  7 3 7 3
+//        0 1 2 3
+//        4 5 6 7
+//        8 9
+// The swap sort gives the columns 2, 4, 3, 1: read 1 5 9 | 3 7 | 2 6 | 0 4 8.
+TEST(ColumnarTransposition, ReadsAHandWorkedTableInTheSortedColumnOrder)
+{
+    EXPECT_EQ(sortedColumnReadOrder(QStringLiteral("7373"), 10), (std::vector<int>{1, 5, 9, 3, 7, 2, 6, 0, 4, 8}));
+    EXPECT_EQ(columnarEncipher(QStringLiteral("0123456789"), QStringLiteral("7373")), QStringLiteral("1593726048"));
+    EXPECT_EQ(columnarDecipher(QStringLiteral("1593726048"), QStringLiteral("7373")), QStringLiteral("0123456789"));
+}
+
+TEST(ColumnarTransposition, RefusesWhatTheTableCannotHold)
+{
+    EXPECT_TRUE(columnarEncipher(QString(500, u'1'), QStringLiteral("1234567890")));
+    EXPECT_FALSE(columnarEncipher(QString(501, u'1'), QStringLiteral("1234567890")));
+    EXPECT_FALSE(columnarDecipher(QString(501, u'1'), QStringLiteral("1234567890")));
+    EXPECT_FALSE(columnarEncipher(QStringLiteral("12345"), QString()));
+    EXPECT_FALSE(columnarEncipher(QStringLiteral("12345"), QStringLiteral("12-4")));
+}
+
+// Keys with many repeated digits, where the swap sort's order differs from left to right.
+TEST(ColumnarTransposition, DecipheringRestoresWhatWasEnciphered)
+{
+    std::mt19937 generator(5);
+    auto below = [&generator](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(generator); };
+    for (int round = 0; round < 300; ++round) {
+        const int width = 10 + below(25);
+        QString key;
+        const int digitKinds = 1 + below(10);
+        for (int i = 0; i < width; ++i)
+            key += QChar(u'0' + below(digitKinds));
+        QString digits;
+        for (int i = 1 + below(width * kTableRows); i > 0; --i)
+            digits += QChar(u'0' + below(10));
+
+        const auto enciphered = columnarEncipher(digits, key);
+        ASSERT_TRUE(enciphered);
+        EXPECT_EQ(columnarDecipher(*enciphered, key), digits) << key.toStdString();
+    }
+}
+
+TEST(FillRules, AppendsTheFirstPatternDigits)
+{
+    EXPECT_EQ(fixedFillPattern(), QStringLiteral("5279143976438"));
+    EXPECT_EQ(fillUp(QString(98, u'0'), fixedFillPattern()).right(3), QStringLiteral("052"));
+    EXPECT_EQ(fillUp(QString(100, u'0'), fixedFillPattern()).size(), 105);
+    EXPECT_EQ(fillUp(QString(), QStringLiteral("0123456789")), QStringLiteral("01234"));
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+// The key derivation: date, random number, phrase and agent number give the chain block and
+// the two transposition keys. Every intermediate is kept, as the main window shows it.
+namespace cipher {
+
+// Above this agent number the chain block is extended to a hundred digits.
+inline constexpr int kLargestShortBlockAgent = 16;
+inline constexpr int kSmallestAgentNumber = 10;
+inline constexpr int kLargestAgentNumber = 25;
+// The phrase letters the derivation takes.
+inline constexpr int kPhraseLetters = 20;
+
+struct KeyDerivation {
+    QString dateDigits;       // the six digits of the date string
+    QString randomDigits;     // the five digits of the random number
+    QString difference;       // random number minus date, digit by digit (first five date digits)
+    QString extendedDigits;   // the difference extended to ten digits
+    QString cleanedPhrase;    // the whole normalised phrase
+    QString leftLetters;      // phrase letters 1 to 10
+    QString rightLetters;     // phrase letters 11 to 20
+    QString leftRanks;        // ranks of the left letters, "0" for 10
+    QString rightRanks;       // ranks of the right letters
+    QString sumRow;           // left ranks plus extended digits, mod 10
+    QString recodedRow;       // each sum digit replaced by the right-half rank under its label
+    QString columnOrder;      // ranks of the re-coded row: the chain block's column order
+    bool extendedBlock = false; // agent number above 16: a hundred-digit block
+    // The block below the column-order row, row by row: 50 digits, or 100 when extended (the
+    // extension replacing the fifth row of the fifty).
+    QString chainBlock;
+    int firstKeyLength = 0;
+    int secondKeyLength = 0;
+    QString readOut;          // the block read column by column in column order, 50 or 100 digits
+    QString key1;
+    QString key2;
+
+    // The last row of the block's first sixty cells (its fifth row, column-order row counted):
+    // the digits the blank positions are computed from.
+    QString blankBaseDigits() const { return chainBlock.mid(40, 10); }
+};
+
+// Throws CipherError when the date is not six digits, the random number not five digits,
+// the phrase gives fewer than 20 letters or the agent number lies outside 10 to 25.
+KeyDerivation deriveKeys(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber);
+
+// The agent number as a whole number from 10 to 25; throws CipherError for any other text.
+int agentNumberOf(const QString& text);
+
+} // namespace cipher

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "cipher/blank_positions.h"
+#include "cipher/checkerboard.h"
+
+#include <QString>
+
+#include <vector>
+
+// The checkerboard substitution in both directions.
+namespace cipher {
+
+// The codes of the cleaned text, one after the other: one digit for a letter of the top
+// row, the row's blank and the column for a symbol of a lower row. A character on no cell
+// stands for itself, as in the main window's text view.
+QString substitute(const QString& cleanedText, const Checkerboard& board, Blanks blanks);
+
+// One character of a decoded text and the digits it came from.
+struct DecodedSymbol {
+    QString code;
+    QString symbol;
+};
+
+struct Desubstitution {
+    QString text;
+    std::vector<DecodedSymbol> symbols;
+};
+
+// The inverse: a blank's digit opens a two-digit code of its lower row, any other digit is
+// the top-row letter of its column. A lone blank digit at the end gives "?".
+Desubstitution desubstitute(const QString& digits, const Checkerboard& board, Blanks blanks);
+
+} // namespace cipher

@@ -1,0 +1,210 @@
+#include "cipher/vic.h"
+
+#include "cipher/cipher_error.h"
+#include "cipher/table_geometry.h"
+#include "cipher/triangle_transposition.h"
+#include "text_rules/cleaning.h"
+
+namespace cipher {
+namespace {
+
+constexpr int kGroupLength = 5;
+
+bool isSeparator(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n'; }
+
+// A character as the user can recognise it in a message: itself, or its code point when
+// it cannot be shown.
+QString describe(char32_t c)
+{
+    if (QChar::isPrint(c))
+        return u'\'' + QString::fromUcs4(&c, 1) + u'\'';
+    return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+}
+
+bool isDigits(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+enum class Table { First, Second };
+
+void checkFit(const QString& digits, const QString& key, Table table)
+{
+    const int count = int(digits.size());
+    const int width = int(key.size());
+    if (fitsTable(count, width))
+        return;
+    throw CipherError(QStringLiteral("Der Codesatz hat %1 Ziffern - die Tabelle der %2 Transposition fasst unter "
+                                     "dem Schlüssel von %3 Ziffern nur %4 (%5 Zeilen).")
+                          .arg(count)
+                          .arg(table == Table::First ? QStringLiteral("ersten") : QStringLiteral("zweiten"))
+                          .arg(width)
+                          .arg(width * kTableRows)
+                          .arg(kTableRows));
+}
+
+// The transpositions refuse only what checkFit refuses, since the derived keys are digits.
+QString transposed(const std::optional<QString>& result)
+{
+    if (!result)
+        throw CipherError(QStringLiteral("Der Transpositionsschlüssel enthält andere Zeichen als Ziffern."));
+    return *result;
+}
+
+} // namespace
+
+QString cleanMessage(const QString& message)
+{
+    if (message.isEmpty())
+        throw CipherError(QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
+    const QString cleaned = text_rules::CleanInputText(message);
+    if (cleaned.size() > kLongestCleanedText)
+        throw CipherError(QStringLiteral("maximale Zeichenzahl beträgt 625!"));
+    return cleaned;
+}
+
+QString cipherTextDigits(const QString& cipherText)
+{
+    QString digits;
+    int position = 0;
+    for (const uint code : cipherText.toUcs4()) {
+        const char32_t c = char32_t(code);
+        ++position;
+        if (c >= U'0' && c <= U'9')
+            digits += QChar(char16_t(c));
+        else if (!isSeparator(c))
+            throw CipherError(QStringLiteral("Der Geheimtext enthält an Stelle %1 das Zeichen %2 - erlaubt sind nur "
+                                             "Ziffern, Leerzeichen, Tabulatoren und Zeilenumbrüche.")
+                                  .arg(position)
+                                  .arg(describe(c)));
+    }
+    if (digits.size() % kGroupLength != 0)
+        throw CipherError(QStringLiteral("Der Geheimtext hat %1 Ziffern - das ist kein Vielfaches von fünf.")
+                              .arg(digits.size()));
+    if (digits.size() < 2 * kGroupLength)
+        throw CipherError(QStringLiteral("Der Geheimtext hat %1 Fünfergruppen - nötig sind mindestens zwei, die "
+                                         "Kenngruppe und eine Gruppe der Nachricht.")
+                              .arg(digits.size() / kGroupLength));
+    return digits;
+}
+
+int sixthDateDigit(const QString& date)
+{
+    if (date.size() != 6 || !isDigits(date))
+        throw CipherError(QStringLiteral("Das Datum '%1' besteht nicht aus sechs Ziffern.").arg(date));
+    return date[5].unicode() - u'0';
+}
+
+void checkKeyMaterial(const KeyMaterial& material)
+{
+    if (!isUsableKeyword(material.keyword))
+        throw CipherError(keywordRefusalText());
+    sixthDateDigit(material.date);
+    const int letters = int(text_rules::CleanPhrase(material.phrase).size());
+    if (letters < kPhraseLetters)
+        throw CipherError(QStringLiteral("Der Kennsatz ergibt nur %1 Buchstaben - gebraucht werden mindestens %2.")
+                              .arg(letters)
+                              .arg(kPhraseLetters));
+    agentNumberOf(material.agentNumber);
+    if (const auto& blanks = material.blanks) {
+        if (blanks->first == blanks->second)
+            throw CipherError(equalBlanksText());
+        if (blanks->first < 1 || blanks->first > 9 || blanks->second < 1 || blanks->second > 9)
+            throw CipherError(QStringLiteral("Die Fehlstellen müssen Spalten von 1 bis 9 sein, nicht %1 und %2.")
+                                  .arg(blanks->first)
+                                  .arg(blanks->second));
+    }
+}
+
+KeyDerivation deriveKeys(const KeyMaterial& material, const QString& randomNumber)
+{
+    checkKeyMaterial(material);
+    return deriveKeys(material.date, randomNumber, material.phrase, agentNumberOf(material.agentNumber));
+}
+
+BoardChoice chooseBoard(const KeyMaterial& material, const KeyDerivation& keys)
+{
+    checkKeyMaterial(material);
+    BoardChoice choice;
+    if (material.blanks) {
+        choice.blanks = *material.blanks;
+    } else {
+        choice.computation = computeBlanks(keys.blankBaseDigits());
+        choice.blanks = choice.computation->held;
+    }
+    choice.board = layCheckerboard(material.keyword, choice.blanks.first, choice.blanks.second, material.direction);
+    return choice;
+}
+
+QString firstTransposition(const QString& digits, const QString& key1)
+{
+    checkFit(digits, key1, Table::First);
+    return transposed(columnarEncipher(digits, key1));
+}
+
+QString secondTransposition(const QString& digits, const QString& key2)
+{
+    checkFit(digits, key2, Table::Second);
+    return transposed(triangleEncipher(digits, key2));
+}
+
+QString undoSecondTransposition(const QString& digits, const QString& key2)
+{
+    checkFit(digits, key2, Table::Second);
+    return transposed(triangleDecipher(digits, key2));
+}
+
+QString undoFirstTransposition(const QString& digits, const QString& key1)
+{
+    checkFit(digits, key1, Table::First);
+    return transposed(columnarDecipher(digits, key1));
+}
+
+Encoding encode(const KeyMaterial& material, const QString& message, const QString& fillPattern)
+{
+    Encoding encoding;
+    encoding.cleanedText = cleanMessage(message);
+    checkKeyMaterial(material);
+    if (fillPattern.size() < kGroupLength || !isDigits(fillPattern))
+        throw CipherError(QStringLiteral("Das Füllmuster '%1' besteht nicht aus mindestens fünf Ziffern.")
+                              .arg(fillPattern));
+    encoding.keys = deriveKeys(material, material.randomNumber);
+    encoding.board = chooseBoard(material, encoding.keys);
+
+    encoding.codeDigits = substitute(encoding.cleanedText, encoding.board.board, encoding.board.blanks);
+    encoding.filledDigits = fillUp(encoding.codeDigits, fillPattern);
+    encoding.fillDigits = encoding.filledDigits.mid(encoding.codeDigits.size());
+    checkFit(encoding.filledDigits, encoding.keys.key1, Table::First);
+    checkFit(encoding.filledDigits, encoding.keys.key2, Table::Second);
+
+    encoding.firstTransposition = firstTransposition(encoding.filledDigits, encoding.keys.key1);
+    encoding.secondTransposition = secondTransposition(encoding.firstTransposition, encoding.keys.key2);
+    const int sixth = sixthDateDigit(material.date);
+    encoding.groups = insertIndicator(fiveDigitGroups(encoding.secondTransposition), material.randomNumber, sixth);
+    encoding.indicatorIndex = takeOutIndicator(encoding.groups, sixth).groupIndex;
+    encoding.finishedMessage = encoding.groups.join(u' ');
+    return encoding;
+}
+
+Decoding decode(const KeyMaterial& material, const QString& cipherText)
+{
+    Decoding decoding;
+    decoding.cipherDigits = cipherTextDigits(cipherText);
+    checkKeyMaterial(material);
+    decoding.groups = fiveDigitGroups(decoding.cipherDigits);
+    decoding.indicator = takeOutIndicator(decoding.groups, sixthDateDigit(material.date));
+    decoding.messageDigits = decoding.indicator.messageGroups.join(QString());
+    decoding.keys = deriveKeys(material, decoding.indicator.indicator);
+    decoding.board = chooseBoard(material, decoding.keys);
+
+    decoding.firstTransposition = undoSecondTransposition(decoding.messageDigits, decoding.keys.key2);
+    decoding.filledDigits = undoFirstTransposition(decoding.firstTransposition, decoding.keys.key1);
+    decoding.text = desubstitute(decoding.filledDigits, decoding.board.board, decoding.board.blanks);
+    return decoding;
+}
+
+} // namespace cipher
