@@ -175,6 +175,17 @@ private:
 
     TForm1& mainWindow() const;
 
+    // The status bar panels the steps write, each beside its fixed caption.
+    enum StatusPanel {
+        GroupCount = 1,
+        Indicator = 3,
+        MessageLength = 5,
+        KeyLengths = 7,
+        BlankColumns = 9,
+        Direction = 11,
+        TextLength = 13
+    };
+
     // Runs a step's computation; input the cipher refuses is reported with its message, and
     // the step then changes nothing.
     bool accepted(const std::function<void()>& compute);

@@ -25,7 +25,7 @@ void TForm5::clearResultsFrom(int step)
         Edit1->clear();
         Label5->clear();
         Memo1->setExtraSelections({});
-        for (int panel : {1, 3, 5})
+        for (int panel : {GroupCount, Indicator, MessageLength})
             StatusBar1->setPanelText(panel, QString());
     }
     if (step <= 3) {
@@ -39,7 +39,7 @@ void TForm5::clearResultsFrom(int step)
             BlockCells.setText(i, QStringLiteral("?"));
             BlockCells.setVisible(i, i < BlockCells.size() / 2);
         }
-        for (int panel : {7, 9})
+        for (int panel : {KeyLengths, BlankColumns, Direction})
             StatusBar1->setPanelText(panel, QString());
     }
     if (step <= 4) {
@@ -64,7 +64,6 @@ void TForm5::clearResultsFrom(int step)
             TextCells.setText(i, QString());
             TextCells.setBackground(i, clSkyBlue);
         }
-        for (int panel : {11, 13})
-            StatusBar1->setPanelText(panel, QString());
+        StatusBar1->setPanelText(TextLength, QString());
     }
 }

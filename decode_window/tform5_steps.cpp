@@ -19,10 +19,6 @@ using namespace cells::colours;
 
 namespace {
 
-// Status bar panels beside their fixed captions.
-enum Panel { GroupCount = 1, Indicator = 3, MessageLength = 5, KeyLengths = 7, BlankColumns = 9, Direction = 11,
-             TextLength = 13 };
-
 QString directionName(cipher::RestDirection direction)
 {
     return direction == cipher::RestDirection::Reverse ? QStringLiteral("revers") : QStringLiteral("direkt");
@@ -222,4 +218,8 @@ void TForm5::highlightGroup(int groupIndex)
     selection.format.setBackground(QColor::fromRgb(QRgb(0xFF000000u | clYellow)));
     selection.format.setForeground(QColor::fromRgb(QRgb(0xFF000000u | clRed)));
     Memo1->setExtraSelections({selection});
+    // Brings the group into view.
+    QTextCursor at(Memo1->document());
+    at.setPosition(start);
+    Memo1->setTextCursor(at);
 }
