@@ -16,7 +16,16 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <ostream>
 #include <random>
+
+namespace controls {
+// Messages as gtest prints them when an expectation fails.
+inline void PrintTo(const ShownMessage& message, std::ostream* out)
+{
+    *out << '"' << message.caption.toStdString() << ": " << message.text.toStdString() << '"';
+}
+} // namespace controls
 
 namespace test_support {
 
