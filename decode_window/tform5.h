@@ -191,9 +191,19 @@ private:
     bool accepted(const std::function<void()>& compute);
     // The key material as the fields give it now.
     cipher::KeyMaterial keyMaterial() const;
-    void showBoard(const cipher::BoardChoice& choice);
+
+    // What each step shows of its result.
+    void showIndicator(int groupIndex, int groupCount);
     // Marks the five digits of the group among the cipher text.
     void highlightGroup(int groupIndex);
+    void showKeys(const cipher::KeyDerivation& keys, const cipher::BoardChoice& board,
+                  cipher::RestDirection direction);
+    // The message digits written column by column in key order over the triangles.
+    void showMatrix();
+    // The first transposition's read-out written column by column in the sort's order.
+    void showTable();
+    void showBoard(const cipher::BoardChoice& choice);
+    void showDecodedText(const cipher::Desubstitution& decoded);
 
     // A changed input makes the results of the steps after the indicator stale: the chain
     // goes back to its first step.

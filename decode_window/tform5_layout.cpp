@@ -128,7 +128,7 @@ void TForm5::createControlColumn()
     Memo4 = makeResultMemo(GroupBox5, "Memo4", {8, 422, 456, 50}, codeFont);
     setTextColour(Memo4, clYellow);
     setBaseColour(Memo4, clNavy);
-    GroupBox7 = makeGroupBox(GroupBox5, "GroupBox7", {8, 476, 456, 346}, QStringLiteral("Klartext-Ansicht"));
+    GroupBox7 = makeGroupBox(GroupBox5, "GroupBox7", {8, 476, 456, 346}, QStringLiteral("Klartext-Ansicht (grün: Zeichen mit zweistelligem Code)"));
 }
 
 void TForm5::createKeyMaterial()
