@@ -44,18 +44,9 @@ QString joinedRanks(const std::vector<std::optional<QString>>& ranks)
     return joined;
 }
 
-void validate(const QString& date, const QString& randomNumber, const QString& cleanedPhrase, int agentNumber)
+QString agentRefusal(const QString& agentNumber)
 {
-    if (!isDigits(date, 6))
-        throw CipherError(QStringLiteral("Das Datum '%1' besteht nicht aus sechs Ziffern.").arg(date));
-    if (!isDigits(randomNumber, 5))
-        throw CipherError(QStringLiteral("Die Zufallszahl '%1' besteht nicht aus fünf Ziffern.").arg(randomNumber));
-    if (cleanedPhrase.size() < kPhraseLetters)
-        throw CipherError(QStringLiteral("Der Kennsatz ergibt nur %1 Buchstaben - gebraucht werden mindestens %2.")
-                              .arg(cleanedPhrase.size())
-                              .arg(kPhraseLetters));
-    if (agentNumber < kSmallestAgentNumber || agentNumber > kLargestAgentNumber)
-        throw CipherError(QStringLiteral("Die Agenten-Kennzahl '%1' ist keine ganze Zahl von 10 bis 25.").arg(agentNumber));
+    return QStringLiteral("Die Agenten-Kennzahl '%1' ist keine ganze Zahl von 10 bis 25.").arg(agentNumber);
 }
 
 // Each new digit is the sum of the digits five and four places before it.
@@ -114,20 +105,46 @@ QString readColumns(const QString& cells, const QString& columnOrder, int rowsPe
 
 } // namespace
 
+void checkDate(const QString& date)
+{
+    if (!isDigits(date, 6))
+        throw CipherError(QStringLiteral("Das Datum '%1' besteht nicht aus sechs Ziffern.").arg(date));
+}
+
+void checkRandomNumber(const QString& randomNumber)
+{
+    if (!isDigits(randomNumber, 5))
+        throw CipherError(QStringLiteral("Die Zufallszahl '%1' besteht nicht aus fünf Ziffern.").arg(randomNumber));
+}
+
+void checkPhrase(const QString& phrase)
+{
+    const qsizetype letters = text_rules::CleanPhrase(phrase).size();
+    if (letters < kPhraseLetters)
+        throw CipherError(QStringLiteral("Der Kennsatz ergibt nur %1 Buchstaben - gebraucht werden mindestens %2.")
+                              .arg(letters)
+                              .arg(kPhraseLetters));
+}
+
 int agentNumberOf(const QString& text)
 {
     const bool twoDigits = isDigits(text, 2);
     const int value = twoDigits ? text.toInt() : 0;
     if (!twoDigits || value < kSmallestAgentNumber || value > kLargestAgentNumber)
-        throw CipherError(QStringLiteral("Die Agenten-Kennzahl '%1' ist keine ganze Zahl von 10 bis 25.").arg(text));
+        throw CipherError(agentRefusal(text));
     return value;
 }
 
 KeyDerivation deriveKeys(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber)
 {
+    checkDate(date);
+    checkRandomNumber(randomNumber);
+    checkPhrase(phrase);
+    if (agentNumber < kSmallestAgentNumber || agentNumber > kLargestAgentNumber)
+        throw CipherError(agentRefusal(QString::number(agentNumber)));
+
     KeyDerivation keys;
     keys.cleanedPhrase = text_rules::CleanPhrase(phrase);
-    validate(date, randomNumber, keys.cleanedPhrase, agentNumber);
 
     keys.dateDigits = date;
     keys.randomDigits = randomNumber;

@@ -45,6 +45,10 @@ struct KeyDerivation {
 // the phrase gives fewer than 20 letters or the agent number lies outside 10 to 25.
 KeyDerivation deriveKeys(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber);
 
+// The checks of deriveKeys one by one, each throwing CipherError with its message.
+void checkDate(const QString& date);
+void checkRandomNumber(const QString& randomNumber);
+void checkPhrase(const QString& phrase);
 // The agent number as a whole number from 10 to 25; throws CipherError for any other text.
 int agentNumberOf(const QString& text);
 

@@ -94,8 +94,7 @@ QString cipherTextDigits(const QString& cipherText)
 
 int sixthDateDigit(const QString& date)
 {
-    if (date.size() != 6 || !isDigits(date))
-        throw CipherError(QStringLiteral("Das Datum '%1' besteht nicht aus sechs Ziffern.").arg(date));
+    checkDate(date);
     return date[5].unicode() - u'0';
 }
 
@@ -103,12 +102,8 @@ void checkKeyMaterial(const KeyMaterial& material)
 {
     if (!isUsableKeyword(material.keyword))
         throw CipherError(keywordRefusalText());
-    sixthDateDigit(material.date);
-    const int letters = int(text_rules::CleanPhrase(material.phrase).size());
-    if (letters < kPhraseLetters)
-        throw CipherError(QStringLiteral("Der Kennsatz ergibt nur %1 Buchstaben - gebraucht werden mindestens %2.")
-                              .arg(letters)
-                              .arg(kPhraseLetters));
+    checkDate(material.date);
+    checkPhrase(material.phrase);
     agentNumberOf(material.agentNumber);
     if (const auto& blanks = material.blanks) {
         if (blanks->first == blanks->second)
@@ -178,9 +173,6 @@ Encoding encode(const KeyMaterial& material, const QString& message, const QStri
     encoding.codeDigits = substitute(encoding.cleanedText, encoding.board.board, encoding.board.blanks);
     encoding.filledDigits = fillUp(encoding.codeDigits, fillPattern);
     encoding.fillDigits = encoding.filledDigits.mid(encoding.codeDigits.size());
-    checkFit(encoding.filledDigits, encoding.keys.key1, Table::First);
-    checkFit(encoding.filledDigits, encoding.keys.key2, Table::Second);
-
     encoding.firstTransposition = firstTransposition(encoding.filledDigits, encoding.keys.key1);
     encoding.secondTransposition = secondTransposition(encoding.firstTransposition, encoding.keys.key2);
     const int sixth = sixthDateDigit(material.date);

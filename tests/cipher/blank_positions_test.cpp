@@ -1,5 +1,7 @@
 #include "cipher/blank_positions.h"
 
+#include "tests/whole_procedure/printing.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>

@@ -1,5 +1,7 @@
 #include "cipher/checkerboard.h"
 
+#include "tests/whole_procedure/printing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

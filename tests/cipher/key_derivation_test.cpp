@@ -1,6 +1,8 @@
 #include "cipher/cipher_error.h"
 #include "cipher/key_derivation.h"
 
+#include "tests/whole_procedure/printing.h"
+
 #include <gtest/gtest.h>
 
 using namespace cipher;

@@ -1,5 +1,7 @@
 #include "cipher/key_order.h"
 
+#include "tests/whole_procedure/printing.h"
+
 #include <gtest/gtest.h>
 
 using namespace cipher;

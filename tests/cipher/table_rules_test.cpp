@@ -1,5 +1,7 @@
 #include "cipher/table_rules.h"
 
+#include "tests/whole_procedure/printing.h"
+
 #include <gtest/gtest.h>
 
 #include <random>

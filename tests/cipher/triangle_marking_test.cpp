@@ -1,5 +1,7 @@
 #include "cipher/triangle_marking.h"
 
+#include "tests/whole_procedure/printing.h"
+
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,6 +1,8 @@
 #include "cipher/key_order.h"
 #include "cipher/triangle_transposition.h"
 
+#include "tests/whole_procedure/printing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "cipher/cipher_error.h"
 #include "cipher/vic.h"
 
+#include "tests/whole_procedure/printing.h"
 #include "tests/whole_procedure/vic_reference.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "tests/main_window/input_steps.h"
 #include "tests/support/app_fixture.h"
+#include "tests/whole_procedure/printing.h"
 
 #include "cipher/key_derivation.h"
 #include "controls/memo.h"

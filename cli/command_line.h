@@ -1,0 +1,39 @@
+#pragma once
+
+#include "cipher/vic.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The command line of the cipher core: what vic-cli was asked to do, and doing it.
+namespace cli {
+
+enum class Command { Encode, Decode };
+enum class Fill { Fixed, Random };
+
+struct Request {
+    Command command = Command::Encode;
+    cipher::KeyMaterial material;
+    Fill fill = Fill::Fixed;
+};
+
+// The request of the program's arguments (the program name first), or nullopt when help
+// was asked for. Throws cipher::CipherError with a German message for anything wrong.
+std::optional<Request> parseArguments(const QStringList& arguments);
+
+// The six-digit date string of TT.MM.JJJJ: last digit of day and month, then the year.
+QString dateString(const QString& date);
+
+// The message as read from standard input: UTF-8, one final line break dropped, every
+// line break as carriage return + line feed like the main window's memo.
+QString messageFromInput(const QByteArray& input);
+
+// The line to print for a request on its input; throws cipher::CipherError.
+QString carryOut(const Request& request, const QByteArray& input);
+
+QString helpText();
+
+} // namespace cli

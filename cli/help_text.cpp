@@ -1,0 +1,56 @@
+#include "cli/command_line.h"
+
+namespace cli {
+
+QString helpText()
+{
+    return QStringLiteral(
+        "vic-cli - der VIC-Code auf der Kommandozeile\n"
+        "\n"
+        "Aufruf:\n"
+        "  vic-cli encode OPTIONEN < klartext.txt\n"
+        "  vic-cli decode OPTIONEN < geheimtext.txt\n"
+        "\n"
+        "encode liest die Nachricht von der Standardeingabe und bereinigt sie wie das Hauptfenster\n"
+        "(Leerzeichen und Zeilenumbrüche werden \"/\", Ziffern und Umlaute ausgeschrieben, höchstens\n"
+        "625 Zeichen; ein Zeilenumbruch ganz am Ende zählt nicht). Ausgegeben wird der fertige\n"
+        "Geheimtext in einer Zeile: Fünfergruppen, getrennt durch je ein Leerzeichen, mit der\n"
+        "Kenngruppe an ihrem Platz.\n"
+        "decode liest den Geheimtext (Ziffern; Leerzeichen, Tabulatoren und Zeilenumbrüche dazwischen\n"
+        "werden übergangen) und gibt den bereinigten Klartext aus. Die letzten ein bis fünf Ziffern\n"
+        "der Nachricht sind Füllziffern: was sie ergeben, steht am Ende des Textes.\n"
+        "\n"
+        "Optionen:\n"
+        "  --keyword WORT        Keyword mit mindestens acht verschiedenen Buchstaben A bis Z;\n"
+        "                        kleine Buchstaben werden groß geschrieben.\n"
+        "                        Beispiel: --keyword SCHWARZWALD\n"
+        "  --date TT.MM.JJJJ     das Datum; verwendet werden die letzte Ziffer von Tag und Monat\n"
+        "                        und das vierstellige Jahr.   Beispiel: --date 17.11.1989\n"
+        "  --random ZAHL         die fünfstellige Zufallszahl, nur bei encode; sie wird die\n"
+        "                        Kenngruppe.   Beispiel: --random 38275\n"
+        "  --phrase TEXT         der Kennsatz, bereinigt mindestens 20 Buchstaben.\n"
+        "                        Beispiel: --phrase \"Die Sonne steht heute am Himmel\"\n"
+        "  --agent ZAHL          die Agenten-Kennzahl, 10 bis 25.   Beispiel: --agent 13\n"
+        "  --blanks A,B          die beiden Fehlstellen im Checker-Board, zwei verschiedene Spalten\n"
+        "                        von 1 bis 9; ohne Angabe 8,9.   Beispiel: --blanks 2,5\n"
+        "  --auto-blanks         die Fehlstellen aus der Schlüsselmatrix berechnen, wie\n"
+        "                        \"Fehlstellen automatisch berechnen?\" im Hauptfenster.\n"
+        "                        Beispiel: --auto-blanks\n"
+        "  --direction RICHTUNG  das Restalphabet direkt oder revers eintragen; ohne Angabe direkt.\n"
+        "                        Beispiel: --direction revers\n"
+        "  --fill ART            auffüllen auf fünf teilbar mit festen Werten (fixed) oder zehn\n"
+        "                        Zufallsziffern (random), nur bei encode; ohne Angabe fixed.\n"
+        "                        Beispiel: --fill random\n"
+        "  -h, --help            diese Hilfe.   Beispiel: vic-cli --help\n"
+        "\n"
+        "Beispiel:\n"
+        "  echo \"Treffen morgen um acht.\" | vic-cli encode --keyword SCHWARZWALD --date 17.11.1989 \\\n"
+        "      --random 38275 --phrase \"Die Sonne steht heute am Himmel\" --agent 13 > geheim.txt\n"
+        "  vic-cli decode --keyword SCHWARZWALD --date 17.11.1989 \\\n"
+        "      --phrase \"Die Sonne steht heute am Himmel\" --agent 13 < geheim.txt\n"
+        "\n"
+        "Rückgabewert: 0 bei Erfolg; 2 bei einem Fehler, dessen Meldung auf der Standardfehlerausgabe\n"
+        "steht.\n");
+}
+
+} // namespace cli

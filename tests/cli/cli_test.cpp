@@ -1,0 +1,321 @@
+#include "cipher/cipher_error.h"
+#include "cipher/vic.h"
+#include "tests/whole_procedure/printing.h"
+#include "text_rules/cleaning.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    bool crashed = false;
+    QString out;
+    QString err;
+};
+
+CliRun vicCli(const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(QStringLiteral(VIC_CLI_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    CliRun run;
+    if (!process.waitForFinished(60000)) {
+        ADD_FAILURE() << "vic-cli did not finish";
+        process.kill();
+        return run;
+    }
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+const QStringList kKeyOptions = {"--keyword", "SCHWARZWALD", "--date", "17.11.1989", "--phrase",
+                                 "Die Sonne steht heute am Himmel", "--agent", "13"};
+
+cipher::KeyMaterial keyMaterial()
+{
+    return {QStringLiteral("SCHWARZWALD"), QStringLiteral("711989"), QStringLiteral("38275"),
+            QStringLiteral("Die Sonne steht heute am Himmel"), QStringLiteral("13"), cipher::Blanks{},
+            cipher::RestDirection::Forward};
+}
+
+TEST(VicCli, EncodesTheExampleAndDecodesItBack)
+{
+    const CliRun encoded = vicCli(QStringList{"encode", "--random", "38275"} + kKeyOptions, "Treffen morgen um acht.\n");
+    ASSERT_EQ(encoded.exitCode, 0) << encoded.err.toStdString();
+    EXPECT_TRUE(encoded.err.isEmpty());
+    // The core's finished message for the same input, with the final line break dropped.
+    EXPECT_EQ(encoded.out,
+              cipher::encode(keyMaterial(), QStringLiteral("Treffen morgen um acht.")).finishedMessage + u'\n');
+    // Date 17.11.1989 gives D = 9: with nine message groups the indicator is the second group.
+    EXPECT_EQ(encoded.out.split(u' ').value(1), QStringLiteral("38275"));
+
+    const CliRun decoded = vicCli(QStringList{"decode"} + kKeyOptions, encoded.out.toUtf8());
+    ASSERT_EQ(decoded.exitCode, 0) << decoded.err.toStdString();
+    EXPECT_TRUE(decoded.out.startsWith(QStringLiteral("TREFFEN/MORGEN/UM/ACHT.")));
+    EXPECT_TRUE(decoded.out.endsWith(u'\n'));
+}
+
+TEST(VicCli, InnerLineBreaksAreBlanksOfTheMessageTheLastOneIsNot)
+{
+    const QStringList arguments = QStringList{"encode", "--random", "38275"} + kKeyOptions;
+    const QString expected =
+        cipher::encode(keyMaterial(), QStringLiteral("ERSTE\r\nZWEITE")).finishedMessage + u'\n';
+    EXPECT_EQ(vicCli(arguments, "ERSTE\nZWEITE\n").out, expected);
+    EXPECT_EQ(vicCli(arguments, "ERSTE\r\nZWEITE").out, expected);
+}
+
+TEST(VicCli, HelpExplainsEveryOptionWithAnExample)
+{
+    const CliRun help = vicCli({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"keyword", "date", "random", "phrase", "agent", "blanks", "auto-blanks", "direction",
+                               "fill", "help"})
+        EXPECT_TRUE(help.out.contains(QStringLiteral("Beispiel: ") + (option == std::string("help") ? "vic-cli --" : "--") +
+                                      QString::fromLatin1(option)))
+            << option;
+    EXPECT_EQ(vicCli({"encode", "-h"}).out, help.out);
+}
+
+class Dice {
+public:
+    explicit Dice(unsigned seed) : generator_(seed) {}
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(generator_); }
+    QChar pick(const QString& characters) { return characters[below(int(characters.size()))]; }
+    QString digits(int count)
+    {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QChar(u'0' + below(10));
+        return text;
+    }
+
+private:
+    std::mt19937 generator_;
+};
+
+// Seeded random key material and messages through both commands: encode prints exactly the
+// core's finished message, decode gives back the cleaned message and what the fill digits make.
+TEST(VicCli, RoundTripsRandomMessages)
+{
+    Dice dice(17);
+    int roundTrips = 0;
+    for (int round = 0; round < 40; ++round) {
+        QString keyword;
+        while (!cipher::isUsableKeyword(keyword.toUpper()) || dice.below(3) == 0)
+            keyword += dice.pick(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        const int day = 1 + dice.below(31);
+        const int month = 1 + dice.below(12);
+        const QString year = QString::number(1000 + dice.below(9000));
+        QString phrase;
+        while (phrase.size() < 24)
+            phrase += dice.pick(QStringLiteral("abcdefghijklmnopqrstuvwxyz äöüß,"));
+        const QString agent = QString::number(10 + dice.below(16));
+        const QString random = dice.digits(5);
+        QStringList keyOptions = {"--keyword", keyword, "--date",
+                                  QStringLiteral("%1.%2.%3").arg(day).arg(month, 2, 10, QLatin1Char('0')).arg(year),
+                                  "--phrase", phrase, "--agent", agent};
+        cipher::KeyMaterial material{keyword.toUpper(), QString::number(day % 10) + QString::number(month % 10) + year,
+                                     random, phrase, agent, cipher::Blanks{}, cipher::RestDirection::Forward};
+        switch (dice.below(3)) {
+        case 0: break;
+        case 1: keyOptions << "--auto-blanks"; material.blanks.reset(); break;
+        default: {
+            const int first = 1 + dice.below(8);
+            const int second = first + 1 + dice.below(9 - first);
+            keyOptions << "--blanks" << QStringLiteral("%1,%2").arg(first).arg(second);
+            material.blanks = cipher::Blanks{first, second};
+        }
+        }
+        if (dice.below(2) == 0) {
+            keyOptions << "--direction" << "revers";
+            material.direction = cipher::RestDirection::Reverse;
+        }
+        const bool randomFill = dice.below(2) == 0;
+        QString message;
+        for (int length = 1 + dice.below(dice.below(4) == 0 ? 625 : 100); length > 0; --length)
+            message += dice.pick(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ .\n0123456789äöüß,!"));
+        // A line break at the very end is no part of the message for vic-cli.
+        if (message.endsWith(u'\n'))
+            message += u'x';
+        const auto withLineBreaks = [&message] { return QString(message).replace(u'\n', QStringLiteral("\r\n")); };
+        while (text_rules::CleanInputText(withLineBreaks()).size() > cipher::kLongestCleanedText)
+            message.chop(1);
+        const QString cleaned = text_rules::CleanInputText(withLineBreaks());
+        SCOPED_TRACE(testing::Message() << "round " << round << ": " << keyOptions.join(u' ').toStdString());
+
+        QStringList encodeArguments = QStringList{"encode", "--random", random} + keyOptions;
+        if (randomFill)
+            encodeArguments << "--fill" << "random";
+        const CliRun encoded = vicCli(encodeArguments, message.toUtf8());
+        QString expected;
+        try {
+            expected = cipher::encode(material, withLineBreaks()).finishedMessage;
+        } catch (const cipher::CipherError& e) {
+            // Too many digits for a table under these keys.
+            EXPECT_EQ(encoded.exitCode, 2);
+            EXPECT_EQ(encoded.err, e.message() + u'\n');
+            continue;
+        }
+        ASSERT_EQ(encoded.exitCode, 0) << encoded.err.toStdString();
+        if (!randomFill) {
+            EXPECT_EQ(encoded.out, expected + u'\n');
+        }
+        EXPECT_EQ(encoded.out.size(), expected.size() + 1);
+
+        const CliRun decoded = vicCli(QStringList{"decode"} + keyOptions, encoded.out.toUtf8());
+        ASSERT_EQ(decoded.exitCode, 0) << decoded.err.toStdString();
+        EXPECT_TRUE(decoded.out.startsWith(cleaned)) << decoded.out.toStdString();
+        // One to five fill digits make at most five characters more.
+        EXPECT_LE(decoded.out.size(), cleaned.size() + 5 + 1);
+        ++roundTrips;
+    }
+    EXPECT_GT(roundTrips, 30);
+}
+
+struct BadInput {
+    const char* name;
+    QStringList arguments;
+    QByteArray input;
+    QString message;
+};
+
+void PrintTo(const BadInput& c, std::ostream* out) { *out << c.name; }
+
+class VicCliRefusal : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(VicCliRefusal, PrintsTheGermanMessageAndExitsWithTwo)
+{
+    const BadInput& c = GetParam();
+    const CliRun run = vicCli(c.arguments, c.input);
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, QString(c.message + u'\n'));
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+QStringList decodeWith(const QStringList& changed)
+{
+    QStringList arguments = QStringList{"decode"} + kKeyOptions;
+    for (qsizetype i = 0; i + 1 < changed.size(); i += 2) {
+        const qsizetype at = arguments.indexOf(changed[i]);
+        if (at >= 0)
+            arguments[at + 1] = changed[i + 1];
+        else
+            arguments << changed[i] << changed[i + 1];
+    }
+    return arguments;
+}
+
+QStringList encodeWith(const QStringList& changed)
+{
+    QStringList arguments = decodeWith(changed);
+    arguments[0] = QStringLiteral("encode");
+    if (!changed.contains(QStringLiteral("--random")))
+        arguments << "--random" << "38275";
+    return arguments;
+}
+
+const QByteArray kCipherText = "12345 67890 12345\n";
+
+// 625 blanks clean to 625 signs of two digits: 1255 digits with the fill, too many for the
+// first table under the example's key 1.
+QString tableRefusal()
+{
+    const int width = cipher::deriveKeys(keyMaterial(), QStringLiteral("38275")).firstKeyLength;
+    return QStringLiteral("Der Codesatz hat 1255 Ziffern - die Tabelle der ersten Transposition fasst unter dem "
+                          "Schlüssel von %1 Ziffern nur %2 (50 Zeilen).")
+        .arg(width)
+        .arg(width * 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, VicCliRefusal,
+    ::testing::Values(
+        BadInput{"letter_in_cipher_text", decodeWith({}), "12345 678x0",
+                 "Der Geheimtext enthält an Stelle 10 das Zeichen 'x' - erlaubt sind nur Ziffern, Leerzeichen, "
+                 "Tabulatoren und Zeilenumbrüche."},
+        BadInput{"digit_count_not_a_multiple_of_five", decodeWith({}), "12345 6789\n",
+                 "Der Geheimtext hat 9 Ziffern - das ist kein Vielfaches von fünf."},
+        BadInput{"one_group", decodeWith({}), "12345\n",
+                 "Der Geheimtext hat 1 Fünfergruppen - nötig sind mindestens zwei, die Kenngruppe und eine Gruppe der "
+                 "Nachricht."},
+        BadInput{"keyword_the_board_refuses", decodeWith({"--keyword", "ABCDEFGA"}), kCipherText,
+                 "... das Keyword braucht mindestens acht verschiedene Buchstaben und darf nur die Buchstaben A bis Z "
+                 "enthalten!"},
+        BadInput{"short_phrase", decodeWith({"--phrase", "Die Sonne steht"}), kCipherText,
+                 "Der Kennsatz ergibt nur 13 Buchstaben - gebraucht werden mindestens 20."},
+        BadInput{"date_of_a_two_digit_year", decodeWith({"--date", "17.11.89"}), kCipherText,
+                 "Das Datum '17.11.89' hat nicht die Form TT.MM.JJJJ und ergibt so keine sechs Ziffern."},
+        BadInput{"agent_not_a_whole_number", decodeWith({"--agent", "13.5"}), kCipherText,
+                 "Die Agenten-Kennzahl '13.5' ist keine ganze Zahl von 10 bis 25."},
+        BadInput{"agent_out_of_range", encodeWith({"--agent", "9"}), "Hallo",
+                 "Die Agenten-Kennzahl '9' ist keine ganze Zahl von 10 bis 25."},
+        BadInput{"equal_blanks", encodeWith({"--blanks", "4,4"}), "Hallo",
+                 "... die Felstellenpositionen dürfen nicht gleich sein!"},
+        BadInput{"blanks_not_a_pair", encodeWith({"--blanks", "4;5"}), "Hallo",
+                 "Die Fehlstellen '4;5' haben nicht die Form A,B mit zwei Spalten von 1 bis 9."},
+        BadInput{"both_blank_options", encodeWith({"--blanks", "4,5"}) + QStringList{"--auto-blanks"}, "Hallo",
+                 "--blanks und --auto-blanks schließen einander aus."},
+        BadInput{"random_number_of_six_digits", encodeWith({"--random", "382751"}), "Hallo",
+                 "Die Zufallszahl '382751' besteht nicht aus fünf Ziffern."},
+        BadInput{"too_many_digits_for_the_table", encodeWith({}), QByteArray(625, ' '), tableRefusal()},
+        BadInput{"message_cleaning_to_626_characters", encodeWith({}), QByteArray(313, '1'),
+                 "maximale Zeichenzahl beträgt 625!"},
+        BadInput{"empty_message", encodeWith({}), "\n", "Die Eingabeseite darf nicht leer sein!"},
+        BadInput{"fill_for_decoding", decodeWith({"--fill", "fixed"}), kCipherText,
+                 "Die Option --fill gibt es nur bei encode."},
+        BadInput{"random_for_decoding", decodeWith({"--random", "38275"}), kCipherText,
+                 "Die Option --random gibt es nur bei encode."},
+        BadInput{"unknown_fill", encodeWith({"--fill", "zero"}), "Hallo",
+                 "Die Füllart 'zero' gibt es nicht - erlaubt sind fixed und random."},
+        BadInput{"unknown_direction", encodeWith({"--direction", "rueckwaerts"}), "Hallo",
+                 "Die Arbeitsrichtung 'rueckwaerts' gibt es nicht - erlaubt sind direkt und revers."},
+        BadInput{"missing_random_number", QStringList{"encode"} + kKeyOptions, "Hallo",
+                 "Die Option --random fehlt (Hilfe: vic-cli --help)."},
+        BadInput{"missing_value_at_the_end", QStringList{"decode"} + kKeyOptions + QStringList{"--blanks"},
+                 kCipherText, "Die Option --blanks braucht einen Wert."},
+        BadInput{"unknown_option", decodeWith({"--colour", "red"}), kCipherText,
+                 "Unbekannte Option '--colour' (Hilfe: vic-cli --help)."},
+        BadInput{"no_command", kKeyOptions, kCipherText,
+                 "Es fehlt der Befehl: encode oder decode (Hilfe: vic-cli --help)."},
+        BadInput{"unknown_command", QStringList{"encrypt"} + kKeyOptions, kCipherText,
+                 "Unbekannter Befehl 'encrypt' - erlaubt sind encode und decode."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Random characters of every kind, lengths 0 to 5000: decode answers with a text or a
+// message, and never crashes.
+TEST(VicCli, RandomCipherTextsNeverCrashTheDecoding)
+{
+    Dice dice(4711);
+    const QString pool = QStringLiteral("0123456789012345678901234567890123456789    \t\r\n\aAbz.,-ÄßЖ€😀\u00a0");
+    int decoded = 0;
+    for (int round = 0; round < 60; ++round) {
+        const bool digitsOnly = dice.below(3) == 0;
+        QString text;
+        for (int length = dice.below(5001); length > 0; --length)
+            text += digitsOnly ? QChar(u'0' + dice.below(10)) : dice.pick(pool);
+        if (digitsOnly)
+            text.chop(text.size() % 5);
+        QByteArray bytes = text.toUtf8();
+        if (dice.below(8) == 0)
+            bytes.insert(dice.below(int(bytes.size()) + 1), "\xff\xfe\x00", 3); // not UTF-8 at all
+        const CliRun run = vicCli(QStringList{"decode", "--agent", QString::number(10 + dice.below(16))} +
+                                   kKeyOptions.mid(0, 6),
+                               bytes);
+        ASSERT_FALSE(run.crashed) << "round " << round;
+        EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 2) << "round " << round;
+        EXPECT_EQ(run.exitCode == 2, !run.err.isEmpty()) << "round " << round;
+        decoded += run.exitCode == 0 ? 1 : 0;
+    }
+    EXPECT_GT(decoded, 3);
+}
+
+} // namespace
