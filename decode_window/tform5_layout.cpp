@@ -135,38 +135,38 @@ void TForm5::createKeyMaterial()
 {
     const QFont font = windowFont();
     const QFont small = pixelFont(kCourier, 13, Bold);
-    GroupBox6 = makeGroupBox(GroupBox5, "GroupBox6", {8, 130, 456, 178}, QStringLiteral("Schlüsselmaterial"));
-    StaticText9 = makeStaticText(GroupBox6, "StaticText9", {8, 22}, QStringLiteral("Keyword"), font, clRed);
-    Edit2 = makeEdit(GroupBox6, "Edit2", {60, 18, 200, 24}, QString(), small);
-    StaticText10 = makeStaticText(GroupBox6, "StaticText10", {270, 22}, QStringLiteral("Datum"), font);
-    Edit3 = makeEdit(GroupBox6, "Edit3", {306, 18, 25, 24}, QString(), font, false);
-    UpDown1 = makeUpDown(GroupBox6, "UpDown1", {331, 18, 17, 24}, 1, 31, 1);
-    Edit4 = makeEdit(GroupBox6, "Edit4", {350, 18, 25, 24}, QString(), font, false);
-    UpDown2 = makeUpDown(GroupBox6, "UpDown2", {375, 18, 17, 24}, 1, 12, 1);
-    Edit5 = makeEdit(GroupBox6, "Edit5", {394, 18, 41, 24}, QString(), font);
-    UpDown3 = makeUpDown(GroupBox6, "UpDown3", {435, 18, 17, 24}, 0, 2030, 0);
+    GroupBox6 = makeGroupBox(GroupBox5, "GroupBox6", {8, 130, 456, 180}, QStringLiteral("Schlüsselmaterial"));
+    StaticText9 = makeStaticText(GroupBox6, "StaticText9", {8, 28}, QStringLiteral("Keyword"), font, clRed);
+    Edit2 = makeEdit(GroupBox6, "Edit2", {60, 24, 200, 24}, QString(), small);
+    StaticText10 = makeStaticText(GroupBox6, "StaticText10", {270, 28}, QStringLiteral("Datum"), font);
+    Edit3 = makeEdit(GroupBox6, "Edit3", {306, 24, 25, 24}, QString(), font, false);
+    UpDown1 = makeUpDown(GroupBox6, "UpDown1", {331, 24, 17, 24}, 1, 31, 1);
+    Edit4 = makeEdit(GroupBox6, "Edit4", {350, 24, 25, 24}, QString(), font, false);
+    UpDown2 = makeUpDown(GroupBox6, "UpDown2", {375, 24, 17, 24}, 1, 12, 1);
+    Edit5 = makeEdit(GroupBox6, "Edit5", {394, 24, 41, 24}, QString(), font);
+    UpDown3 = makeUpDown(GroupBox6, "UpDown3", {435, 24, 17, 24}, 0, 2030, 0);
 
-    StaticText11 = makeStaticText(GroupBox6, "StaticText11", {8, 52}, QStringLiteral("Kennsatz"), font);
-    Edit6 = makeEdit(GroupBox6, "Edit6", {60, 48, 388, 22}, QString(), font);
+    StaticText11 = makeStaticText(GroupBox6, "StaticText11", {8, 58}, QStringLiteral("Kennsatz"), font);
+    Edit6 = makeEdit(GroupBox6, "Edit6", {60, 54, 388, 22}, QString(), font);
 
-    StaticText12 = makeStaticText(GroupBox6, "StaticText12", {8, 80}, QStringLiteral("Agenten-Kennzahl"), font);
-    Edit7 = makeEdit(GroupBox6, "Edit7", {100, 76, 33, 22}, QString(), font);
-    UpDown4 = makeUpDown(GroupBox6, "UpDown4", {133, 76, 17, 22}, 10, 25, 10);
-    StaticText13 = makeStaticText(GroupBox6, "StaticText13", {170, 80}, QStringLiteral("sechsstelliges Datum:"), font);
-    Label6 = makeLabel(GroupBox6, "Label6", {290, 78}, QString(), small, clGreen);
+    StaticText12 = makeStaticText(GroupBox6, "StaticText12", {8, 86}, QStringLiteral("Agenten-Kennzahl"), font);
+    Edit7 = makeEdit(GroupBox6, "Edit7", {106, 82, 33, 22}, QString(), font);
+    UpDown4 = makeUpDown(GroupBox6, "UpDown4", {139, 82, 17, 22}, 10, 25, 10);
+    StaticText13 = makeStaticText(GroupBox6, "StaticText13", {170, 86}, QStringLiteral("sechsstelliges Datum:"), font);
+    Label6 = makeLabel(GroupBox6, "Label6", {290, 84}, QString(), small, clGreen);
 
-    StaticText14 = makeStaticText(GroupBox6, "StaticText14", {8, 108}, QStringLiteral("1. Fehlstelle"), font);
-    Edit8 = makeEdit(GroupBox6, "Edit8", {72, 104, 25, 22}, QStringLiteral("8"), font, false);
-    UpDown5 = makeUpDown(GroupBox6, "UpDown5", {97, 104, 17, 22}, 1, 8, 8);
-    StaticText15 = makeStaticText(GroupBox6, "StaticText15", {124, 108}, QStringLiteral("2. Fehlstelle"), font);
-    Edit9 = makeEdit(GroupBox6, "Edit9", {188, 104, 25, 22}, QStringLiteral("9"), font, false);
-    UpDown6 = makeUpDown(GroupBox6, "UpDown6", {213, 104, 17, 22}, 2, 9, 9);
-    CheckBox1 = makeCheckBox(GroupBox6, "CheckBox1", {244, 106, 204, 17}, QStringLiteral("automatisch berechnen"), font);
+    StaticText14 = makeStaticText(GroupBox6, "StaticText14", {8, 114}, QStringLiteral("1. Fehlstelle"), font);
+    Edit8 = makeEdit(GroupBox6, "Edit8", {72, 110, 25, 22}, QStringLiteral("8"), font, false);
+    UpDown5 = makeUpDown(GroupBox6, "UpDown5", {97, 110, 17, 22}, 1, 8, 8);
+    StaticText15 = makeStaticText(GroupBox6, "StaticText15", {124, 114}, QStringLiteral("2. Fehlstelle"), font);
+    Edit9 = makeEdit(GroupBox6, "Edit9", {188, 110, 25, 22}, QStringLiteral("9"), font, false);
+    UpDown6 = makeUpDown(GroupBox6, "UpDown6", {213, 110, 17, 22}, 2, 9, 9);
+    CheckBox1 = makeCheckBox(GroupBox6, "CheckBox1", {244, 112, 204, 17}, QStringLiteral("automatisch berechnen"), font);
 
-    RadioGroup1 = makeRadioGroup(GroupBox6, "RadioGroup1", {8, 128, 250, 42}, QStringLiteral("Arbeitsrichtung"),
+    RadioGroup1 = makeRadioGroup(GroupBox6, "RadioGroup1", {8, 134, 250, 42}, QStringLiteral("Arbeitsrichtung"),
                                  {QStringLiteral("Restalphabet revers"), QStringLiteral("Restalphabet direkt")}, 1);
     // The two items side by side, so that the box stays low.
     RadioGroup1->item(0)->setGeometry(8, 18, 118, 17);
     RadioGroup1->item(1)->setGeometry(128, 18, 118, 17);
-    BitBtn7 = makeButton(GroupBox6, "BitBtn7", {264, 138, 186, 25}, QStringLiteral("aus dem Hauptfenster übernehmen"));
+    BitBtn7 = makeButton(GroupBox6, "BitBtn7", {264, 144, 186, 25}, QStringLiteral("aus dem Hauptfenster übernehmen"));
 }
