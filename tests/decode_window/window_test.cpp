@@ -5,6 +5,7 @@
 #include "main_window/sample_key_material.h"
 
 #include <QComboBox>
+#include <QJsonArray>
 #include <QLabel>
 
 using namespace test_support;
@@ -242,6 +243,30 @@ TEST_F(DecodeWindow, ClosedAndOpenedAgainItKeepsItsResults)
     EXPECT_TRUE(form5().isVisible());
     EXPECT_EQ(form5().DecodedText, decoded);
     EXPECT_EQ(texts(form5().TextCells).join(QString()), decoded);
+}
+
+TEST_F(DecodeWindow, TheProbeReportsItsControlsGridsAndTexts)
+{
+    paste(QStringLiteral("Memo1"), encodeAtStart(QStringLiteral("Ankunft Freitag")).finishedMessage);
+    pressEnabledSteps();
+    const QJsonObject state = form5State();
+    EXPECT_EQ(state.value(QStringLiteral("caption")).toString(), QStringLiteral("DER VIC-Code - Decoding"));
+    EXPECT_TRUE(state.value(QStringLiteral("visible")).toBool());
+
+    const QJsonObject texts = state.value(QStringLiteral("texts")).toObject();
+    const QMap<QString, QString> expected = form5().unitTexts();
+    EXPECT_EQ(texts.keys(), QStringList(expected.keys()));
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(texts.value(it.key()).toString(), it.value()) << it.key().toStdString();
+    EXPECT_EQ(texts.value(QStringLiteral("IndicatorGroup")).toString(), QStringLiteral("40917"));
+    EXPECT_TRUE(texts.value(QStringLiteral("DecodedText")).toString().startsWith(QStringLiteral("ANKUNFT/FREITAG")));
+
+    const QJsonObject grids = state.value(QStringLiteral("grids")).toObject();
+    EXPECT_EQ(grids.value(QStringLiteral("MatrixCells")).toArray().size(), 50 * 34);
+    EXPECT_EQ(grids.value(QStringLiteral("TextCells")).toArray().size(), 26 * 25);
+    const QJsonObject controls = state.value(QStringLiteral("controls")).toObject();
+    EXPECT_EQ(controls.value(QStringLiteral("BitBtn3")).toObject().value(QStringLiteral("text")).toString(),
+              QStringLiteral("Schlüssel ableiten"));
 }
 
 } // namespace
