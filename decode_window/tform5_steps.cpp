@@ -54,6 +54,7 @@ void TForm5::BitBtn2Click()
     MessageDigits = split.messageGroups.join(QString());
     showIndicator(split.groupIndex, int(groups.size()));
 
+    restartChain();
     BitBtn3->setEnabled(true);
 }
 

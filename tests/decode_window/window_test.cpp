@@ -107,6 +107,11 @@ TEST_F(DecodeWindow, EachStepHandsOnToTheNextAndTheFirstStaysOpen)
     EXPECT_EQ(enabledSteps(), (std::vector<bool>{true, false, true, false, false}));
     click(&form5(), QStringLiteral("BitBtn4"));
     EXPECT_EQ(enabledSteps(), (std::vector<bool>{true, false, false, true, false}));
+    // The first step starts the chain again from wherever it stands.
+    click(&form5(), QStringLiteral("BitBtn2"));
+    EXPECT_EQ(enabledSteps(), (std::vector<bool>{true, true, false, false, false}));
+    click(&form5(), QStringLiteral("BitBtn3"));
+    click(&form5(), QStringLiteral("BitBtn4"));
     click(&form5(), QStringLiteral("BitBtn5"));
     EXPECT_EQ(enabledSteps(), (std::vector<bool>{true, false, false, false, true}));
     click(&form5(), QStringLiteral("BitBtn6"));
