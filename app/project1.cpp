@@ -2,6 +2,7 @@
 
 #include "blank_window/tform4.h"
 #include "controls/fonts.h"
+#include "decode_window/tform5.h"
 #include "main_window/tform1.h"
 #include "packaging/program_icon.h"
 #include "transposition_window/tform2.h"
@@ -25,9 +26,11 @@ Project1::Project1(controls::MessageSink& messages, std::optional<quint32> seed)
     context_.Form3 = form3_.get();
     form4_ = std::make_unique<TForm4>(context_);
     context_.Form4 = form4_.get();
+    form5_ = std::make_unique<TForm5>(context_);
+    context_.Form5 = form5_.get();
 
     // Closing the main window ends the program even while the others are open.
-    for (QWidget* secondary : {context_.Form2, context_.Form3, context_.Form4})
+    for (QWidget* secondary : {context_.Form2, context_.Form3, context_.Form4, context_.Form5})
         secondary->setAttribute(Qt::WA_QuitOnClose, false);
 }
 

@@ -10,12 +10,13 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
+class TForm5;
 
 namespace controls {
 class MessageSink;
 }
 
-// The program's start: creates the four windows in their order and keeps them until the
+// The program's start: creates the five windows in their order and keeps them until the
 // end. The application object must exist before.
 class Project1 {
 public:
@@ -29,6 +30,7 @@ public:
     TForm2& form2() const { return *form2_; }
     TForm3& form3() const { return *form3_; }
     TForm4& form4() const { return *form4_; }
+    TForm5& form5() const { return *form5_; }
     controls::AppContext& context() { return context_; }
 
     // Windows larger than the screen open no larger than it and scroll (the program;
@@ -44,4 +46,5 @@ private:
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<TForm5> form5_;
 };

@@ -14,6 +14,7 @@ struct AppContext {
     QWidget* Form2 = nullptr;
     QWidget* Form3 = nullptr;
     QWidget* Form4 = nullptr;
+    QWidget* Form5 = nullptr;
     MessageSink* messages = nullptr;
     RandomSource* random = nullptr;
 };

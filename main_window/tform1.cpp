@@ -12,6 +12,7 @@ void TForm1::connectHandlers()
     connectBoardHandlers();
     connectBlankHandlers();
     connectGroupToggles();
+    connectDecodingHandlers();
 }
 
 QMap<QString, QString> TForm1::unitTexts() const

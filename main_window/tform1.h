@@ -51,6 +51,7 @@ public:
     QLabel* StaticText9;
     QLabel* StaticText10;
     QLabel* StaticText27;
+    QPushButton* BitBtn9;
     QLineEdit* Edit3;
     controls::UpDown* UpDown2;
     controls::StatusBar* StatusBar1;
@@ -173,6 +174,7 @@ public:
     void Edit5Change();
     void Edit9Change();
     void RadioGroup1Click();
+    void BitBtn9Click();
 
     // BasisCells by row 0..5 and column 0..20; ChainCells by row 0..10 and column 0..9.
     static int basisIndex(int row, int column) { return row * 21 + column; }
@@ -195,6 +197,7 @@ private:
     void connectBoardHandlers();
     void connectBlankHandlers();
     void connectGroupToggles();
+    void connectDecodingHandlers();
 
     // The keyword key filter; true when the key is swallowed.
     bool ComboBox1KeyPress(QKeyEvent* event);

@@ -1,4 +1,4 @@
-// Builds the four windows offscreen, performs a script of user actions read from standard
+// Builds the five windows offscreen, performs a script of user actions read from standard
 // input (one action a line) and prints the state of everything as JSON.
 #include "app/project1.h"
 #include "controls/message_sink.h"

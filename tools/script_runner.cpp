@@ -5,6 +5,7 @@
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
+#include "decode_window/tform5.h"
 #include "main_window/tform1.h"
 #include "transposition_window/tform2.h"
 #include "triangle_window/tform3.h"
@@ -83,7 +84,8 @@ QString unescapeScriptText(const QString& text)
 QWidget* ScriptRunner::window(const QString& name) const
 {
     for (QWidget* form : {static_cast<QWidget*>(&project_.form1()), static_cast<QWidget*>(&project_.form2()),
-                          static_cast<QWidget*>(&project_.form3()), static_cast<QWidget*>(&project_.form4())}) {
+                          static_cast<QWidget*>(&project_.form3()), static_cast<QWidget*>(&project_.form4()),
+                          static_cast<QWidget*>(&project_.form5())}) {
         if (form->objectName() == name)
             return form;
     }

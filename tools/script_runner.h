@@ -14,7 +14,7 @@ struct RefusedLine {
     QString why;
 };
 
-// Performs one line of a probe script on the four windows as a user would:
+// Performs one line of a probe script on the five windows as a user would:
 //   click Form1.BitBtn2 | click Form1.RadioGroup1.0 | type Form1.Memo1 TEXT |
 //   set Form1.Memo1 TEXT | select Form1.ComboBox1 3 | up/down Form1.UpDown3 |
 //   close Form2 | tick Form2.Timer1

@@ -3,6 +3,7 @@
 #include "app/project1.h"
 #include "blank_window/tform4.h"
 #include "controls/message_sink.h"
+#include "decode_window/tform5.h"
 #include "main_window/tform1.h"
 #include "tools/script_runner.h"
 #include "transposition_window/tform2.h"
@@ -55,7 +56,7 @@ int main(int argc, char* argv[])
     }
 
     QDir().mkpath(outDir);
-    const QWidget* forms[] = {&project.form1(), &project.form2(), &project.form3(), &project.form4()};
+    const QWidget* forms[] = {&project.form1(), &project.form2(), &project.form3(), &project.form4(), &project.form5()};
     for (const QWidget* form : forms) {
         const QString path = QDir(outDir).filePath(form->objectName() + QStringLiteral(".png"));
         if (!const_cast<QWidget*>(form)->grab().save(path)) {

@@ -8,6 +8,7 @@
 #include "controls/radio_group.h"
 #include "controls/status_bar.h"
 #include "controls/up_down.h"
+#include "decode_window/tform5.h"
 #include "main_window/tform1.h"
 #include "transposition_window/tform2.h"
 #include "triangle_window/tform3.h"
@@ -140,7 +141,8 @@ QJsonObject windowsState(const Project1& project)
     return {{QStringLiteral("Form1"), formState(project.form1())},
             {QStringLiteral("Form2"), formState(project.form2())},
             {QStringLiteral("Form3"), formState(project.form3())},
-            {QStringLiteral("Form4"), formState(project.form4())}};
+            {QStringLiteral("Form4"), formState(project.form4())},
+            {QStringLiteral("Form5"), formState(project.form5())}};
 }
 
 } // namespace tools

@@ -12,7 +12,7 @@ struct ShownMessage;
 
 namespace tools {
 
-// The state of every named control, grid and working text of the four windows.
+// The state of every named control, grid and working text of the five windows.
 QJsonObject windowsState(const Project1& project);
 
 QJsonObject controlState(const QObject* control);

@@ -1,6 +1,7 @@
 #include "tools/exerciser/checks.h"
 
 #include "app/project1.h"
+#include "decode_window/tform5.h"
 #include "main_window/tform1.h"
 #include "transposition_window/tform2.h"
 #include "triangle_window/tform3.h"
@@ -23,19 +24,28 @@ struct ExpectedGrid {
 
 // Sizes from the window layouts: the 25 x 25 text view with its heads, the board of ten
 // columns over two lower rows, the date, random and difference digits, 6 x 21 basis cells,
-// 11 x 10 chain cells, and the two 50 x 50 tables with their heads.
+// 11 x 10 chain cells, the two 50 x 50 tables with their heads, and in the decoding window
+// its two 50 x 34 tables with their heads, the ten rows of the block, its board and its
+// 26 x 25 text view.
 std::vector<ExpectedGrid> expectedGrids(const Project1& project)
 {
     const TForm1& f1 = project.form1();
     const TForm2& f2 = project.form2();
     const TForm3& f3 = project.form3();
+    const TForm5& f5 = project.form5();
     return {{&f1.TextCells, 625},       {&f1.TextRowLabels, 25},    {&f1.TextColumnHeads, 25},
             {&f1.BoardColumnHeads, 10}, {&f1.BoardTopRow, 10},      {&f1.BoardRowLabels, 2},
             {&f1.BoardLowerRows, 20},   {&f1.DateDigitCells, 6},    {&f1.RandomDigitCells, 5},
             {&f1.DifferenceCells, 5},   {&f1.BasisHeads, 21},       {&f1.BasisCells, 126},
             {&f1.ChainCells, 110},      {&f2.TransCells, 2500},     {&f2.TransColumnHeads, 50},
             {&f2.TransKeyCells, 50},    {&f2.TransRowHeads, 50},    {&f3.TriCells, 2500},
-            {&f3.TriColumnHeads, 50},   {&f3.TriKeyCells, 50},      {&f3.TriRowHeads, 50}};
+            {&f3.TriColumnHeads, 50},   {&f3.TriKeyCells, 50},      {&f3.TriRowHeads, 50},
+            {&f5.MatrixCells, 1700},    {&f5.MatrixColumnHeads, 34}, {&f5.MatrixKeyCells, 34},
+            {&f5.MatrixRowHeads, 50},   {&f5.TableCells, 1700},     {&f5.TableColumnHeads, 34},
+            {&f5.TableKeyCells, 34},    {&f5.TableRowHeads, 50},    {&f5.BlockCells, 100},
+            {&f5.BoardColumnHeads, 10}, {&f5.BoardTopRow, 10},      {&f5.BoardRowLabels, 2},
+            {&f5.BoardLowerRows, 20},   {&f5.TextCells, 650},       {&f5.TextRowLabels, 26},
+            {&f5.TextColumnHeads, 25}};
 }
 
 QStringList texts(const cells::CellGrid& grid)
@@ -130,8 +140,10 @@ QStringList finishedMessageBreaches(const QString& finished)
 QStringList invariantBreaches(const Project1& project)
 {
     const TForm1& form1 = project.form1();
+    const TForm5& form5 = project.form5();
     return gridSizeBreaches(project) + cellTextBreaches(project) +
-           boardBreaches(texts(form1.BoardTopRow), texts(form1.BoardLowerRows)) + openBoxBreaches() +
+           boardBreaches(texts(form1.BoardTopRow), texts(form1.BoardLowerRows)) +
+           boardBreaches(texts(form5.BoardTopRow), texts(form5.BoardLowerRows)) + openBoxBreaches() +
            finishedMessageBreaches(project.form3().FinalCipherText);
 }
 

@@ -7,7 +7,7 @@ class Project1;
 namespace exerciser {
 
 // What must hold after every user action, whatever the user did: every grid keeps its
-// size, every cell shows at most two characters, the checkerboard holds each of its 28
+// size, every cell shows at most two characters, each checkerboard holds each of its 28
 // symbols at most once, no box or popup is left open, and a finished message is made of
 // five-digit groups (at least two: the indicator and the message). Returns one line per breach.
 QStringList invariantBreaches(const Project1& project);

@@ -10,6 +10,7 @@
 #include "transposition_window/tform2.h"
 #include "triangle_window/tform3.h"
 #include "blank_window/tform4.h"
+#include "decode_window/tform5.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -136,7 +137,8 @@ const QStringList& procedureSteps()
         QStringLiteral("Form1.Button2"), QStringLiteral("Form1.BitBtn7"), QStringLiteral("Form2.BitBtn2"),
         QStringLiteral("Form2.BitBtn7"), QStringLiteral("Form2.BitBtn3"), QStringLiteral("Form2.BitBtn4"),
         QStringLiteral("Form2.BitBtn5"), QStringLiteral("Form3.BitBtn2"), QStringLiteral("Form3.BitBtn3"),
-        QStringLiteral("Form3.BitBtn4"), QStringLiteral("Form3.BitBtn5")};
+        QStringLiteral("Form3.BitBtn4"), QStringLiteral("Form3.BitBtn5"), QStringLiteral("Form5.BitBtn2"), QStringLiteral("Form5.BitBtn3"), QStringLiteral("Form5.BitBtn4"),
+        QStringLiteral("Form5.BitBtn5"), QStringLiteral("Form5.BitBtn6")};
     return steps;
 }
 
@@ -185,7 +187,7 @@ void Exerciser::startProgram()
 
 QList<QWidget*> Exerciser::windows() const
 {
-    return {&project_->form1(), &project_->form2(), &project_->form3(), &project_->form4()};
+    return {&project_->form1(), &project_->form2(), &project_->form3(), &project_->form4(), &project_->form5()};
 }
 
 QList<QWidget*> Exerciser::visibleWindows() const
@@ -243,19 +245,29 @@ std::optional<Exerciser::Action> Exerciser::clickButton()
                   [button] { QTest::mouseClick(button, Qt::LeftButton, {}, centre(button)); }, button->window()};
 }
 
-// The deepest step of the procedure that is open now, so that runs get through all windows.
+// In one of the windows, the deepest step of its chain that is open now, so that runs get
+// through all windows.
 std::optional<Exerciser::Action> Exerciser::pressNextStep()
 {
-    const QList<QPushButton*> buttons = usable<QPushButton>();
-    for (auto step = procedureSteps().rbegin(); step != procedureSteps().rend(); ++step) {
-        for (QPushButton* button : buttons) {
-            if (controlName(button) == *step)
-                return Action{QStringLiteral("click ") + *step,
-                              [button] { QTest::mouseClick(button, Qt::LeftButton, {}, centre(button)); },
-                              button->window()};
+    QList<QPushButton*> deepestByWindow;
+    for (QWidget* window : visibleWindows()) {
+        QPushButton* deepest = nullptr;
+        int depth = -1;
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            const int place = int(procedureSteps().indexOf(controlName(button)));
+            if (place > depth && button->isVisible() && button->isEnabled()) {
+                deepest = button;
+                depth = place;
+            }
         }
+        if (deepest)
+            deepestByWindow << deepest;
     }
-    return std::nullopt;
+    if (deepestByWindow.isEmpty())
+        return std::nullopt;
+    QPushButton* button = deepestByWindow[random_.below(int(deepestByWindow.size()))];
+    return Action{QStringLiteral("click ") + controlName(button),
+                  [button] { QTest::mouseClick(button, Qt::LeftButton, {}, centre(button)); }, button->window()};
 }
 
 std::optional<Exerciser::Action> Exerciser::clickCheckBox()

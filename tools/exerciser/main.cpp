@@ -1,4 +1,4 @@
-// Random use of the four windows, seeded, with checks after every action:
+// Random use of the five windows, seeded, with checks after every action:
 //   vic-exerciser [--seed S] [--seeds N] [--actions N] [--trace]
 // runs the seeds S, S+1, ... S+N-1 (default 1 and 1) with N actions each (default 5000).
 // A finding prints the seed, the action and the command that replays it, and the exit

@@ -1,0 +1,83 @@
+#include "decode_window/tform5.h"
+
+#include "main_window/tform1.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+cells::CellStyle tableStyle(bool bold) { return {QStringLiteral("Arial"), 8, bold, true}; }
+cells::CellStyle courier(int pixels) { return {QStringLiteral("Courier New"), pixels, true, true}; }
+
+} // namespace
+
+// Grid members are constructed empty, in declaration order, before the controls exist.
+#define VIC_GRID(name, style) name(QStringLiteral(#name), style)
+
+TForm5::TForm5(controls::AppContext& context)
+    : FormBase(context, "Form5", QStringLiteral("DER VIC-Code - Decoding"), {8, 4, 1424, 890}),
+      VIC_GRID(MatrixCells, tableStyle(true)),
+      VIC_GRID(MatrixColumnHeads, tableStyle(false)),
+      VIC_GRID(MatrixKeyCells, tableStyle(false)),
+      VIC_GRID(MatrixRowHeads, tableStyle(false)),
+      VIC_GRID(TableCells, tableStyle(true)),
+      VIC_GRID(TableColumnHeads, tableStyle(false)),
+      VIC_GRID(TableKeyCells, tableStyle(false)),
+      VIC_GRID(TableRowHeads, tableStyle(false)),
+      VIC_GRID(BlockCells, courier(11)),
+      VIC_GRID(BoardColumnHeads, courier(13)),
+      VIC_GRID(BoardTopRow, courier(13)),
+      VIC_GRID(BoardRowLabels, courier(13)),
+      VIC_GRID(BoardLowerRows, courier(13)),
+      VIC_GRID(TextCells, tableStyle(true)),
+      VIC_GRID(TextRowLabels, tableStyle(false)),
+      VIC_GRID(TextColumnHeads, tableStyle(false))
+{
+    createControls();
+    FormCreate();
+    connectHandlers();
+}
+
+#undef VIC_GRID
+
+void TForm5::connectHandlers()
+{
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(BitBtn2, &QPushButton::clicked, this, guardedSlot(&TForm5::BitBtn2Click));
+    connect(BitBtn3, &QPushButton::clicked, this, guardedSlot(&TForm5::BitBtn3Click));
+    connect(BitBtn4, &QPushButton::clicked, this, guardedSlot(&TForm5::BitBtn4Click));
+    connect(BitBtn5, &QPushButton::clicked, this, guardedSlot(&TForm5::BitBtn5Click));
+    connect(BitBtn6, &QPushButton::clicked, this, guardedSlot(&TForm5::BitBtn6Click));
+    connectKeyMaterialHandlers();
+}
+
+QMap<QString, QString> TForm5::unitTexts() const
+{
+    return {{QStringLiteral("CipherDigits"), CipherDigits},
+            {QStringLiteral("IndicatorGroup"), IndicatorGroup},
+            {QStringLiteral("MessageDigits"), MessageDigits},
+            {QStringLiteral("FirstKey"), FirstKey},
+            {QStringLiteral("SecondKey"), SecondKey},
+            {QStringLiteral("FirstTranspositionText"), FirstTranspositionText},
+            {QStringLiteral("CodeDigits"), CodeDigits},
+            {QStringLiteral("DecodedText"), DecodedText}};
+}
+
+TForm1& TForm5::mainWindow() const
+{
+    return *qobject_cast<TForm1*>(context().Form1);
+}
+
+void TForm5::showEvent(QShowEvent* event)
+{
+    // Opened by the program, not restored by the window system.
+    if (!event->spontaneous())
+        FormShow();
+    FormBase::showEvent(event);
+}
+
+void TForm5::FormShow()
+{
+    BitBtn7Click();
+}

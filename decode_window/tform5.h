@@ -1,0 +1,225 @@
+#pragma once
+
+#include "cells/cell_grid.h"
+#include "cipher/vic.h"
+#include "controls/form_base.h"
+#include "decode_window/decode_table.h"
+
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TForm1;
+
+namespace cells {
+class CellSurface;
+}
+namespace controls {
+class Memo;
+class RadioGroup;
+class StatusBar;
+class UpDown;
+} // namespace controls
+
+// "DER VIC-Code - Decoding": turns a finished message back into its text, one step per
+// button: take the indicator group out, derive the keys, undo the second and the first
+// transposition, read the digits through the checkerboard.
+class TForm5 : public controls::FormBase {
+    Q_OBJECT
+public:
+    explicit TForm5(controls::AppContext& context);
+
+    QMap<QString, QString> unitTexts() const override;
+
+    // Working texts, each written by its step and read by the later ones.
+    QString CipherDigits;
+    QString IndicatorGroup;
+    QString MessageDigits;
+    QString FirstKey;
+    QString SecondKey;
+    QString FirstTranspositionText;
+    QString CodeDigits;
+    QString DecodedText;
+
+    QWidget* Panel1;
+
+    // The matrix of the second transposition, the table of the first.
+    QGroupBox* GroupBox1;
+    QLabel* StaticText1;
+    controls::Memo* Memo2;
+    QGroupBox* GroupBox2;
+    QLabel* StaticText2;
+    controls::Memo* Memo3;
+
+    // The keys, the chain block and the checkerboard.
+    QGroupBox* GroupBox3;
+    QLabel* StaticText3;
+    QLabel* Label1;
+    QLabel* StaticText4;
+    QLabel* Label2;
+    QLabel* StaticText5;
+    QLabel* Label3;
+    QLabel* StaticText17;
+    QLabel* Label7;
+    QGroupBox* GroupBox4;
+    QLabel* StaticText6;
+    QLabel* Label4;
+
+    // "Parameterverwaltung": the cipher text, the key material and the steps.
+    QGroupBox* GroupBox5;
+    QLabel* StaticText7;
+    controls::Memo* Memo1;
+    QLabel* StaticText8;
+    QLineEdit* Edit1;
+    QLabel* Label5;
+
+    QGroupBox* GroupBox6;
+    QLabel* StaticText9;
+    QLineEdit* Edit2;
+    QLabel* StaticText10;
+    QLineEdit* Edit3;
+    controls::UpDown* UpDown1;
+    QLineEdit* Edit4;
+    controls::UpDown* UpDown2;
+    QLineEdit* Edit5;
+    controls::UpDown* UpDown3;
+    QLabel* StaticText11;
+    QLineEdit* Edit6;
+    QLabel* StaticText12;
+    QLineEdit* Edit7;
+    controls::UpDown* UpDown4;
+    QLabel* StaticText13;
+    QLabel* Label6;
+    QLabel* StaticText14;
+    QLineEdit* Edit8;
+    controls::UpDown* UpDown5;
+    QLabel* StaticText15;
+    QLineEdit* Edit9;
+    controls::UpDown* UpDown6;
+    QCheckBox* CheckBox1;
+    controls::RadioGroup* RadioGroup1;
+    QPushButton* BitBtn7;
+
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    QPushButton* BitBtn4;
+    QPushButton* BitBtn5;
+    QPushButton* BitBtn6;
+    QPushButton* BitBtn1;
+
+    QLabel* StaticText16;
+    controls::Memo* Memo4;
+    QGroupBox* GroupBox7;
+
+    controls::StatusBar* StatusBar1;
+
+    // Cell grids, counted from 0; the two tables by row and column through their accessors.
+    cells::CellGrid MatrixCells;
+    cells::CellGrid MatrixColumnHeads;
+    cells::CellGrid MatrixKeyCells;
+    cells::CellGrid MatrixRowHeads;
+    cells::CellGrid TableCells;
+    cells::CellGrid TableColumnHeads;
+    cells::CellGrid TableKeyCells;
+    cells::CellGrid TableRowHeads;
+    cells::CellGrid BlockCells;
+    cells::CellGrid BoardColumnHeads;
+    cells::CellGrid BoardTopRow;
+    cells::CellGrid BoardRowLabels;
+    cells::CellGrid BoardLowerRows;
+    cells::CellGrid TextCells;
+    cells::CellGrid TextRowLabels;
+    cells::CellGrid TextColumnHeads;
+
+    decode_window::DecodeTable matrix() { return {MatrixCells, MatrixColumnHeads, MatrixRowHeads, MatrixKeyCells}; }
+    decode_window::DecodeTable table() { return {TableCells, TableColumnHeads, TableRowHeads, TableKeyCells}; }
+
+    static constexpr int kTextColumns = 25;
+    static constexpr int kTextRows = 26;
+    static constexpr int kBlockColumns = 10;
+    static constexpr int kBlockRows = 10;
+
+    // Handlers, one per event.
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void UpDown1Click();
+    void UpDown2Click();
+    void UpDown3Click();
+    void UpDown4Click();
+    void UpDown5Click();
+    void UpDown6Click();
+    void Edit5Change();
+    void Edit7Change();
+    void CheckBox1Click();
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void createTables();
+    void createKeyArea();
+    void createControlColumn();
+    void createKeyMaterial();
+    void FormCreate();
+    void connectHandlers();
+    void connectKeyMaterialHandlers();
+
+    TForm1& mainWindow() const;
+
+    // The status bar panels the steps write, each beside its fixed caption.
+    enum StatusPanel {
+        GroupCount = 1,
+        Indicator = 3,
+        MessageLength = 5,
+        KeyLengths = 7,
+        BlankColumns = 9,
+        Direction = 11,
+        TextLength = 13
+    };
+
+    // Runs a step's computation; input the cipher refuses is reported with its message, and
+    // the step then changes nothing.
+    bool accepted(const std::function<void()>& compute);
+    // The key material as the fields give it now.
+    cipher::KeyMaterial keyMaterial() const;
+
+    // What each step shows of its result.
+    void showIndicator(int groupIndex, int groupCount);
+    // Marks the five digits of the group among the cipher text.
+    void highlightGroup(int groupIndex);
+    void showKeys(const cipher::KeyDerivation& keys, const cipher::BoardChoice& board,
+                  cipher::RestDirection direction);
+    // The message digits written column by column in key order over the triangles.
+    void showMatrix();
+    // The first transposition's read-out written column by column in the sort's order.
+    void showTable();
+    void showBoard(const cipher::BoardChoice& choice);
+    void showDecodedText(const cipher::Desubstitution& decoded);
+
+    // A changed input makes the results of the steps after the indicator stale: the chain
+    // goes back to its first step.
+    void restartChain();
+    // Puts the window's displays of the steps from `step` on back to their start.
+    void clearResultsFrom(int step);
+
+    // The six-digit date the day, month and year fields give.
+    void showSixDigitDate();
+
+    // The derivation of the last "Schlüssel ableiten", for the board of "Klartext".
+    cipher::KeyDerivation keys_;
+
+    cells::CellSurface* matrixSurface_ = nullptr;
+    cells::CellSurface* tableSurface_ = nullptr;
+    cells::CellSurface* blockSurface_ = nullptr;
+    cells::CellSurface* boardSurface_ = nullptr;
+    cells::CellSurface* textSurface_ = nullptr;
+};

@@ -1,0 +1,69 @@
+#include "decode_window/tform5.h"
+
+#include "controls/memo.h"
+#include "controls/status_bar.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace cells::colours;
+
+void TForm5::restartChain()
+{
+    for (QPushButton* step : {BitBtn3, BitBtn4, BitBtn5, BitBtn6})
+        step->setEnabled(false);
+}
+
+void TForm5::clearResultsFrom(int step)
+{
+    if (step <= 2) {
+        CipherDigits.clear();
+        IndicatorGroup.clear();
+        MessageDigits.clear();
+        Edit1->clear();
+        Label5->clear();
+        Memo1->setExtraSelections({});
+        for (int panel : {GroupCount, Indicator, MessageLength})
+            StatusBar1->setPanelText(panel, QString());
+    }
+    if (step <= 3) {
+        FirstKey.clear();
+        SecondKey.clear();
+        Label1->setText(QStringLiteral("???"));
+        Label2->setText(QStringLiteral("???"));
+        Label3->setText(QStringLiteral("??"));
+        Label7->setText(QStringLiteral("??"));
+        for (int i = 0; i < BlockCells.size(); ++i) {
+            BlockCells.setText(i, QStringLiteral("?"));
+            BlockCells.setVisible(i, i < BlockCells.size() / 2);
+        }
+        for (int panel : {KeyLengths, BlankColumns, Direction})
+            StatusBar1->setPanelText(panel, QString());
+    }
+    if (step <= 4) {
+        FirstTranspositionText.clear();
+        matrix().clear();
+        Memo2->clear();
+    }
+    if (step <= 5) {
+        CodeDigits.clear();
+        table().clear();
+        Memo3->clear();
+    }
+    if (step <= 6) {
+        DecodedText.clear();
+        Memo4->clear();
+        for (cells::CellGrid* row : {&BoardTopRow, &BoardRowLabels, &BoardLowerRows}) {
+            for (int i = 0; i < row->size(); ++i)
+                row->setText(i, QStringLiteral("?"));
+        }
+        Label4->clear();
+        for (int i = 0; i < TextCells.size(); ++i) {
+            TextCells.setText(i, QString());
+            TextCells.setBackground(i, clSkyBlue);
+        }
+        StatusBar1->setPanelText(TextLength, QString());
+    }
+}

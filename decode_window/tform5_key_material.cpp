@@ -1,0 +1,128 @@
+#include "decode_window/tform5.h"
+
+#include "controls/memo.h"
+#include "controls/radio_group.h"
+#include "controls/up_down.h"
+#include "main_window/tform1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+} // namespace
+
+void TForm5::connectKeyMaterialHandlers()
+{
+    connect(BitBtn7, &QPushButton::clicked, this, guardedSlot(&TForm5::BitBtn7Click));
+    connect(UpDown1, &controls::UpDown::clicked, this, guardedSlot(&TForm5::UpDown1Click));
+    connect(UpDown2, &controls::UpDown::clicked, this, guardedSlot(&TForm5::UpDown2Click));
+    connect(UpDown3, &controls::UpDown::clicked, this, guardedSlot(&TForm5::UpDown3Click));
+    connect(UpDown4, &controls::UpDown::clicked, this, guardedSlot(&TForm5::UpDown4Click));
+    connect(UpDown5, &controls::UpDown::clicked, this, guardedSlot(&TForm5::UpDown5Click));
+    connect(UpDown6, &controls::UpDown::clicked, this, guardedSlot(&TForm5::UpDown6Click));
+    connect(Edit5, &QLineEdit::textChanged, this, guardedSlot(&TForm5::Edit5Change));
+    connect(Edit7, &QLineEdit::textChanged, this, guardedSlot(&TForm5::Edit7Change));
+    connect(CheckBox1, &QCheckBox::clicked, this, guardedSlot(&TForm5::CheckBox1Click));
+
+    // Whatever the steps after the indicator used may have changed.
+    for (QLineEdit* input : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
+        connect(input, &QLineEdit::textChanged, this, &TForm5::restartChain);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm5::restartChain);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TForm5::restartChain);
+    connect(RadioGroup1, &controls::RadioGroup::clicked, this, &TForm5::restartChain);
+}
+
+void TForm5::UpDown1Click()
+{
+    Edit3->setText(twoDigits(UpDown1->position()));
+    showSixDigitDate();
+}
+
+void TForm5::UpDown2Click()
+{
+    Edit4->setText(twoDigits(UpDown2->position()));
+    showSixDigitDate();
+}
+
+void TForm5::UpDown3Click()
+{
+    Edit5->setText(QString::number(UpDown3->position()));
+}
+
+void TForm5::Edit5Change()
+{
+    // A year being typed need not be a number yet; the spinner follows when it is one.
+    bool isNumber = false;
+    const int year = Edit5->text().toInt(&isNumber);
+    if (isNumber)
+        UpDown3->setPosition(year);
+    showSixDigitDate();
+}
+
+void TForm5::Edit7Change()
+{
+    bool isNumber = false;
+    const int agentNumber = Edit7->text().toInt(&isNumber);
+    if (isNumber)
+        UpDown4->setPosition(agentNumber);
+}
+
+void TForm5::UpDown4Click()
+{
+    Edit7->setText(QString::number(UpDown4->position()));
+}
+
+void TForm5::UpDown5Click()
+{
+    Edit8->setText(QString::number(UpDown5->position()));
+}
+
+void TForm5::UpDown6Click()
+{
+    Edit9->setText(QString::number(UpDown6->position()));
+}
+
+void TForm5::CheckBox1Click()
+{
+    UpDown5->setEnabled(!CheckBox1->isChecked());
+    UpDown6->setEnabled(!CheckBox1->isChecked());
+}
+
+void TForm5::BitBtn7Click()
+{
+    const TForm1& form1 = mainWindow();
+    Edit2->setText(form1.ComboBox1->currentText());
+
+    UpDown1->setPosition(form1.UpDown3->position());
+    Edit3->setText(form1.Edit7->text());
+    UpDown2->setPosition(form1.UpDown4->position());
+    Edit4->setText(form1.Edit8->text());
+    Edit5->setText(form1.Edit9->text());
+
+    Edit6->setText(form1.ComboBox3->currentText());
+    Edit7->setText(form1.Edit5->text());
+    UpDown4->setPosition(form1.UpDown6->position());
+
+    // The spinners hold the positions the board was built with, also computed ones.
+    UpDown5->setPosition(form1.UpDown1->position());
+    Edit8->setText(QString::number(UpDown5->position()));
+    UpDown6->setPosition(form1.UpDown2->position());
+    Edit9->setText(QString::number(UpDown6->position()));
+    CheckBox1->setChecked(form1.CheckBox1->isChecked());
+    CheckBox1Click();
+
+    RadioGroup1->setItemIndex(form1.RadioGroup1->itemIndex());
+    restartChain();
+    showSixDigitDate();
+}
+
+void TForm5::showSixDigitDate()
+{
+    Label6->setText(Edit3->text().mid(1, 1) + Edit4->text().mid(1, 1) + Edit5->text());
+}

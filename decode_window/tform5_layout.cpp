@@ -1,0 +1,172 @@
+#include "decode_window/tform5.h"
+
+#include "controls/builders.h"
+#include "controls/fonts.h"
+#include "controls/memo.h"
+#include "controls/radio_group.h"
+#include "controls/status_bar.h"
+#include "controls/up_down.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace controls;
+using namespace cells::colours;
+
+namespace {
+
+const QString kCourier = QStringLiteral("Courier New");
+
+// A memo that only shows what a step wrote.
+Memo* makeResultMemo(QWidget* parent, const char* name, QRect place, const QFont& font)
+{
+    Memo* memo = makeMemo(parent, name, place, font);
+    memo->setReadOnly(true);
+    return memo;
+}
+
+} // namespace
+
+void TForm5::createControls()
+{
+    Panel1 = makePanel(this, "Panel1", {0, 0, 1408, 832});
+    createTables();
+    createKeyArea();
+    createControlColumn();
+    StatusBar1 = makeStatusBar(this, "StatusBar1", {{QStringLiteral("Gruppen:"), 60},
+                                                    {QString(), 40},
+                                                    {QStringLiteral("Kenngruppe:"), 75},
+                                                    {QString(), 50},
+                                                    {QStringLiteral("Nachricht (Ziffern):"), 115},
+                                                    {QString(), 45},
+                                                    {QStringLiteral("Transpositionen:"), 100},
+                                                    {QString(), 55},
+                                                    {QStringLiteral("Fehlstellen:"), 75},
+                                                    {QString(), 45},
+                                                    {QStringLiteral("Restalphabet:"), 80},
+                                                    {QString(), 50},
+                                                    {QStringLiteral("Klartext (Zeichen):"), 115},
+                                                    {QString(), 45}});
+}
+
+void TForm5::createTables()
+{
+    const QFont font = windowFont();
+    const QFont digitFont = pixelFont(kCourier, 11, Bold);
+    GroupBox1 = makeGroupBox(Panel1, "GroupBox1", {8, 4, 452, 680},
+                             QStringLiteral("Dreiecksmatrix - zweite Transposition rückgängig"));
+    StaticText1 = makeStaticText(GroupBox1, "StaticText1", {8, 602},
+                                 QStringLiteral("... spaltenweise eingeschrieben, in Einschreib-Reihenfolge ausgelesen:"),
+                                 font);
+    Memo2 = makeResultMemo(GroupBox1, "Memo2", {8, 618, 436, 54}, digitFont);
+
+    GroupBox2 = makeGroupBox(Panel1, "GroupBox2", {468, 4, 452, 680},
+                             QStringLiteral("Spaltentabelle - erste Transposition rückgängig"));
+    StaticText2 = makeStaticText(GroupBox2, "StaticText2", {8, 602},
+                                 QStringLiteral("... spaltenweise in Sortier-Reihenfolge eingeschrieben, zeilenweise "
+                                                "ausgelesen:"),
+                                 font);
+    Memo3 = makeResultMemo(GroupBox2, "Memo3", {8, 618, 436, 54}, digitFont);
+}
+
+void TForm5::createKeyArea()
+{
+    const QFont font = windowFont();
+    const QFont length = pixelFont(kCourier, 13, Bold);
+    const QFont key = pixelFont(kCourier, 11, Bold);
+    GroupBox3 = makeGroupBox(Panel1, "GroupBox3", {8, 690, 452, 138}, QStringLiteral("Schlüsselblock und Schlüssel"));
+    StaticText3 = makeStaticText(GroupBox3, "StaticText3", {172, 18}, QStringLiteral("1. Transpositionsschlüssel:"),
+                                 font, clRed);
+    Label1 = makeLabel(GroupBox3, "Label1", {172, 34}, QStringLiteral("???"), key, clRed);
+    StaticText4 = makeStaticText(GroupBox3, "StaticText4", {172, 56}, QStringLiteral("2. Transpositionsschlüssel:"),
+                                 font, clRed);
+    Label2 = makeLabel(GroupBox3, "Label2", {172, 72}, QStringLiteral("???"), key, clRed);
+    StaticText5 = makeStaticText(GroupBox3, "StaticText5", {172, 96}, QStringLiteral("Transpositionslängen:"), font);
+    Label3 = makeLabel(GroupBox3, "Label3", {296, 92}, QStringLiteral("??"), length, clMaroon);
+    StaticText17 = makeStaticText(GroupBox3, "StaticText17", {172, 116}, QStringLiteral("Fehlstellen:"), font);
+    Label7 = makeLabel(GroupBox3, "Label7", {296, 112}, QStringLiteral("??"), length, clNavy);
+
+    GroupBox4 = makeGroupBox(Panel1, "GroupBox4", {468, 690, 452, 138}, QStringLiteral("Checkerboard"));
+    StaticText6 = makeStaticText(GroupBox4, "StaticText6", {296, 18}, QStringLiteral("Keyword-Buchstaben:"), font);
+    Label4 = makeLabel(GroupBox4, "Label4", {296, 34}, QString(), length, clNavy);
+}
+
+void TForm5::createControlColumn()
+{
+    const QFont font = windowFont();
+    const QFont codeFont = pixelFont(kCourier, 13, Bold);
+    GroupBox5 = makeGroupBox(Panel1, "GroupBox5", {928, 4, 472, 824}, QStringLiteral("Parameterverwaltung"));
+    StaticText7 = makeStaticText(
+        GroupBox5, "StaticText7", {8, 16},
+        QStringLiteral("Geheimtext in Fünfergruppen (Blanks, Tabs und Zeilenwechsel zählen nicht):"), font);
+    Memo1 = makeMemo(GroupBox5, "Memo1", {8, 32, 456, 64}, codeFont);
+    StaticText8 = makeStaticText(GroupBox5, "StaticText8", {8, 106}, QStringLiteral("Kenngruppe:"), font);
+    Edit1 = makeEdit(GroupBox5, "Edit1", {76, 102, 60, 24}, QString(), codeFont);
+    Edit1->setReadOnly(true);
+    setBaseColour(Edit1, clYellow);
+    Label5 = makeLabel(GroupBox5, "Label5", {146, 106}, QString(), font, clGreen);
+
+    createKeyMaterial();
+
+    BitBtn2 = makeButton(GroupBox5, "BitBtn2", {8, 314, 224, 25}, QStringLiteral("Kenngruppe herauslösen"), Glyph::Ok);
+    BitBtn3 = makeButton(GroupBox5, "BitBtn3", {240, 314, 224, 25}, QStringLiteral("Schlüssel ableiten"), Glyph::All,
+                         false);
+    BitBtn4 = makeButton(GroupBox5, "BitBtn4", {8, 344, 224, 25}, QStringLiteral("Zweite Transposition rückgängig"),
+                         Glyph::Help, false);
+    BitBtn5 = makeButton(GroupBox5, "BitBtn5", {240, 344, 224, 25}, QStringLiteral("Erste Transposition rückgängig"),
+                         Glyph::All, false);
+    BitBtn6 = makeButton(GroupBox5, "BitBtn6", {8, 374, 224, 25}, QStringLiteral("Klartext"), Glyph::Ok, false);
+    BitBtn1 = makeButton(GroupBox5, "BitBtn1", {240, 374, 224, 25}, closeCaption(), Glyph::Close);
+
+    StaticText16 = makeStaticText(
+        GroupBox5, "StaticText16", {8, 406},
+        QStringLiteral("Klartext - die letzten 1 bis 5 Ziffern des Codesatzes sind Füllziffern:"), font, clRed);
+    Memo4 = makeResultMemo(GroupBox5, "Memo4", {8, 422, 456, 50}, codeFont);
+    setTextColour(Memo4, clYellow);
+    setBaseColour(Memo4, clNavy);
+    GroupBox7 = makeGroupBox(GroupBox5, "GroupBox7", {8, 476, 456, 346}, QStringLiteral("Klartext-Ansicht (grün: Zeichen mit zweistelligem Code)"));
+}
+
+void TForm5::createKeyMaterial()
+{
+    const QFont font = windowFont();
+    const QFont small = pixelFont(kCourier, 13, Bold);
+    GroupBox6 = makeGroupBox(GroupBox5, "GroupBox6", {8, 130, 456, 180}, QStringLiteral("Schlüsselmaterial"));
+    StaticText9 = makeStaticText(GroupBox6, "StaticText9", {8, 28}, QStringLiteral("Keyword"), font, clRed);
+    Edit2 = makeEdit(GroupBox6, "Edit2", {60, 24, 200, 24}, QString(), small);
+    StaticText10 = makeStaticText(GroupBox6, "StaticText10", {270, 28}, QStringLiteral("Datum"), font);
+    Edit3 = makeEdit(GroupBox6, "Edit3", {306, 24, 25, 24}, QString(), font, false);
+    UpDown1 = makeUpDown(GroupBox6, "UpDown1", {331, 24, 17, 24}, 1, 31, 1);
+    Edit4 = makeEdit(GroupBox6, "Edit4", {350, 24, 25, 24}, QString(), font, false);
+    UpDown2 = makeUpDown(GroupBox6, "UpDown2", {375, 24, 17, 24}, 1, 12, 1);
+    Edit5 = makeEdit(GroupBox6, "Edit5", {394, 24, 41, 24}, QString(), font);
+    UpDown3 = makeUpDown(GroupBox6, "UpDown3", {435, 24, 17, 24}, 0, 2030, 0);
+
+    StaticText11 = makeStaticText(GroupBox6, "StaticText11", {8, 58}, QStringLiteral("Kennsatz"), font);
+    Edit6 = makeEdit(GroupBox6, "Edit6", {60, 54, 388, 22}, QString(), font);
+
+    StaticText12 = makeStaticText(GroupBox6, "StaticText12", {8, 86}, QStringLiteral("Agenten-Kennzahl"), font);
+    Edit7 = makeEdit(GroupBox6, "Edit7", {106, 82, 33, 22}, QString(), font);
+    UpDown4 = makeUpDown(GroupBox6, "UpDown4", {139, 82, 17, 22}, 10, 25, 10);
+    StaticText13 = makeStaticText(GroupBox6, "StaticText13", {170, 86}, QStringLiteral("sechsstelliges Datum:"), font);
+    Label6 = makeLabel(GroupBox6, "Label6", {290, 84}, QString(), small, clGreen);
+
+    StaticText14 = makeStaticText(GroupBox6, "StaticText14", {8, 114}, QStringLiteral("1. Fehlstelle"), font);
+    Edit8 = makeEdit(GroupBox6, "Edit8", {72, 110, 25, 22}, QStringLiteral("8"), font, false);
+    UpDown5 = makeUpDown(GroupBox6, "UpDown5", {97, 110, 17, 22}, 1, 8, 8);
+    StaticText15 = makeStaticText(GroupBox6, "StaticText15", {124, 114}, QStringLiteral("2. Fehlstelle"), font);
+    Edit9 = makeEdit(GroupBox6, "Edit9", {188, 110, 25, 22}, QStringLiteral("9"), font, false);
+    UpDown6 = makeUpDown(GroupBox6, "UpDown6", {213, 110, 17, 22}, 2, 9, 9);
+    CheckBox1 = makeCheckBox(GroupBox6, "CheckBox1", {244, 112, 204, 17}, QStringLiteral("automatisch berechnen"), font);
+
+    RadioGroup1 = makeRadioGroup(GroupBox6, "RadioGroup1", {8, 134, 250, 42}, QStringLiteral("Arbeitsrichtung"),
+                                 {QStringLiteral("Restalphabet revers"), QStringLiteral("Restalphabet direkt")}, 1);
+    // The two items side by side, so that the box stays low.
+    RadioGroup1->item(0)->setGeometry(8, 18, 118, 17);
+    RadioGroup1->item(1)->setGeometry(128, 18, 118, 17);
+    BitBtn7 = makeButton(GroupBox6, "BitBtn7", {264, 144, 186, 25}, QStringLiteral("aus dem Hauptfenster übernehmen"));
+}

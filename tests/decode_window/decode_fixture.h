@@ -1,0 +1,136 @@
+#pragma once
+
+#include "tests/support/app_fixture.h"
+
+#include "cipher/vic.h"
+#include "controls/memo.h"
+#include "controls/radio_group.h"
+#include "controls/up_down.h"
+#include "decode_window/tform5.h"
+#include "tools/state_json.h"
+
+#include <QCheckBox>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <ostream>
+#include <random>
+
+namespace controls {
+// Messages as gtest prints them when an expectation fails.
+inline void PrintTo(const ShownMessage& message, std::ostream* out)
+{
+    *out << '"' << message.caption.toStdString() << ": " << message.text.toStdString() << '"';
+}
+} // namespace controls
+
+namespace test_support {
+
+// The key material as a user sets it in the decoding window: the date as its three fields.
+struct DecodeInputs {
+    cipher::KeyMaterial material;
+    int day = 17;
+    int month = 11;
+    QString year = QStringLiteral("1989");
+};
+
+// The six-digit date string of a day, a month and a year: the last digit of the two-digit
+// day and month, then the year as written.
+inline QString sixDigitDate(int day, int month, const QString& year)
+{
+    return QString::number(day % 10) + QString::number(month % 10) + year;
+}
+
+// Seeded dice for inputs that repeat when a test fails.
+class Dice {
+public:
+    explicit Dice(unsigned seed) : generator_(seed) {}
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(generator_); }
+    QChar pick(const QString& characters) { return characters[below(int(characters.size()))]; }
+    QString digits(int count)
+    {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QChar(u'0' + below(10));
+        return text;
+    }
+
+private:
+    std::mt19937 generator_;
+};
+
+// All windows as the program builds them, with the decoding window open.
+class DecodeFixture : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        click(&form1(), QStringLiteral("BitBtn9"));
+    }
+
+    TForm5& form5() { return project().form5(); }
+
+    // Replaces the whole text of an edit or memo as a paste does.
+    void paste(const QString& controlName, const QString& text)
+    {
+        QWidget* widget = findControl(&form5(), controlName);
+        widget->setFocus();
+        if (auto* memo = qobject_cast<controls::Memo*>(widget)) {
+            memo->selectAll();
+            memo->insertPlainText(text);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            edit->selectAll();
+            edit->insert(text);
+        } else {
+            ADD_FAILURE() << controlName.toStdString() << " takes no pasted text";
+        }
+    }
+
+    // Clicks a spinner's arrows until it shows the position.
+    void spinTo(const QString& upDownName, int position)
+    {
+        auto* upDown = control<controls::UpDown>(&form5(), upDownName);
+        for (int clicks = 0; upDown && upDown->position() != position && clicks < 2100; ++clicks)
+            upDown->position() < position ? spinUp(&form5(), upDownName) : spinDown(&form5(), upDownName);
+        ASSERT_EQ(upDown->position(), position) << upDownName.toStdString();
+    }
+
+    void setKeyMaterial(const DecodeInputs& inputs)
+    {
+        const cipher::KeyMaterial& m = inputs.material;
+        paste(QStringLiteral("Edit2"), m.keyword);
+        spinTo(QStringLiteral("UpDown1"), inputs.day);
+        spinTo(QStringLiteral("UpDown2"), inputs.month);
+        paste(QStringLiteral("Edit5"), inputs.year);
+        paste(QStringLiteral("Edit6"), m.phrase);
+        paste(QStringLiteral("Edit7"), m.agentNumber);
+        auto* automatic = control<QCheckBox>(&form5(), QStringLiteral("CheckBox1"));
+        if (automatic->isChecked() == m.blanks.has_value())
+            click(&form5(), QStringLiteral("CheckBox1"));
+        if (m.blanks) {
+            spinTo(QStringLiteral("UpDown5"), m.blanks->first);
+            spinTo(QStringLiteral("UpDown6"), m.blanks->second);
+        }
+        const int item = m.direction == cipher::RestDirection::Reverse ? 0 : 1;
+        auto* radio = form5().RadioGroup1->item(item);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    }
+
+    // Presses every step button of the chain that is enabled, in order.
+    void pressEnabledSteps()
+    {
+        for (const char* step : {"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"}) {
+            auto* button = control<QPushButton>(&form5(), QString::fromLatin1(step));
+            if (button->isEnabled())
+                click(&form5(), QString::fromLatin1(step));
+        }
+    }
+
+    // Everything the probe sees of the decoding window.
+    QJsonObject form5State() { return tools::windowsState(project()).value(QStringLiteral("Form5")).toObject(); }
+};
+
+} // namespace test_support

@@ -1,0 +1,121 @@
+#include "tests/decode_window/decode_fixture.h"
+
+#include "cipher/cipher_error.h"
+#include "main_window/sample_key_material.h"
+
+using namespace test_support;
+
+namespace {
+
+struct RoundTripCase {
+    DecodeInputs inputs;
+    QString message;
+    QString fill;
+};
+
+// Key material a user might hold, and a message of letters, blanks, full stops and line
+// breaks of one to 625 characters; set and computed blanks, both directions, both fills.
+RoundTripCase randomCase(Dice& dice)
+{
+    RoundTripCase c;
+    cipher::KeyMaterial& m = c.inputs.material;
+    const QStringList& keywords = main_window::keywordItems();
+    do
+        m.keyword = keywords[dice.below(int(keywords.size()))];
+    while (!cipher::isUsableKeyword(m.keyword));
+    c.inputs.day = 1 + dice.below(31);
+    c.inputs.month = 1 + dice.below(12);
+    c.inputs.year = QString::number(1000 + dice.below(1031));
+    m.date = sixDigitDate(c.inputs.day, c.inputs.month, c.inputs.year);
+    m.randomNumber = dice.digits(5);
+    const QStringList& phrases = main_window::keyPhraseItems();
+    m.phrase = phrases[dice.below(int(phrases.size()))];
+    m.agentNumber = QString::number(10 + dice.below(16));
+    if (dice.below(2) == 0) {
+        int first = 1 + dice.below(8);
+        int second = 2 + dice.below(8);
+        if (first == second)
+            second = first == 9 ? 2 : first + 1;
+        m.blanks = cipher::Blanks{first, second};
+    }
+    m.direction = dice.below(2) == 0 ? cipher::RestDirection::Forward : cipher::RestDirection::Reverse;
+    c.fill = dice.below(2) == 0 ? cipher::fixedFillPattern() : dice.digits(cipher::kRandomFillLength);
+    const int length = 1 + (dice.below(3) == 0 ? dice.below(625) : dice.below(80));
+    while (c.message.size() < length) {
+        if (dice.below(15) == 0 && c.message.size() + 2 <= length)
+            c.message += QStringLiteral("\r\n");
+        else
+            c.message += dice.pick(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ."));
+    }
+    return c;
+}
+
+class DecodeRoundTrip : public DecodeFixture {
+protected:
+    // Encodes with the core, decodes through the window and compares every step's result.
+    void roundTrip(const RoundTripCase& c, const cipher::Encoding& encoding)
+    {
+        setKeyMaterial(c.inputs);
+        paste(QStringLiteral("Memo1"), encoding.finishedMessage);
+        pressEnabledSteps();
+
+        EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
+        EXPECT_EQ(form5().IndicatorGroup, c.inputs.material.randomNumber);
+        EXPECT_EQ(form5().MessageDigits, encoding.secondTransposition);
+        EXPECT_EQ(form5().FirstKey, encoding.keys.key1);
+        EXPECT_EQ(form5().SecondKey, encoding.keys.key2);
+        EXPECT_EQ(form5().FirstTranspositionText, encoding.firstTransposition);
+        EXPECT_EQ(form5().CodeDigits, encoding.filledDigits);
+        // The cleaned text comes back whole; after it only what the fill digits decode to.
+        const QString decoded = form5().DecodedText;
+        ASSERT_TRUE(decoded.startsWith(encoding.cleanedText)) << decoded.toStdString();
+        const QString tail = decoded.mid(encoding.cleanedText.size());
+        EXPECT_EQ(tail, cipher::desubstitute(encoding.fillDigits, encoding.board.board, encoding.board.blanks).text);
+        EXPECT_EQ(form5().Memo4->text(), decoded);
+    }
+};
+
+TEST_F(DecodeRoundTrip, MessagesEncodedByTheCoreComeBackFromTheWindow)
+{
+    Dice dice(20240612);
+    int decoded = 0;
+    int tried = 0;
+    while (decoded < 40) {
+        ASSERT_LT(++tried, 200) << "too many random messages were too long for their keys";
+        const RoundTripCase c = randomCase(dice);
+        std::optional<cipher::Encoding> encoding;
+        try {
+            encoding = cipher::encode(c.inputs.material, c.message, c.fill);
+        } catch (const cipher::CipherError&) {
+            continue; // more digits than a table holds under these keys
+        }
+        SCOPED_TRACE(QStringLiteral("case %1: keyword %2, date %3, agent %4, message of %5 characters")
+                         .arg(decoded)
+                         .arg(c.inputs.material.keyword, c.inputs.material.date, c.inputs.material.agentNumber)
+                         .arg(c.message.size())
+                         .toStdString());
+        roundTrip(c, *encoding);
+        if (HasFailure())
+            return;
+        clearMessages();
+        ++decoded;
+    }
+}
+
+TEST_F(DecodeRoundTrip, TheShortestAndTheLongestMessage)
+{
+    RoundTripCase c;
+    c.inputs.material.keyword = QStringLiteral("SCHWARZWALD");
+    c.inputs.material.date = sixDigitDate(c.inputs.day, c.inputs.month, c.inputs.year);
+    c.inputs.material.randomNumber = QStringLiteral("38275");
+    c.inputs.material.phrase = QStringLiteral("Die Sonne steht heute am Himmel");
+    c.inputs.material.agentNumber = QStringLiteral("25");
+    c.fill = cipher::fixedFillPattern();
+    for (const QString& message : {QStringLiteral("X"), QString(625, u'E')}) {
+        c.message = message;
+        SCOPED_TRACE(message.size());
+        roundTrip(c, cipher::encode(c.inputs.material, c.message, c.fill));
+    }
+}
+
+} // namespace
