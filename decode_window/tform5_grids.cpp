@@ -65,7 +65,7 @@ void TForm5::FormCreate()
     for (CellGrid* grid : {&TextCells, &TextRowLabels, &TextColumnHeads})
         textSurface_->attach(*grid);
 
-    for (const CellGrid* grid : {&MatrixCells, &MatrixColumnHeads, &MatrixKeyCells, &MatrixRowHeads, &TableCells,
+    for (CellGrid* grid : {&MatrixCells, &MatrixColumnHeads, &MatrixKeyCells, &MatrixRowHeads, &TableCells,
                                  &TableColumnHeads, &TableKeyCells, &TableRowHeads, &BlockCells, &BoardColumnHeads,
                                  &BoardTopRow, &BoardRowLabels, &BoardLowerRows, &TextCells, &TextRowLabels,
                                  &TextColumnHeads})

@@ -58,6 +58,8 @@ void TForm1::createHints()
                                        "Checkerboard. Zuerst \"Keyword anwenden\" drücken."));
     BitBtn7->setToolTip(QStringLiteral("Zeigt das Fenster der ersten Transposition, auch wieder, nachdem es "
                                        "geschlossen wurde. Zuerst \"ENCODING\" drücken."));
+    BitBtn9->setToolTip(QStringLiteral("Öffnet das Fenster, in dem eine fertige Nachricht Schritt für Schritt "
+                                       "entschlüsselt wird; es übernimmt die Basisdaten dieses Fensters."));
     RadioGroup1->setToolTip(QStringLiteral("Ob das Restalphabet im Checkerboard rückwärts (revers) oder vorwärts "
                                            "(direkt) hinter dem Keyword steht."));
     BitBtn8->setToolTip(QStringLiteral("Zeigt die codierten Ziffern in Fünfergruppen oder wieder als Block."));

@@ -46,6 +46,8 @@ void TForm1::createControls()
     createOutputSide();
     GroupBox3 = makeGroupBox(Panel1, "GroupBox3", {816, 8, 545, 553}, QStringLiteral("Codierungs-Asnsicht des Eingabetextes"));
     createTitleAndWindowControls();
+    // On the window itself: inside Panel1, Qt 6.4's tab-order rewiring cut the chain.
+    BitBtn9 = makeButton(this, "BitBtn9", {200, 8, 177, 25}, QStringLiteral("Entschlüsseln …"));
 }
 
 void TForm1::createTitleAndWindowControls()
@@ -56,7 +58,6 @@ void TForm1::createTitleAndWindowControls()
                                  pointFont(kTimes, 16, BoldItalic), clMaroon);
     StaticText2 = makeStaticText(Panel1, "StaticText2", {392, 16}, QStringLiteral("... begonnen:"), font);
     StaticText3 = makeStaticText(Panel1, "StaticText3", {472, 16}, QStringLiteral("27.06.2017"), font, clGreen);
-    BitBtn9 = makeButton(Panel1, "BitBtn9", {200, 8, 177, 25}, QStringLiteral("Entschlüsseln …"));
 
     StaticText10 = makeStaticText(this, "StaticText10", {616, 16}, QStringLiteral("... letzter Arbeitsstand:"), font);
     StaticText9 = makeStaticText(this, "StaticText9", {736, 16}, QStringLiteral("28.12.2023"), font, clRed);

@@ -62,7 +62,8 @@ TEST_F(TabOrder, EveryStepButtonOfEveryWindowIsReachable)
 TEST_F(TabOrder, FollowsTheLayoutTopToBottomAndLeftToRightInEachBox)
 {
     enableEverything();
-    // The input side, the console with its buttons, then the output side.
+    // The input side, the console with its buttons, then the output side; then the controls
+    // placed on the window itself, by their lines.
     const QStringList mainWindow = {
         QStringLiteral("Memo1"),     QStringLiteral("BitBtn2"),   QStringLiteral("BitBtn4"),
         QStringLiteral("Edit2"),     QStringLiteral("CheckBox1"), QStringLiteral("BitBtn5"),
@@ -73,7 +74,7 @@ TEST_F(TabOrder, FollowsTheLayoutTopToBottomAndLeftToRightInEachBox)
         QStringLiteral("BitBtn7"),   QString(),                   QString(),
         QStringLiteral("ComboBox3"), QStringLiteral("Edit4"),     QStringLiteral("Memo3"),
         QStringLiteral("Edit6"),     QStringLiteral("Memo2"),     QStringLiteral("BitBtn8"),
-        QStringLiteral("Memo4"),     QStringLiteral("Edit3"),
+        QStringLiteral("Memo4"),     QStringLiteral("BitBtn9"),   QStringLiteral("Edit3"),
     };
     EXPECT_EQ(names(tabStops(&form1())), mainWindow) << "the two empty names are the radio items";
 

@@ -2,6 +2,7 @@
 
 #include "app/project1.h"
 #include "blank_window/tform4.h"
+#include "decode_window/tform5.h"
 #include "controls/message_sink.h"
 #include "main_window/tform1.h"
 #include "tests/support/ui.h"
@@ -24,6 +25,7 @@ protected:
     TForm2& form2() { return project_->form2(); }
     TForm3& form3() { return project_->form3(); }
     TForm4& form4() { return project_->form4(); }
+    TForm5& form5() { return project_->form5(); }
     Project1& project() { return *project_; }
 
     const std::vector<controls::ShownMessage>& messages() const { return recorder_.messages(); }

@@ -10,6 +10,8 @@
 #include "tools/state_json.h"
 #include "main_window/sample_key_material.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QJsonObject>
 #include <QTimer>
 
@@ -96,6 +98,14 @@ const ProcedureCase kCases[] = {
 class WholeProcedure : public ProcedureSteps {
 protected:
     void walkAndCompare(const ProcedureCase& c);
+
+    static void pasteInto(controls::Memo* memo, const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    }
 
     void expectNoMessages(const char* step)
     {
@@ -254,6 +264,17 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
     material.randomNumber.clear();
     const QString decoded = cipher::decode(material, finished).text.text;
     EXPECT_TRUE(decoded.startsWith(cleaned)) << decoded.toStdString();
+
+    // 8. The finished message, pasted into the decoding window, gives the text back.
+    click(&form1(), QStringLiteral("BitBtn9"));
+    ASSERT_TRUE(form5().isVisible());
+    pasteInto(form5().Memo1, finished);
+    for (const char* step : {"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"})
+        click(&form5(), QString::fromLatin1(step));
+    expectNoMessages("decoding");
+    EXPECT_EQ(form5().unitTexts().value(QStringLiteral("IndicatorGroup")), c.randomNumber);
+    EXPECT_EQ(form5().DecodedText, decoded);
+    form5().close();
 }
 
 const ProcedureCase& caseNamed(const char* name)
