@@ -10,6 +10,11 @@
 using text_rules::AddDigitsMod10;
 
 namespace cipher {
+
+QString sixDigitDate(const QString& day, const QString& month, const QString& year)
+{
+    return day.mid(1, 1) + month.mid(1, 1) + year;
+}
 namespace {
 
 // Cells of the chain grid: row 0 the column order, rows 1 to 10 the block.

@@ -45,6 +45,10 @@ struct KeyDerivation {
 // the phrase gives fewer than 20 letters or the agent number lies outside 10 to 25.
 KeyDerivation deriveKeys(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber);
 
+// The six-digit date of the derivation from the date as the windows show it (two-digit day
+// and month, the year): the second character of day and month, then the year.
+QString sixDigitDate(const QString& day, const QString& month, const QString& year);
+
 // The checks of deriveKeys one by one, each throwing CipherError with its message.
 void checkDate(const QString& date);
 void checkRandomNumber(const QString& randomNumber);

@@ -86,9 +86,9 @@ QString cipherTextDigits(const QString& cipherText)
         throw CipherError(QStringLiteral("Der Geheimtext hat %1 Ziffern - das ist kein Vielfaches von fünf.")
                               .arg(digits.size()));
     if (digits.size() < 2 * kGroupLength)
-        throw CipherError(QStringLiteral("Der Geheimtext hat %1 Fünfergruppen - nötig sind mindestens zwei, die "
+        throw CipherError(QStringLiteral("Der Geheimtext hat %1 - nötig sind mindestens zwei Fünfergruppen, die "
                                          "Kenngruppe und eine Gruppe der Nachricht.")
-                              .arg(digits.size() / kGroupLength));
+                              .arg(digits.isEmpty() ? QStringLiteral("keine Ziffer") : QStringLiteral("nur eine Fünfergruppe")));
     return digits;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cipher/key_derivation.h"
 #include "cipher/cipher_error.h"
 
 #include <QCommandLineParser>
@@ -166,7 +167,8 @@ QString dateString(const QString& date)
         throw CipherError(QStringLiteral("Das Datum '%1' hat nicht die Form TT.MM.JJJJ und ergibt so keine sechs "
                                          "Ziffern.")
                               .arg(date));
-    return QString::number(day % 10) + QString::number(month % 10) + match.captured(3);
+    const auto twoDigits = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    return cipher::sixDigitDate(twoDigits(day), twoDigits(month), match.captured(3));
 }
 
 QString messageFromInput(const QByteArray& input)

@@ -1,5 +1,6 @@
 #include "decode_window/tform5.h"
 
+#include "cipher/key_derivation.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
@@ -124,5 +125,5 @@ void TForm5::BitBtn7Click()
 
 void TForm5::showSixDigitDate()
 {
-    Label6->setText(Edit3->text().mid(1, 1) + Edit4->text().mid(1, 1) + Edit5->text());
+    Label6->setText(cipher::sixDigitDate(Edit3->text(), Edit4->text(), Edit5->text()));
 }

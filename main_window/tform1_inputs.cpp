@@ -1,5 +1,6 @@
 #include "main_window/tform1.h"
 
+#include "cipher/key_derivation.h"
 #include "controls/builders.h"
 #include "controls/filtered_line_edit.h"
 #include "controls/memo.h"
@@ -71,7 +72,7 @@ QString statusBarDate(const TForm1& form)
 
 void showDate(TForm1& form)
 {
-    form.Label7->setText(form.Edit7->text().mid(1, 1) + form.Edit8->text().mid(1, 1) + form.Edit9->text());
+    form.Label7->setText(cipher::sixDigitDate(form.Edit7->text(), form.Edit8->text(), form.Edit9->text()));
     form.StatusBar1->setPanelText(kDatePanel, statusBarDate(form));
 }
 

@@ -1,6 +1,7 @@
 #include "main_window/sample_key_material.h"
 #include "main_window/tform1.h"
 
+#include "cipher/key_derivation.h"
 #include "controls/builders.h"
 #include "controls/fonts.h"
 #include "controls/memo.h"
@@ -150,7 +151,7 @@ void TForm1::createConsole()
     UpDown5 = makeUpDown(GroupBox4, "UpDown5", {656, 16, 17, 25}, 0, 2030, sv::year);
     UpDown5->setBuddy(Edit9);
     StaticText14 = makeStaticText(GroupBox4, "StaticText14", {680, 16}, QStringLiteral("sechstelliges Datum"), font);
-    Label7 = makeLabel(GroupBox4, "Label7", {696, 32}, Edit7->text().mid(1, 1) + Edit8->text().mid(1, 1) + Edit9->text(),
+    Label7 = makeLabel(GroupBox4, "Label7", {696, 32}, cipher::sixDigitDate(Edit7->text(), Edit8->text(), Edit9->text()),
                        dateFont, clGreen);
     ComboBox3 = makeComboBox(GroupBox4, "ComboBox3", {264, 56, 529, -1}, main_window::keyPhraseItems(), sv::keyPhrase, font);
     GroupBox9 = makeGroupBox(GroupBox4, "GroupBox9", {264, 80, 529, 185},

@@ -224,11 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"digit_count_not_a_multiple_of_five", kGood, QStringLiteral("12345 6789"), true,
                     "Der Geheimtext hat 9 Ziffern - das ist kein Vielfaches von fünf."},
         RefusalCase{"one_group_only", kGood, QStringLiteral(" 12345\n"), true,
-                    "Der Geheimtext hat 1 Fünfergruppen - nötig sind mindestens zwei, die Kenngruppe und eine Gruppe "
-                    "der Nachricht."},
+                    "Der Geheimtext hat nur eine Fünfergruppe - nötig sind mindestens zwei Fünfergruppen, die "
+                    "Kenngruppe und eine Gruppe der Nachricht."},
         RefusalCase{"empty_cipher_text", kGood, QString(), true,
-                    "Der Geheimtext hat 0 Fünfergruppen - nötig sind mindestens zwei, die Kenngruppe und eine Gruppe "
-                    "der Nachricht."},
+                    "Der Geheimtext hat keine Ziffer - nötig sind mindestens zwei Fünfergruppen, die Kenngruppe und "
+                    "eine Gruppe der Nachricht."},
         RefusalCase{"keyword_of_seven_letters", with([](KeyMaterial& m) { m.keyword = QStringLiteral("ABCDEFGA"); }),
                     kCipher, true,
                     "... das Keyword braucht mindestens acht verschiedene Buchstaben und darf nur die Buchstaben A "

@@ -245,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"digit_count_not_a_multiple_of_five", decodeWith({}), "12345 6789\n",
                  "Der Geheimtext hat 9 Ziffern - das ist kein Vielfaches von fünf."},
         BadInput{"one_group", decodeWith({}), "12345\n",
-                 "Der Geheimtext hat 1 Fünfergruppen - nötig sind mindestens zwei, die Kenngruppe und eine Gruppe der "
-                 "Nachricht."},
+                 "Der Geheimtext hat nur eine Fünfergruppe - nötig sind mindestens zwei Fünfergruppen, die Kenngruppe "
+                 "und eine Gruppe der Nachricht."},
         BadInput{"keyword_the_board_refuses", decodeWith({"--keyword", "ABCDEFGA"}), kCipherText,
                  "... das Keyword braucht mindestens acht verschiedene Buchstaben und darf nur die Buchstaben A bis Z "
                  "enthalten!"},

@@ -90,9 +90,9 @@ TEST_F(DecodeBadInput, FewerThanTwoGroups)
         SCOPED_TRACE(text.toStdString());
         clearMessages();
         expectRefused("BitBtn2", [this, text] { paste(QStringLiteral("Memo1"), text); },
-                      QStringLiteral("Der Geheimtext hat %1 Fünfergruppen - nötig sind mindestens zwei, die "
+                      QStringLiteral("Der Geheimtext hat %1 - nötig sind mindestens zwei Fünfergruppen, die "
                                      "Kenngruppe und eine Gruppe der Nachricht.")
-                          .arg(text.size() / 5));
+                          .arg(text.isEmpty() ? QStringLiteral("keine Ziffer") : QStringLiteral("nur eine Fünfergruppe")));
     }
 }
 

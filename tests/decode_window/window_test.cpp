@@ -28,7 +28,9 @@ TEST_F(DecodeWindowAtStart, TheMainWindowButtonOpensIt)
 {
     auto* button = control<QPushButton>(&form1(), QStringLiteral("BitBtn9"));
     EXPECT_EQ(button->text(), QStringLiteral("Entschlüsseln …"));
-    EXPECT_EQ(button->parentWidget(), form1().Panel1);
+    // In the title strip, above the panel that starts at the window's corner.
+    EXPECT_EQ(button->parentWidget(), &form1());
+    EXPECT_EQ(form1().Panel1->pos(), QPoint(0, 0));
     EXPECT_EQ(button->geometry(), QRect(200, 8, 177, 25));
     click(&form1(), QStringLiteral("BitBtn9"));
     EXPECT_TRUE(project().form5().isVisible());
