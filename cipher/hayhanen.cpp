@@ -108,10 +108,16 @@ void checkHayhanenMaterial(const KeyMaterial& material)
 HayhanenEncoding encodeHayhanen(const KeyMaterial& material, const QString& message, int begin,
                                 const QString& fillPattern)
 {
-    HayhanenEncoding encoding;
     if (message.isEmpty())
         throw CipherError(QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
-    encoding.symbols = russianSymbols(message);
+    return encodeHayhanenSymbols(material, russianSymbols(message), begin, fillPattern);
+}
+
+HayhanenEncoding encodeHayhanenSymbols(const KeyMaterial& material, const QStringList& symbols, int begin,
+                                       const QString& fillPattern)
+{
+    HayhanenEncoding encoding;
+    encoding.symbols = symbols;
     if (encoding.symbols.isEmpty())
         throw CipherError(QStringLiteral("Der Text enthält kein Zeichen des russischen Checkerboards (russische "
                                          "Buchstaben, Ziffern, \". , №\")."));

@@ -69,6 +69,10 @@ struct HayhanenEncoding {
 HayhanenEncoding encodeHayhanen(const KeyMaterial& material, const QString& message, int begin = 0,
                                 const QString& fillPattern = fixedFillPattern());
 
+// The same from board symbols, which may hold what no typed text gives (п/л, пвт).
+HayhanenEncoding encodeHayhanenSymbols(const KeyMaterial& material, const QStringList& symbols, int begin = 0,
+                                       const QString& fillPattern = fixedFillPattern());
+
 struct HayhanenDecoding {
     QString cipherDigits;
     QStringList groups;

@@ -81,6 +81,8 @@ bool canBeginAt(const QStringList& symbols, int begin)
 
 QStringList withStartMarker(const QStringList& symbols, int begin)
 {
+    if (begin == 0)
+        return QStringList{kStartSign} + symbols;
     return symbols.mid(begin) + QStringList{kStartSign} + symbols.mid(0, begin);
 }
 
@@ -149,16 +151,20 @@ QStringList symbolTexts(const std::vector<DecodedSymbol>& symbols)
     return texts;
 }
 
-QString readableText(const QStringList& symbols)
+QString shownText(const QStringList& symbols)
 {
-    const qsizetype start = symbols.indexOf(kStartSign);
-    const QStringList ordered = start < 0 ? symbols : symbols.mid(start + 1) + symbols.mid(0, start);
     QString text;
-    for (const QString& symbol : ordered) {
+    for (const QString& symbol : symbols) {
         if (symbol != kNumberSign && symbol != kStartSign)
             text += symbol;
     }
     return text;
+}
+
+QString readableText(const QStringList& symbols)
+{
+    const qsizetype start = symbols.indexOf(kStartSign);
+    return shownText(start < 0 ? symbols : symbols.mid(start + 1) + symbols.mid(0, start));
 }
 
 } // namespace cipher

@@ -62,8 +62,11 @@ std::vector<DecodedSymbol> russianDesubstitute(const QString& digits, const Russ
 // The symbols without their codes.
 QStringList symbolTexts(const std::vector<DecodedSymbol>& symbols);
 
-// The text a reader sees: from the first н/т on, then what came before it; н/ц and н/т
-// are not shown. Without н/т, the symbols in their order.
+// The symbols as one text in their order, without н/ц and н/т.
+QString shownText(const QStringList& symbols);
+
+// The text a reader sees: from the first н/т on, then what came before it, as shownText.
+// Without н/т, the symbols in their order.
 QString readableText(const QStringList& symbols);
 
 } // namespace cipher
