@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <numeric>
 
 // Resources of a static library are registered by name, outside any namespace, once.
@@ -165,14 +166,10 @@ HayhanenDecoding decodeHayhanen(const KeyMaterial& material, const QString& ciph
     const KeyDerivation& derivation = decoding.keys.derivation;
     decoding.board = layRussianCheckerboard(russianBoardHeader(derivation.lastBlockRow()));
 
-    const int count = int(decoding.messageDigits.size());
-    decoding.secondTable = tableWorking(
-        derivation.key2,
-        rearrange(decoding.messageDigits, keyColumnReadOrder(derivation.key2, count, TableHeight::AsNeeded),
-                  rowByRow(count)),
-        true);
     decoding.firstTransposition =
         triangleDecipher(decoding.messageDigits, derivation.key2, TableHeight::AsNeeded).value();
+    // The matrix as the message digits fill it column by column: the encoder's matrix.
+    decoding.secondTable = secondTableOf(derivation.key2, decoding.firstTransposition);
     decoding.filledDigits =
         columnarDecipher(decoding.firstTransposition, derivation.key1, ColumnSort::KeyOrder, TableHeight::AsNeeded)
             .value();

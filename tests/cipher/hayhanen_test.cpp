@@ -78,6 +78,13 @@ TEST_F(RealMessage, TablesAreAsTallAsTheMessageNeeds)
     EXPECT_EQ(decoding_.secondTable.inTriangle.size(), std::size_t(74 * 14));
     EXPECT_TRUE(decoding_.firstTable.inTriangle.empty());
     EXPECT_EQ(decoding_.firstTable.cells, decoding_.filledDigits);
+    // The message digits fill the matrix column by column in key order: first column 13
+    // (rank 1), whose 73 rows end above the short last row of eight digits.
+    QString rankOne;
+    for (int row = 0; row < 73; ++row)
+        rankOne += decoding_.secondTable.cells[row * 14 + 12];
+    EXPECT_EQ(rankOne, decoding_.messageDigits.left(73));
+    EXPECT_EQ(decoding_.secondTable.cells.size(), 1030);
     // Rank 1 stands in column 13: its triangle takes rows 1 and 2, row 3 separates; rank 2
     // (column 3) follows in rows 4 to 15.
     EXPECT_EQ(rowOf(decoding_.secondTable.inTriangle, 0, 14), QStringLiteral("............##"));
@@ -388,6 +395,10 @@ TEST(HayhanenRoundTrip, RandomTextsComeBackAsTheReaderReadsThem)
         ++roundTrips;
 
         ASSERT_EQ(decoding.filledDigits, encoding.filledDigits) << "round " << round;
+        // Both directions show the same tables.
+        ASSERT_EQ(decoding.secondTable.cells, encoding.secondTable.cells);
+        ASSERT_EQ(decoding.secondTable.inTriangle, encoding.secondTable.inTriangle);
+        ASSERT_EQ(decoding.firstTable.cells, encoding.firstTable.cells);
         ASSERT_EQ(decoding.indicator.indicator, material.randomNumber);
         ASSERT_EQ(decoding.keys.derivation.key1, encoding.keys.derivation.key1);
         ASSERT_EQ(decoding.keys.derivation.key2, encoding.keys.derivation.key2);
