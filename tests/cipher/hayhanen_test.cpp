@@ -420,6 +420,30 @@ TEST(HayhanenRoundTrip, RandomTextsComeBackAsTheReaderReadsThem)
     EXPECT_GT(begunInTheMiddle, 200);
 }
 
+// Any digits decode: every digit is part of exactly one raw symbol, in order, however
+// the number mode and the row labels fall.
+TEST(HayhanenDecoding, EveryDigitOfARandomCipherTextGoesIntoOneSymbol)
+{
+    Dice dice(207);
+    for (int round = 0; round < 100; ++round) {
+        KeyMaterial material = randomMaterial(dice);
+        const QString digits = dice.digits(5 * (2 + dice.below(1000)));
+        HayhanenDecoding decoding;
+        try {
+            decoding = decodeHayhanen(material, digits);
+        } catch (const CipherError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("zehn gleichen Ziffern"))) << e.message().toStdString();
+            continue;
+        }
+        QString codes;
+        for (const DecodedSymbol& symbol : decoding.symbols)
+            codes += symbol.code;
+        ASSERT_EQ(codes, decoding.filledDigits) << "round " << round;
+        ASSERT_EQ(decoding.secondTable.rows, (digits.size() - 5 + decoding.keys.derivation.key2.size() - 1) /
+                                                 decoding.keys.derivation.key2.size());
+    }
+}
+
 // The decoded message enciphered again with the historical material gives the 207 groups
 // as found: the sender began with point 2's "ПРИКРЫТИЯ", and the last three digits, which
 // read "ЭА", are the fill.
