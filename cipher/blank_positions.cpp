@@ -25,16 +25,19 @@ QString positionDigits(const QString& baseDigits)
     return positions;
 }
 
+std::pair<QString, QString> lastAndNearestDifferent(const QString& digits)
+{
+    const QString last = digits.right(1);
+    for (qsizetype j = digits.size() - 2; j >= 0; --j) {
+        if (digits.mid(j, 1) != last)
+            return {last, digits.mid(j, 1)};
+    }
+    return {last, last};
+}
+
 std::pair<QString, QString> computedBlanks(const QString& sums)
 {
-    const QString last = sums.right(1);
-    QString different = last;
-    for (qsizetype j = sums.size() - 2; j >= 0; --j) {
-        if (sums.mid(j, 1) != last) {
-            different = sums.mid(j, 1);
-            break;
-        }
-    }
+    const auto [last, different] = lastAndNearestDifferent(sums);
     // Digits compare by plain value here: "0 counts as ten" applies to the ranking only.
     if (different < last)
         return {different, last};

@@ -20,6 +20,10 @@ struct Blanks {
 // digits from left to right, rank 10 written "0". A position that holds no digit keeps "?".
 QString positionDigits(const QString& baseDigits);
 
+// The last digit and the nearest digit before it that differs from it; the last digit twice
+// when all are equal.
+std::pair<QString, QString> lastAndNearestDifferent(const QString& digits);
+
 // The last digit of the modulo sums and the nearest digit before it that differs from it,
 // as {smaller, larger} by plain value (0 lowest). Ten sums always hold two different digits.
 std::pair<QString, QString> computedBlanks(const QString& sums);

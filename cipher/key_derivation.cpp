@@ -1,6 +1,7 @@
 #include "cipher/key_derivation.h"
 
 #include "cipher/cipher_error.h"
+#include "cipher/russian_text.h"
 #include "text_rules/cleaning.h"
 #include "text_rules/conversion.h"
 #include "text_rules/digits.h"
@@ -122,9 +123,14 @@ void checkRandomNumber(const QString& randomNumber)
         throw CipherError(QStringLiteral("Die Zufallszahl '%1' besteht nicht aus fünf Ziffern.").arg(randomNumber));
 }
 
-void checkPhrase(const QString& phrase)
+QString cleanedPhrase(const QString& phrase, PhraseAlphabet alphabet)
 {
-    const qsizetype letters = text_rules::CleanPhrase(phrase).size();
+    return alphabet == PhraseAlphabet::Russian ? cleanRussianPhrase(phrase) : text_rules::CleanPhrase(phrase);
+}
+
+void checkPhrase(const QString& phrase, PhraseAlphabet alphabet)
+{
+    const qsizetype letters = cleanedPhrase(phrase, alphabet).size();
     if (letters < kPhraseLetters)
         throw CipherError(QStringLiteral("Der Kennsatz ergibt nur %1 Buchstaben - gebraucht werden mindestens %2.")
                               .arg(letters)
@@ -142,14 +148,35 @@ int agentNumberOf(const QString& text)
 
 KeyDerivation deriveKeys(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber)
 {
+    KeyDerivation keys = deriveBlock(date, randomNumber, phrase, agentNumber, PhraseAlphabet::German);
+    // The agent number plus the last two digits of the block's fifth row, or of its ninth
+    // when extended (chain cells 58 and 59, or 98 and 99).
+    const int lastCell = (keys.extendedBlock ? 99 : 59) - 10;
+    cutKeys(keys, agentNumber + text_rules::toInteger(digitAt(keys.chainBlock, lastCell - 1)),
+            agentNumber + text_rules::toInteger(digitAt(keys.chainBlock, lastCell)));
+    return keys;
+}
+
+void cutKeys(KeyDerivation& keys, int firstLength, int secondLength)
+{
+    keys.firstKeyLength = firstLength;
+    keys.secondKeyLength = secondLength;
+    keys.key1 = keys.readOut.left(firstLength);
+    keys.key2 = keys.readOut.mid(firstLength, secondLength);
+}
+
+KeyDerivation deriveBlock(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber,
+                          PhraseAlphabet alphabet)
+{
     checkDate(date);
     checkRandomNumber(randomNumber);
-    checkPhrase(phrase);
+    checkPhrase(phrase, alphabet);
     if (agentNumber < kSmallestAgentNumber || agentNumber > kLargestAgentNumber)
         throw CipherError(agentRefusal(QString::number(agentNumber)));
 
     KeyDerivation keys;
-    keys.cleanedPhrase = text_rules::CleanPhrase(phrase);
+    keys.cleanedPhrase = cleanedPhrase(phrase, alphabet);
+    const QString letterOrder = alphabet == PhraseAlphabet::Russian ? kRussianAlphabet : text_rules::kLatinCapitals;
 
     keys.dateDigits = date;
     keys.randomDigits = randomNumber;
@@ -159,8 +186,8 @@ KeyDerivation deriveKeys(const QString& date, const QString& randomNumber, const
 
     keys.leftLetters = keys.cleanedPhrase.left(10);
     keys.rightLetters = keys.cleanedPhrase.mid(10, 10);
-    keys.leftRanks = joinedRanks(text_rules::rankLetters(characters(keys.leftLetters)));
-    keys.rightRanks = joinedRanks(text_rules::rankLetters(characters(keys.rightLetters)));
+    keys.leftRanks = joinedRanks(text_rules::rankLetters(characters(keys.leftLetters), letterOrder));
+    keys.rightRanks = joinedRanks(text_rules::rankLetters(characters(keys.rightLetters), letterOrder));
 
     for (int column = 0; column < 10; ++column)
         keys.sumRow += AddDigitsMod10(digitAt(keys.leftRanks, column), digitAt(keys.extendedDigits, column));
@@ -171,15 +198,7 @@ KeyDerivation deriveKeys(const QString& date, const QString& randomNumber, const
     const QString cells = chainCells(keys.recodedRow, keys.columnOrder, keys.extendedBlock);
     const int rows = keys.extendedBlock ? 10 : 5;
     keys.chainBlock = cells.mid(10, rows * 10);
-
-    // The agent number plus the last two digits of the block's fifth or ninth row.
-    const int lastCell = keys.extendedBlock ? 99 : 59;
-    keys.firstKeyLength = agentNumber + text_rules::toInteger(digitAt(cells, lastCell - 1));
-    keys.secondKeyLength = agentNumber + text_rules::toInteger(digitAt(cells, lastCell));
-
     keys.readOut = readColumns(cells, keys.columnOrder, rows);
-    keys.key1 = keys.readOut.left(keys.firstKeyLength);
-    keys.key2 = keys.readOut.mid(keys.firstKeyLength, keys.secondKeyLength);
     return keys;
 }
 

@@ -39,11 +39,29 @@ struct KeyDerivation {
     // The last row of the block's first sixty cells (its fifth row, column-order row counted):
     // the digits the blank positions are computed from.
     QString blankBaseDigits() const { return chainBlock.mid(40, 10); }
+    // The block's last row: its fifth, or its tenth when extended.
+    QString lastBlockRow() const { return chainBlock.right(10); }
 };
+
+// The letters a phrase is taken in and ranked by: A to Z with German umlauts spelled out, or
+// the Russian alphabet (the 1953 variant).
+enum class PhraseAlphabet { German, Russian };
+
+// The phrase in capitals of its alphabet, everything else dropped.
+QString cleanedPhrase(const QString& phrase, PhraseAlphabet alphabet);
 
 // Throws CipherError when the date is not six digits, the random number not five digits,
 // the phrase gives fewer than 20 letters or the agent number lies outside 10 to 25.
 KeyDerivation deriveKeys(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber);
+
+// The same derivation up to the block's read-out, with the phrase in the given alphabet; the
+// key lengths and keys are left for the caller to cut (see cutKeys). Same checks.
+KeyDerivation deriveBlock(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber,
+                          PhraseAlphabet alphabet);
+
+// Sets the key lengths; key 1 is the first firstLength digits of the read-out, key 2 the next
+// secondLength (shorter where the read-out ends).
+void cutKeys(KeyDerivation& keys, int firstLength, int secondLength);
 
 // The six-digit date of the derivation from the date as the windows show it (two-digit day
 // and month, the year): the second character of day and month, then the year.
@@ -52,7 +70,7 @@ QString sixDigitDate(const QString& day, const QString& month, const QString& ye
 // The checks of deriveKeys one by one, each throwing CipherError with its message.
 void checkDate(const QString& date);
 void checkRandomNumber(const QString& randomNumber);
-void checkPhrase(const QString& phrase);
+void checkPhrase(const QString& phrase, PhraseAlphabet alphabet = PhraseAlphabet::German);
 // The agent number as a whole number from 10 to 25; throws CipherError for any other text.
 int agentNumberOf(const QString& text);
 

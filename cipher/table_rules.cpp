@@ -64,31 +64,33 @@ std::vector<int> rowOrder(int digitCount)
 
 } // namespace
 
-std::vector<int> sortedColumnReadOrder(const QString& key, int digitCount)
+std::vector<int> sortedColumnReadOrder(const QString& key, int digitCount, ColumnSort sort, TableHeight height)
 {
     const int width = int(key.size());
-    if (!isDigitKey(key) || digitCount < 0 || !fitsTable(digitCount, width))
+    if (!isDigitKey(key) || digitCount < 0 || !fitsTable(digitCount, width, height))
         return {};
+    if (sort == ColumnSort::KeyOrder)
+        return columnwiseCells(keyOrderColumns(key), width, digitCount);
     std::vector<int> columns = sortedColumnOrder(keyDigits(key));
     for (int& column : columns)
         --column;
     return columnwiseCells(columns, width, digitCount);
 }
 
-std::optional<QString> columnarEncipher(const QString& digits, const QString& key)
+std::optional<QString> columnarEncipher(const QString& digits, const QString& key, ColumnSort sort, TableHeight height)
 {
     const int count = int(digits.size());
-    if (!isDigitKey(key) || !fitsTable(count, int(key.size())))
+    if (!isDigitKey(key) || !fitsTable(count, int(key.size()), height))
         return std::nullopt;
-    return rearrange(digits, rowOrder(count), sortedColumnReadOrder(key, count));
+    return rearrange(digits, rowOrder(count), sortedColumnReadOrder(key, count, sort, height));
 }
 
-std::optional<QString> columnarDecipher(const QString& digits, const QString& key)
+std::optional<QString> columnarDecipher(const QString& digits, const QString& key, ColumnSort sort, TableHeight height)
 {
     const int count = int(digits.size());
-    if (!isDigitKey(key) || !fitsTable(count, int(key.size())))
+    if (!isDigitKey(key) || !fitsTable(count, int(key.size()), height))
         return std::nullopt;
-    return rearrange(digits, sortedColumnReadOrder(key, count), rowOrder(count));
+    return rearrange(digits, sortedColumnReadOrder(key, count, sort, height), rowOrder(count));
 }
 
 } // namespace cipher

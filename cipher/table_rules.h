@@ -30,16 +30,23 @@ QString fillUp(const QString& digits, const QString& pattern);
 // target onwards that carries it is swapped to the target, which then moves on.
 std::vector<int> sortedColumnOrder(const QStringList& keyDigits);
 
+// How the first transposition orders the columns: as the window's swap sort leaves them, or
+// strictly in key order with equal digits from left to right (the 1953 variant's sequenced key).
+enum class ColumnSort { Swaps, KeyOrder };
+
 // The first digitCount cells of the table under key 1 (row by row, 0-based), column by
-// column in the order the swap sort leaves the columns, each from the top down over its
-// written cells. Empty when the key is no digit key or the digits need more than the rows.
-std::vector<int> sortedColumnReadOrder(const QString& key, int digitCount);
+// column in the sorted order, each from the top down over its written cells. Empty when the
+// key is no digit key or the digits need more than a fixed table's rows.
+std::vector<int> sortedColumnReadOrder(const QString& key, int digitCount, ColumnSort sort = ColumnSort::Swaps,
+                                       TableHeight height = TableHeight::Fixed);
 
 // The first transposition: written row by row under the key, read in sortedColumnReadOrder.
-// nullopt when the key is no digit key or the text needs more than the table's rows.
-std::optional<QString> columnarEncipher(const QString& digits, const QString& key);
+// nullopt when the key is no digit key or the text needs more than a fixed table's rows.
+std::optional<QString> columnarEncipher(const QString& digits, const QString& key, ColumnSort sort = ColumnSort::Swaps,
+                                        TableHeight height = TableHeight::Fixed);
 
 // The inverse: written column by column in that order, read row by row.
-std::optional<QString> columnarDecipher(const QString& digits, const QString& key);
+std::optional<QString> columnarDecipher(const QString& digits, const QString& key, ColumnSort sort = ColumnSort::Swaps,
+                                        TableHeight height = TableHeight::Fixed);
 
 } // namespace cipher

@@ -2,7 +2,7 @@
 
 namespace cipher {
 
-TrianglePasses markTriangles(const QStringList& keyDigits, int rows)
+TrianglePasses markTriangles(const QStringList& keyDigits, int rows, LaterTriangles later)
 {
     const int keyLength = int(keyDigits.size());
     TrianglePasses passes;
@@ -20,10 +20,10 @@ TrianglePasses markTriangles(const QStringList& keyDigits, int rows)
                     break;
             }
             // One separator row; a triangle that reached the last row leaves the next
-            // one to start there again.
+            // one to start there again, or to find no row left.
             if (startRow <= rows)
                 ++startRow;
-            else
+            else if (later == LaterTriangles::MarkedInLastRow)
                 startRow = rows;
         }
     }

@@ -159,14 +159,19 @@ QString undoFirstTransposition(const QString& digits, const QString& key1)
     return transposed(columnarDecipher(digits, key1));
 }
 
+void checkFillPattern(const QString& fillPattern)
+{
+    if (fillPattern.size() < kGroupLength || !isDigits(fillPattern))
+        throw CipherError(QStringLiteral("Das Füllmuster '%1' besteht nicht aus mindestens fünf Ziffern.")
+                              .arg(fillPattern));
+}
+
 Encoding encode(const KeyMaterial& material, const QString& message, const QString& fillPattern)
 {
     Encoding encoding;
     encoding.cleanedText = cleanMessage(message);
     checkKeyMaterial(material);
-    if (fillPattern.size() < kGroupLength || !isDigits(fillPattern))
-        throw CipherError(QStringLiteral("Das Füllmuster '%1' besteht nicht aus mindestens fünf Ziffern.")
-                              .arg(fillPattern));
+    checkFillPattern(fillPattern);
     encoding.keys = deriveKeys(material, material.randomNumber);
     encoding.board = chooseBoard(material, encoding.keys);
 

@@ -77,6 +77,9 @@ struct Encoding {
     QString finishedMessage;     // the groups separated by single blanks
 };
 
+// Refuses a fill pattern of fewer than five digits or with anything else in it.
+void checkFillPattern(const QString& fillPattern);
+
 // Encodes a message as typed; fillPattern is the fixed pattern or ten random digits.
 Encoding encode(const KeyMaterial& material, const QString& message, const QString& fillPattern = fixedFillPattern());
 

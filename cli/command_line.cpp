@@ -2,6 +2,7 @@
 
 #include "cipher/key_derivation.h"
 #include "cipher/cipher_error.h"
+#include "cipher/hayhanen.h"
 
 #include <QCommandLineParser>
 #include <QRandomGenerator>
@@ -12,10 +13,13 @@ namespace {
 
 using cipher::CipherError;
 
-// Options that take a value, and the ones only encoding knows.
-const QStringList kValueOptions = {"keyword", "date", "random", "phrase", "agent", "blanks", "direction", "fill"};
-const QStringList kEncodeOnly = {"random", "fill"};
-const QStringList kRequired = {"keyword", "date", "phrase", "agent"};
+// Options that take a value, the ones only encoding knows, and those of one variant only.
+const QStringList kValueOptions = {"variant", "keyword", "date",      "random", "phrase",
+                                   "agent",   "blanks",  "direction", "fill",   "start"};
+const QStringList kEncodeOnly = {"random", "fill", "start"};
+const QStringList kRequired = {"date", "phrase", "agent"};
+const QStringList kOwnBoardOnly = {"blanks", "auto-blanks", "direction"};
+const QStringList kHistoricalOnly = {"start"};
 
 QList<QCommandLineOption> options()
 {
@@ -35,6 +39,40 @@ void checkValuesPresent(const QStringList& arguments)
         if (last == u"--" + name)
             throw CipherError(QStringLiteral("Die Option --%1 braucht einen Wert.").arg(name));
     }
+}
+
+cipher::Variant variantOf(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(QStringLiteral("variant")))
+        return cipher::Variant::Workbench;
+    const QString name = parser.value(QStringLiteral("variant"));
+    if (const auto variant = cipher::variantNamed(name))
+        return *variant;
+    throw CipherError(QStringLiteral("Die Variante '%1' gibt es nicht - erlaubt sind %2.")
+                          .arg(name, cipher::variantNames().join(QStringLiteral(" und "))));
+}
+
+// Each variant refuses the options that have no meaning in it.
+void checkOptionsOfVariant(const QCommandLineParser& parser, cipher::Variant variant)
+{
+    const bool historical = variant == cipher::Variant::Hayhanen1953;
+    for (const QString& name : historical ? kOwnBoardOnly : kHistoricalOnly) {
+        if (parser.isSet(name))
+            throw CipherError(QStringLiteral("Die Option --%1 gibt es bei der Variante %2 nicht.")
+                                  .arg(name, cipher::variantName(variant)));
+    }
+}
+
+// Where the 1953 sender begins: a count of board symbols.
+int startOf(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(QStringLiteral("start")))
+        return 0;
+    const QString text = parser.value(QStringLiteral("start"));
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,9}$"));
+    if (!number.match(text).hasMatch())
+        throw CipherError(QStringLiteral("Der Beginn '%1' ist keine ganze Zahl ab 0.").arg(text));
+    return text.toInt();
 }
 
 Command commandOf(const QStringList& positional)
@@ -131,6 +169,9 @@ std::optional<Request> parseArguments(const QStringList& arguments)
 
     Request request;
     request.command = commandOf(parser.positionalArguments());
+    request.variant = variantOf(parser);
+    checkOptionsOfVariant(parser, request.variant);
+    const bool historical = request.variant == cipher::Variant::Hayhanen1953;
     if (request.command == Command::Decode) {
         for (const QString& name : kEncodeOnly) {
             if (parser.isSet(name))
@@ -140,13 +181,18 @@ std::optional<Request> parseArguments(const QStringList& arguments)
     QStringList required = kRequired;
     if (request.command == Command::Encode)
         required << QStringLiteral("random");
+    // The 1953 board is the one of its own keyword.
+    if (!historical)
+        required << QStringLiteral("keyword");
     for (const QString& name : required) {
         if (!parser.isSet(name))
             throw CipherError(QStringLiteral("Die Option --%1 fehlt (Hilfe: vic-cli --help).").arg(name));
     }
 
     cipher::KeyMaterial& material = request.material;
-    material.keyword = keywordOf(parser.value(QStringLiteral("keyword")));
+    material.keyword = historical && !parser.isSet(QStringLiteral("keyword"))
+                           ? cipher::kHayhanenKeyword
+                           : keywordOf(parser.value(QStringLiteral("keyword")));
     material.date = dateString(parser.value(QStringLiteral("date")));
     material.randomNumber = parser.value(QStringLiteral("random"));
     material.phrase = parser.value(QStringLiteral("phrase"));
@@ -154,6 +200,7 @@ std::optional<Request> parseArguments(const QStringList& arguments)
     material.blanks = blanksOf(parser);
     material.direction = directionOf(parser);
     request.fill = fillOf(parser);
+    request.start = startOf(parser);
     return request;
 }
 
@@ -184,10 +231,16 @@ QString messageFromInput(const QByteArray& input)
 
 QString carryOut(const Request& request, const QByteArray& input)
 {
-    if (request.command == Command::Decode)
-        return cipher::decode(request.material, QString::fromUtf8(input)).text.text;
+    const bool historical = request.variant == cipher::Variant::Hayhanen1953;
+    if (request.command == Command::Decode) {
+        const QString cipherText = QString::fromUtf8(input);
+        return historical ? cipher::decodeHayhanen(request.material, cipherText).readableText
+                          : cipher::decode(request.material, cipherText).text.text;
+    }
     const QString pattern = request.fill == Fill::Fixed ? cipher::fixedFillPattern() : randomFillPattern();
-    return cipher::encode(request.material, messageFromInput(input), pattern).finishedMessage;
+    const QString message = messageFromInput(input);
+    return historical ? cipher::encodeHayhanen(request.material, message, request.start, pattern).finishedMessage
+                      : cipher::encode(request.material, message, pattern).finishedMessage;
 }
 
 } // namespace cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cipher/variant.h"
 #include "cipher/vic.h"
 
 #include <QByteArray>
@@ -16,8 +17,10 @@ enum class Fill { Fixed, Random };
 
 struct Request {
     Command command = Command::Encode;
+    cipher::Variant variant = cipher::Variant::Workbench;
     cipher::KeyMaterial material;
     Fill fill = Fill::Fixed;
+    int start = 0; // 1953 encoding: the board symbol the enciphered text begins with
 };
 
 // The request of the program's arguments (the program name first), or nullopt when help

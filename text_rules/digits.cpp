@@ -28,13 +28,13 @@ QString rankText(int rank)
     return QString::number(rank % 10);
 }
 
-std::vector<std::optional<QString>> rankLetters(const QStringList& row)
+std::vector<std::optional<QString>> rankLetters(const QStringList& row, const QString& alphabet)
 {
     std::vector<std::optional<QString>> ranks(row.size());
     int counter = 1;
-    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+    for (const QChar letter : alphabet) {
         for (qsizetype i = 0; i < row.size(); ++i) {
-            if (row[i] == QString(QChar(letter)))
+            if (row[i] == QString(letter))
                 ranks[i] = rankText(counter++);
         }
     }

@@ -16,9 +16,13 @@ QString SubtractDigitsMod10(const QString& minuend, const QString& subtrahend);
 // A rank 1..10 as shown everywhere in the program: 10 is written "0".
 QString rankText(int rank);
 
-// Ranks of a row of letter texts: for each letter A..Z, cells equal to it are numbered
-// from left to right. Cells that are not one capital letter get no rank (nullopt).
-std::vector<std::optional<QString>> rankLetters(const QStringList& row);
+// The letters the main window ranks, in their order.
+inline const QString kLatinCapitals = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+// Ranks of a row of letter texts: for each letter of the alphabet in its order, cells equal
+// to it are numbered from left to right. Cells that are not one letter of the alphabet get
+// no rank (nullopt).
+std::vector<std::optional<QString>> rankLetters(const QStringList& row, const QString& alphabet = kLatinCapitals);
 
 // The key order: ranks 1, 2, ... of a row of digit texts in the order 1..9, then 0 (zero
 // counts as ten), equal digits from left to right. A cell that is not one digit gets 0 and

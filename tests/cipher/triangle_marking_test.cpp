@@ -25,6 +25,7 @@ struct MarkingCase {
     int rows;
     // Runs of the passes that mark anything, by digit; every other pass marks nothing.
     std::map<int, std::vector<MarkedRun>> runsByDigit;
+    cipher::LaterTriangles later = cipher::LaterTriangles::MarkedInLastRow;
 };
 
 void PrintTo(const MarkingCase& c, std::ostream* out) { *out << c.name; }
@@ -34,7 +35,7 @@ class TriangleMarking : public ::testing::TestWithParam<MarkingCase> {};
 TEST_P(TriangleMarking, MarksTheTrianglesPassByPass)
 {
     const MarkingCase& c = GetParam();
-    const TrianglePasses passes = markTriangles(c.key, c.rows);
+    const TrianglePasses passes = markTriangles(c.key, c.rows, c.later);
     for (int pass = 1; pass <= 10; ++pass) {
         const int digit = pass % 10;
         const auto expected = c.runsByDigit.find(digit);
@@ -65,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"2", "1", "3"},
                     5,
                     {{1, {{1, 2, 3}, {2, 3, 3}}}, {2, {{4, 1, 3}, {5, 2, 3}}}, {3, {{5, 3, 3}}}}},
+        MarkingCase{"1953 tables: triangle cut off at the last row, later ones not drawn",
+                    {"2", "1", "3"},
+                    5,
+                    {{1, {{1, 2, 3}, {2, 3, 3}}}, {2, {{4, 1, 3}, {5, 2, 3}}}},
+                    cipher::LaterTriangles::Dropped},
         MarkingCase{"triangle ending on the last row, later ones of the same pass there too",
                     {"1", "1", "1"},
                     3,

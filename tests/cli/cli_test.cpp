@@ -1,4 +1,6 @@
 #include "cipher/cipher_error.h"
+#include "cipher/hayhanen.h"
+#include "cipher/russian_text.h"
 #include "cipher/vic.h"
 #include "tests/whole_procedure/printing.h"
 #include "text_rules/cleaning.h"
@@ -76,8 +78,8 @@ TEST(VicCli, HelpExplainsEveryOptionWithAnExample)
 {
     const CliRun help = vicCli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"keyword", "date", "random", "phrase", "agent", "blanks", "auto-blanks", "direction",
-                               "fill", "help"})
+    for (const char* option : {"variant", "keyword", "date", "random", "phrase", "agent", "blanks", "auto-blanks",
+                               "direction", "fill", "start", "help"})
         EXPECT_TRUE(help.out.contains(QStringLiteral("Beispiel: ") + (option == std::string("help") ? "vic-cli --" : "--") +
                                       QString::fromLatin1(option)))
             << option;
@@ -225,6 +227,19 @@ QStringList encodeWith(const QStringList& changed)
 
 const QByteArray kCipherText = "12345 67890 12345\n";
 
+// The key material of the 1953 message on the command line.
+const QString kHistoricalPhrase = QStringLiteral("Только слышно на улице где-то одинокая бродит гармонь");
+const QStringList kHistoricalOptions = {"--variant", "1953", "--date", "03.09.1945", "--phrase", kHistoricalPhrase,
+                                        "--agent", "13"};
+
+QStringList historicalWith(const char* command, const QStringList& more)
+{
+    QStringList arguments = QStringList{QString::fromLatin1(command)} + kHistoricalOptions + more;
+    if (arguments[0] == u"encode" && !more.contains(QStringLiteral("--random")))
+        arguments << "--random" << "20818";
+    return arguments;
+}
+
 // 625 blanks clean to 625 signs of two digits: 1255 digits with the fill, too many for the
 // first table under the example's key 1.
 QString tableRefusal()
@@ -287,8 +302,122 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"no_command", kKeyOptions, kCipherText,
                  "Es fehlt der Befehl: encode oder decode (Hilfe: vic-cli --help)."},
         BadInput{"unknown_command", QStringList{"encrypt"} + kKeyOptions, kCipherText,
-                 "Unbekannter Befehl 'encrypt' - erlaubt sind encode und decode."}),
+                 "Unbekannter Befehl 'encrypt' - erlaubt sind encode und decode."},
+        BadInput{"unknown_variant", decodeWith({"--variant", "1954"}), kCipherText,
+                 "Die Variante '1954' gibt es nicht - erlaubt sind standard und 1953."},
+        BadInput{"start_in_the_own_variant", encodeWith({"--start", "3"}), "Hallo",
+                 "Die Option --start gibt es bei der Variante standard nicht."},
+        BadInput{"blanks_in_1953", historicalWith("decode", {"--blanks", "2,5"}), kCipherText,
+                 "Die Option --blanks gibt es bei der Variante 1953 nicht."},
+        BadInput{"direction_in_1953", historicalWith("encode", {"--direction", "revers"}), "Привет",
+                 "Die Option --direction gibt es bei der Variante 1953 nicht."},
+        BadInput{"start_for_decoding_in_1953", historicalWith("decode", {"--start", "3"}), kCipherText,
+                 "Die Option --start gibt es nur bei encode."},
+        BadInput{"start_not_a_number", historicalWith("encode", {"--start", "-1"}), "Привет",
+                 "Der Beginn '-1' ist keine ganze Zahl ab 0."},
+        // А н/ц 1 2 н/ц: symbol 2 is the first digit of the number.
+        BadInput{"start_inside_a_number", historicalWith("encode", {"--start", "2"}), "А 12",
+                 "Der Geheimtext kann nicht mit Zeichen 2 beginnen - möglich sind 0 bis 4, nur nicht innerhalb "
+                 "einer Zahl."},
+        BadInput{"keyword_other_than_the_1953_board", historicalWith("decode", {"--keyword", "SCHWARZWALD"}),
+                 kCipherText,
+                 "Die Variante Häyhänen 1953 hat ein festes Checkerboard aus dem Keyword СНЕГОПАД - das Keyword "
+                 "'SCHWARZWALD' gehört nicht dazu."},
+        BadInput{"german_phrase_in_1953", historicalWith("decode", {"--phrase", "Die Sonne steht heute am Himmel"}),
+                 kCipherText, "Der Kennsatz ergibt nur 0 Buchstaben - gebraucht werden mindestens 20."},
+        BadInput{"latin_text_in_1953", historicalWith("encode", {}), "Hello",
+                 "Der Text enthält kein Zeichen des russischen Checkerboards (russische Buchstaben, Ziffern, \". , "
+                 "№\")."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VicCli1953, DecodesTheHollowNickelMessageIntoOneLineOfRussian)
+{
+    const QString message = cipher::hollowNickelMessage();
+    const CliRun run = vicCli(historicalWith("decode", {}), message.toUtf8() + '\n');
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("1.ПОЗДРАВЛЯЕМСБЛАГОПОЛУЧНЫМПРИБЫТИЕМ."))) << run.out.toStdString();
+    EXPECT_EQ(run.out, cipher::decodeHayhanen(cipher::hollowNickelKeyMaterial(), message).readableText + u'\n');
+    EXPECT_EQ(run.out.count(u'\n'), 1);
+    // The keyword may be given, in either case.
+    EXPECT_EQ(vicCli(historicalWith("decode", {"--keyword", "снегопад"}), message.toUtf8()).out, run.out);
+}
+
+// Seeded random Russian texts, key material and starting points: encode prints the core's
+// finished message, decode gives the text back as the reader reads it, split where the
+// sender began, the fill's symbols between the two parts.
+TEST(VicCli1953, RoundTripsRandomRussianTexts)
+{
+    Dice dice(1953);
+    const QString letters = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    const QString others = QStringLiteral("0123456789 .,№\n!-?Zä");
+    int roundTrips = 0;
+    int withNumbers = 0;
+    for (int round = 0; round < 30; ++round) {
+        QString phrase;
+        while (cipher::cleanRussianPhrase(phrase).size() < 20 || dice.below(5) == 0)
+            phrase += dice.below(5) == 0 ? QChar(u' ') : dice.pick(letters);
+        const QString random = dice.digits(5);
+        const QString agent = QString::number(10 + dice.below(16));
+        const int day = 1 + dice.below(31);
+        const int month = 1 + dice.below(12);
+        const QString year = QString::number(1000 + dice.below(9000));
+        const QStringList keyOptions = {"--variant", "1953", "--date",
+                                        QStringLiteral("%1.%2.%3").arg(day).arg(month).arg(year), "--phrase", phrase,
+                                        "--agent", agent};
+        cipher::KeyMaterial material = cipher::hollowNickelKeyMaterial();
+        material.date = QString::number(day % 10) + QString::number(month % 10) + year;
+        material.randomNumber = random;
+        material.phrase = phrase;
+        material.agentNumber = agent;
+
+        QString message;
+        for (int length = 1 + dice.below(dice.below(4) == 0 ? 1500 : 150); length > 0; --length)
+            message += dice.below(4) == 0 ? dice.pick(others) : dice.pick(letters);
+        message += dice.pick(letters);
+        const QStringList symbols = cipher::russianSymbols(message);
+        int start = dice.below(int(symbols.size()));
+        while (!cipher::canBeginAt(symbols, start))
+            --start;
+        const bool randomFill = dice.below(2) == 0;
+        SCOPED_TRACE(testing::Message() << "round " << round << " start " << start);
+
+        QStringList encodeArguments = QStringList{"encode", "--random", random, "--start", QString::number(start)} +
+                                      keyOptions;
+        if (randomFill)
+            encodeArguments << "--fill" << "random";
+        const CliRun encoded = vicCli(encodeArguments, message.toUtf8());
+        QString expected;
+        try {
+            expected = cipher::encodeHayhanen(material, message, start).finishedMessage;
+        } catch (const cipher::CipherError& e) {
+            // Only a block of one repeated digit is refused.
+            EXPECT_EQ(encoded.exitCode, 2);
+            EXPECT_EQ(encoded.err, e.message() + u'\n');
+            continue;
+        }
+        ASSERT_EQ(encoded.exitCode, 0) << encoded.err.toStdString();
+        if (!randomFill) {
+            EXPECT_EQ(encoded.out, expected + u'\n');
+        }
+        EXPECT_EQ(encoded.out.size(), expected.size() + 1);
+
+        const CliRun decoded = vicCli(QStringList{"decode"} + keyOptions, encoded.out.toUtf8());
+        ASSERT_EQ(decoded.exitCode, 0) << decoded.err.toStdString();
+        const QString before = cipher::shownText(symbols.mid(0, start));
+        const QString fromStart = cipher::shownText(symbols.mid(start));
+        const QString read = decoded.out.chopped(1);
+        EXPECT_TRUE(read.startsWith(start == 0 ? fromStart : before)) << read.toStdString();
+        if (start > 0) {
+            EXPECT_TRUE(read.endsWith(fromStart)) << read.toStdString();
+        }
+        // One to five fill digits make at most five symbols of up to three characters.
+        EXPECT_LE(read.size(), before.size() + fromStart.size() + 15);
+        withNumbers += symbols.contains(cipher::kNumberSign) ? 1 : 0;
+        ++roundTrips;
+    }
+    EXPECT_GT(roundTrips, 25);
+    EXPECT_GT(withNumbers, 10);
+}
 
 // Random characters of every kind, lengths 0 to 5000: decode answers with a text or a
 // message, and never crashes.

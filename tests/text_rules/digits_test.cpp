@@ -52,6 +52,13 @@ TEST(Ranking, LettersAlphabeticallyEqualOnesLeftToRight)
     EXPECT_EQ(shownRanks(rankLetters({"D", "A", "D", "", "B", "A", "Z", "C", "D", "E"})), QStringLiteral("516-329478"));
 }
 
+TEST(Ranking, LettersInTheOrderOfAGivenAlphabet)
+{
+    // Cyrillic: Ё stands between Е and Ж, not where its code point would put it.
+    const QString russian = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    EXPECT_EQ(shownRanks(rankLetters({"Ж", "Ё", "Е", "Я", "А", "Z"}, russian)), QStringLiteral("43251-"));
+}
+
 TEST(Ranking, TenEqualLettersAreNumberedOneToZero)
 {
     EXPECT_EQ(shownRanks(rankLetters(QStringList(10, QStringLiteral("Q")))), QStringLiteral("1234567890"));
