@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Regenerates every picture of the German guide (docs/anleitung.md) into docs/images/:
+# one short message carried through all five windows with a fixed seed, so the pictures
+# are the same on every run and match the guide's text.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+scripts/build.sh --target vic-snapshot vic-probe
+
+seed=1953
+message="Treffen morgen um acht am Bahnhof."
+images=docs/images
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$images"
+rm -f "$images"/*.png
+
+actions=()   # the actions so far; every picture shows the state after all of them
+
+# shot NAME FORM: runs every action so far and keeps FORM's window as NAME.png.
+shot() {
+  printf '%s\n' "${actions[@]}" > "$work/script"
+  local out="$work/$1"
+  build/vic-snapshot --seed "$seed" --out "$out" --script "$work/script" >/dev/null 2>"$work/errors"
+  if grep 'refused' "$work/errors" >&2; then
+    exit 1
+  fi
+  cp "$out/$2.png" "$images/$1.png"
+  echo "$images/$1.png"
+}
+
+shot 01-hauptfenster-start Form1
+
+actions+=("click Form1.BitBtn5" "type Form1.Memo1 $message" "click Form1.BitBtn2")
+shot 02-hauptfenster-bereinigt Form1
+
+actions+=("click Form1.BitBtn6")
+shot 03-hauptfenster-schluessel Form1
+
+actions+=("click Form1.CheckBox1")
+shot 04-fehlstellen Form4
+
+actions+=("click Form1.Button1" "click Form1.Button2")
+shot 05-hauptfenster-encoding Form1
+
+actions+=("click Form1.BitBtn7" "click Form2.BitBtn2" "click Form2.BitBtn7" "click Form2.BitBtn3"
+          "click Form2.BitBtn4")
+shot 06-erste-transposition Form2
+
+actions+=("click Form2.BitBtn5" "click Form3.BitBtn2" "click Form3.BitBtn3")
+shot 07-dreiecke-markiert Form3
+
+actions+=("click Form3.BitBtn4" "click Form3.BitBtn5")
+shot 08-fertige-nachricht Form3
+
+# The finished message of exactly this run, read back through the probe.
+printf '%s\n' "${actions[@]}" > "$work/script"
+finished=$(build/vic-probe --seed "$seed" < "$work/script" 2>"$work/errors" |
+           grep -o '"FinalCipherText": *"[0-9 ]*"' | sed 's/.*: *"\(.*\)"/\1/')
+if [ -z "$finished" ]; then
+  echo "no finished message in Form3" >&2
+  exit 1
+fi
+echo "fertige Nachricht: $finished"
+
+actions+=("click Form1.BitBtn9" "set Form5.Memo1 $finished" "click Form5.BitBtn2" "click Form5.BitBtn3")
+shot 09-entschluesseln-schluessel Form5
+
+actions+=("click Form5.BitBtn4" "click Form5.BitBtn5" "click Form5.BitBtn6")
+shot 10-entschluesseln-klartext Form5
