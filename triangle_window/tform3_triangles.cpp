@@ -91,6 +91,10 @@ QString TForm3::unwritableReason(const QString& key, int digitCount) const
                               "markiert wurden - bitte den Schlüssel %1 wieder eintragen.")
             .arg(markedKey_);
     }
+    if (!cipher::isDigitKey(key))
+        return QStringLiteral("Der Schlüssel %1 enthält Zeichen, die keine Ziffern sind - so kann nichts "
+                              "eingeschrieben werden.")
+            .arg(key);
     const int rows = cipher::tableRows(digitCount, int(key.size()));
     if (rows > kRows) {
         return QStringLiteral("Der Codesatz hat %1 Ziffern und bräuchte bei diesem Schlüssel %2 Zeilen - die "
@@ -151,7 +155,8 @@ void TForm3::BitBtn5Click()
         digits += TriCells.text(cellIndex(index / keyLength + 1, index % keyLength + 1));
     markReadOrder(cipher::keyOrderColumns(writtenKey_));
 
-    FinalCipherText = cipher::insertIndicator(cipher::fiveDigitGroups(digits), indicator, sixthDateDigit.toInt()).join(u' ');
+    const QStringList groups = cipher::fiveDigitGroups(digits);
+    FinalCipherText = cipher::insertIndicator(groups, indicator, sixthDateDigit.toInt()).join(u' ');
     Memo2->setText(FinalCipherText);
 }
 

@@ -151,6 +151,19 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("Die erste Transposition hat noch keinen Codesatz ausgelesen")}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
+// A key with a letter, marked as the user left it after the hand-over, cannot head columns.
+TEST_F(WriteIn, KeyWithALetterIsRefused)
+{
+    handOverAndMark(QStringLiteral("40718x2639027"), QString(60, u'5'));
+    writeIn();
+
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("Der Schlüssel 40718x2639027 enthält Zeichen, die keine Ziffern sind - "
+                                                 "so kann nichts eingeschrieben werden."));
+    EXPECT_EQ(texts(form3().TriCells), QStringList(2500, QStringLiteral("?")));
+    EXPECT_FALSE(form3().BitBtn5->isEnabled());
+}
+
 TEST_F(WriteIn, ReadOutInFiveGroupsIsWrittenWithoutItsBlanks)
 {
     handOverAndMark(QStringLiteral("213"), QStringLiteral("123456789012345"));
