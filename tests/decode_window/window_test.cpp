@@ -198,7 +198,7 @@ TEST_F(DecodeWindow, TheCellsShowWhatEachStepWroteAndRead)
         EXPECT_EQ(form5().BoardTopRow.text(column), encoding.board.board.topRow[std::size_t(column)]) << column;
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(form5().BoardLowerRows.text(i), encoding.board.board.lowerRows[std::size_t(i)]) << i;
-    EXPECT_EQ(texts(form5().BoardRowLabels), (QStringList{QStringLiteral("8"), QStringLiteral("9")}));
+    EXPECT_EQ(visibleTexts(form5().BoardRowLabels, [](const cells::Cell&) { return true; }), (QStringList{QStringLiteral("8"), QStringLiteral("9")}));
     EXPECT_EQ(texts(form5().TextCells).join(QString()), form5().DecodedText);
     EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("TREFFEN/UM/ZWOELF/UHR/AM/ALTEN/HAFEN.")));
 
@@ -269,7 +269,7 @@ TEST_F(DecodeWindow, TheProbeReportsItsControlsGridsAndTexts)
     EXPECT_TRUE(texts.value(QStringLiteral("DecodedText")).toString().startsWith(QStringLiteral("ANKUNFT/FREITAG")));
 
     const QJsonObject grids = state.value(QStringLiteral("grids")).toObject();
-    EXPECT_EQ(grids.value(QStringLiteral("MatrixCells")).toArray().size(), 50 * 34);
+    EXPECT_EQ(grids.value(QStringLiteral("MatrixCells")).toArray().size(), decode_window::DecodeTable::kRows * 34);
     EXPECT_EQ(grids.value(QStringLiteral("TextCells")).toArray().size(), 26 * 25);
     const QJsonObject controls = state.value(QStringLiteral("controls")).toObject();
     EXPECT_EQ(controls.value(QStringLiteral("BitBtn3")).toObject().value(QStringLiteral("text")).toString(),
