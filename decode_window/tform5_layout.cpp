@@ -37,6 +37,7 @@ QScrollArea* makeRowsArea(QGroupBox* box, const char* name)
     using decode_window::DecodeTable;
     auto* scroller = new QScrollArea(box);
     scroller->setObjectName(QString::fromLatin1(name));
+    setKind(scroller, "scrollbox");
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

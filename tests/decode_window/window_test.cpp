@@ -66,30 +66,6 @@ TEST_F(DecodeWindowAtStart, OpeningTakesTheMainWindowsKeyMaterialOver)
 
 class DecodeWindow : public DecodeFixture {
 protected:
-    // A message encoded under the start key material of the main window.
-    cipher::Encoding encodeAtStart(const QString& message, const QString& agent = QStringLiteral("13"))
-    {
-        namespace sv = main_window::start_values;
-        cipher::KeyMaterial m;
-        m.keyword = sv::keyword;
-        m.date = sixDigitDate(sv::day, sv::month, QString::number(sv::year));
-        m.randomNumber = QStringLiteral("40917");
-        m.phrase = sv::keyPhrase;
-        m.agentNumber = agent;
-        m.blanks = cipher::Blanks{8, 9};
-        return cipher::encode(m, message);
-    }
-
-    QStringList visibleTexts(const cells::CellGrid& grid, const std::function<bool(const cells::Cell&)>& take)
-    {
-        QStringList result;
-        for (int i = 0; i < grid.size(); ++i) {
-            if (grid.at(i).visible && take(grid.at(i)))
-                result << grid.text(i);
-        }
-        return result;
-    }
-
     std::vector<bool> enabledSteps()
     {
         std::vector<bool> enabled;
