@@ -112,6 +112,8 @@ void TForm5::createKeyArea()
     StaticText17 = makeStaticText(GroupBox3, "StaticText17", {172, 116}, QStringLiteral("Fehlstellen:"), font);
     Label7 = makeLabel(GroupBox3, "Label7", {296, 112}, QStringLiteral("??"), length, clNavy);
     Label8 = makeLabel(GroupBox3, "Label8", {8, 80}, QString(), key, clMaroon);
+    // Two lines under the block: the phrase letters and their ranks.
+    Label8->setGeometry(8, 80, 160, 30);
 
     GroupBox4 = makeGroupBox(Panel1, "GroupBox4", {468, 690, 452, 138}, QStringLiteral("Checkerboard"));
     StaticText6 = makeStaticText(GroupBox4, "StaticText6", {296, 18}, QStringLiteral("Keyword-Buchstaben:"), font);
