@@ -24,7 +24,8 @@ struct DecodeTable {
     static constexpr int kRowsLeft = 4;
     static constexpr int kRowsTop = 44;
     static constexpr int kRowHeight = 11;
-    // The scrolled area's width and its visible height: 50 rows.
+    // The scrolled area's width and its visible height: 50 rows, as many as a cleared table shows.
+    static constexpr int kVisibleRows = 50;
     static constexpr int kRowsWidth = 444;
     static constexpr int kRowsVisibleHeight = 554;
     // The height of the rows area when `rows` rows are in use.

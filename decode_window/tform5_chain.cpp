@@ -46,11 +46,13 @@ void TForm5::clearResultsFrom(int step)
     if (step <= 4) {
         FirstTranspositionText.clear();
         matrix().clear();
+        fitRows(ScrollBox1, matrixSurface_, decode_window::DecodeTable::kVisibleRows);
         Memo2->clear();
     }
     if (step <= 5) {
         CodeDigits.clear();
         table().clear();
+        fitRows(ScrollBox2, tableSurface_, decode_window::DecodeTable::kVisibleRows);
         Memo3->clear();
     }
     if (step <= 6) {

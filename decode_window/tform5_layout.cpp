@@ -40,11 +40,12 @@ QScrollArea* makeRowsArea(QGroupBox* box, const char* name)
     setKind(scroller, "scrollbox");
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Always there, so that the rows never shift sideways when a table grows.
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroller->setGeometry(DecodeTable::kRowsLeft, DecodeTable::kRowsTop, DecodeTable::kRowsWidth,
                           DecodeTable::kRowsVisibleHeight);
     auto* rows = new QWidget(scroller);
-    rows->resize(DecodeTable::kRowsWidth - 18, DecodeTable::rowsHeight(DecodeTable::kRows));
+    rows->resize(DecodeTable::kRowsWidth - 18, DecodeTable::rowsHeight(DecodeTable::kVisibleRows));
     scroller->setWidget(rows);
     return scroller;
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 
 using namespace test_support;
 
@@ -87,7 +88,7 @@ TEST_F(DecodeHollowNickel, EveryStepShowsThePublishedWorking)
                   .size(),
               100);
     EXPECT_EQ(form5().ScrollBox1->widget()->height(), decode_window::DecodeTable::rowsHeight(74));
-    EXPECT_GT(form5().ScrollBox1->widget()->height(), form5().ScrollBox1->viewport()->height());
+    EXPECT_GT(form5().ScrollBox1->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(visibleTexts(form5().TableCells, [](const cells::Cell&) { return true; }).join(QString()),
               form5().CodeDigits);
     EXPECT_EQ(form5().Memo3->text(), form5().CodeDigits);
@@ -163,6 +164,8 @@ TEST_F(DecodeHollowNickel, BackInTheStandardVariantAStandardMessageDecodesAsBefo
     EXPECT_EQ(texts(form5().BoardColumnHeads).join(QString()), QStringLiteral("0123456789"));
     EXPECT_EQ(form5().Label8->text(), QString());
     EXPECT_EQ(form5().StatusBar1->panelTexts()[9], QStringLiteral("8 und 9"));
+    // Its few rows need no scrolling.
+    EXPECT_EQ(form5().ScrollBox1->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(DecodeHollowNickel, TheProbeReportsTheNewControls)

@@ -111,6 +111,7 @@ TEST_F(DecodeWindow, AChangedInputSendsTheChainBackToTheIndicatorStep)
         [this] { click(&form5(), QStringLiteral("CheckBox1")); },
         [this] { QTest::mouseClick(form5().RadioGroup1->item(0), Qt::LeftButton, {}, QPoint(6, 8)); },
         [this] { click(&form5(), QStringLiteral("BitBtn7")); },
+        [this] { select(&form5(), QStringLiteral("ComboBox1"), 1); },
     };
     int index = 0;
     for (const auto& change : changes) {
