@@ -224,6 +224,8 @@ private:
     void showBoard(const cipher::BoardChoice& choice);
     void showDecodedText(const std::vector<cipher::DecodedSymbol>& symbols);
 
+    // "Schlüssel ableiten" under the 1953 variant: the core decodes the whole message.
+    void hayhanenKeysStep();
     // The 1953 variant's working, as the core computed it.
     void showHayhanenKeys(const cipher::HayhanenKeys& keys);
     void showWorkingTable(const decode_window::DecodeTable& view, const cipher::TableWorking& working,

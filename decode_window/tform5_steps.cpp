@@ -66,19 +66,8 @@ bool TForm5::isHayhanen() const
 
 void TForm5::BitBtn3Click()
 {
-    if (isHayhanen()) {
-        cipher::HayhanenDecoding decoding;
-        if (!accepted([&] { decoding = cipher::decodeHayhanen(keyMaterial(), Memo1->toPlainText()); }))
-            return;
-        BitBtn3->setEnabled(false);
-        BitBtn4->setEnabled(true);
-        clearResultsFrom(3);
-        hayhanen_ = decoding;
-        FirstKey = decoding.keys.derivation.key1;
-        SecondKey = decoding.keys.derivation.key2;
-        showHayhanenKeys(decoding.keys);
-        return;
-    }
+    if (isHayhanen())
+        return hayhanenKeysStep();
     const cipher::KeyMaterial material = keyMaterial();
     cipher::KeyDerivation keys;
     cipher::BoardChoice board;
@@ -95,6 +84,20 @@ void TForm5::BitBtn3Click()
     FirstKey = keys.key1;
     SecondKey = keys.key2;
     showKeys(keys, board, material.direction);
+}
+
+void TForm5::hayhanenKeysStep()
+{
+    cipher::HayhanenDecoding decoding;
+    if (!accepted([&] { decoding = cipher::decodeHayhanen(keyMaterial(), Memo1->toPlainText()); }))
+        return;
+    BitBtn3->setEnabled(false);
+    BitBtn4->setEnabled(true);
+    clearResultsFrom(3);
+    hayhanen_ = decoding;
+    FirstKey = decoding.keys.derivation.key1;
+    SecondKey = decoding.keys.derivation.key2;
+    showHayhanenKeys(decoding.keys);
 }
 
 void TForm5::BitBtn4Click()
