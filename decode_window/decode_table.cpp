@@ -7,13 +7,15 @@ namespace {
 
 using namespace cells::colours;
 
-// Cells are 11 x 11; columns step 12 pixels (one pixel apart), rows 11.
+// Cells are 11 x 11; columns step 12 pixels (one pixel apart), rows 11. Cells and row heads
+// are placed in the scrolled rows area, the column heads and key cells in the box.
 constexpr int kCellSize = 11;
-int columnLeft(int column) { return 26 + 12 * (column - 1); }
-int rowTop(int row) { return 46 + 11 * (row - 1); }
+int columnLeft(int column) { return 18 + 12 * (column - 1); }
+int rowTop(int row) { return 2 + DecodeTable::kRowHeight * (row - 1); }
+int headLeft(int column) { return DecodeTable::kRowsLeft + columnLeft(column); }
 constexpr int kColumnHeadTop = 18;
 constexpr int kKeyCellTop = 31;
-constexpr int kRowHeadLeft = 8;
+constexpr int kRowHeadLeft = 0;
 constexpr int kRowHeadWidth = 16;
 
 cells::Cell tableCell(int left, int top, int width, cells::Rgb background, cells::Rgb fontColor, const QString& text)
@@ -31,11 +33,11 @@ void DecodeTable::build(cells::Rgb cellFontColor) const
             cells.add(tableCell(columnLeft(column), rowTop(row), kCellSize, clSkyBlue, cellFontColor, QStringLiteral("?")));
     }
     for (int column = 1; column <= kColumns; ++column)
-        columnHeads.add(tableCell(columnLeft(column), kColumnHeadTop, kCellSize, clNavy, clWhite, QString::number(column)));
+        columnHeads.add(tableCell(headLeft(column), kColumnHeadTop, kCellSize, clNavy, clWhite, QString::number(column)));
     for (int row = 1; row <= kRows; ++row)
         rowHeads.add(tableCell(kRowHeadLeft, rowTop(row), kRowHeadWidth, clNavy, clWhite, QString::number(row)));
     for (int column = 1; column <= kColumns; ++column)
-        keyCells.add(tableCell(columnLeft(column), kKeyCellTop, kCellSize, clYellow, clRed, QString::number(column)));
+        keyCells.add(tableCell(headLeft(column), kKeyCellTop, kCellSize, clYellow, clRed, QString::number(column)));
 }
 
 void DecodeTable::clear() const
@@ -50,12 +52,13 @@ void DecodeTable::clear() const
             heads->setVisible(i, true);
     }
     for (int column = 1; column <= kColumns; ++column) {
+        columnHeads.setText(column - 1, QString::number(column));
         keyCells.setText(column - 1, QString::number(column));
         keyCells.setBackground(column - 1, clYellow);
     }
 }
 
-void DecodeTable::layKey(const QString& key, int digitCount) const
+int DecodeTable::layKey(const QString& key, int digitCount) const
 {
     const int width = std::min(int(key.size()), kColumns);
     for (int column = 1; column <= kColumns; ++column) {
@@ -64,12 +67,16 @@ void DecodeTable::layKey(const QString& key, int digitCount) const
         keyCells.setVisible(column - 1, used);
         columnHeads.setVisible(column - 1, used);
     }
+    int rowsUsed = 0;
     for (int row = 1; row <= kRows; ++row) {
         const int firstIndex = (row - 1) * width;
         rowHeads.setVisible(row - 1, firstIndex < digitCount);
+        if (firstIndex < digitCount)
+            rowsUsed = row;
         for (int column = 1; column <= kColumns; ++column)
             cells.setVisible(cellIndex(row, column), column <= width && firstIndex + column - 1 < digitCount);
     }
+    return rowsUsed;
 }
 
 void DecodeTable::write(const QString& text, const std::vector<int>& cellOrder, int width) const

@@ -8,17 +8,28 @@
 
 namespace decode_window {
 
-// One of the decoding window's two tables: 50 rows under a row of column heads and a row
-// of key digits, each row headed on the left. The cells are smaller than those of the
-// encoding windows so that both tables fit beside each other. Rows and columns count from
-// 1; a cell's index is its place in the table row by row.
+// One of the decoding window's two tables: up to 80 rows under a row of column heads and a
+// row of key digits, each row headed on the left. The heads lie in the table's box; the rows
+// and their heads lie in a scrolled area below them (at kRowsLeft, kRowsTop in the box). The
+// cells are smaller than those of the encoding windows so that both tables fit beside each
+// other. Rows and columns count from 1; a cell's index is its place in the table row by row.
 struct DecodeTable {
     cells::CellGrid& cells;
     cells::CellGrid& columnHeads;
     cells::CellGrid& rowHeads;
     cells::CellGrid& keyCells;
 
-    static constexpr int kRows = 50;
+    // The program's own variant needs 50 rows at most, the 1953 message 74.
+    static constexpr int kRows = 80;
+    static constexpr int kRowsLeft = 4;
+    static constexpr int kRowsTop = 44;
+    static constexpr int kRowHeight = 11;
+    // The scrolled area's width and its visible height: 50 rows, as many as a cleared table shows.
+    static constexpr int kVisibleRows = 50;
+    static constexpr int kRowsWidth = 444;
+    static constexpr int kRowsVisibleHeight = 554;
+    // The height of the rows area when `rows` rows are in use.
+    static int rowsHeight(int rows) { return kRowHeight * rows + 2; }
     // The longest key the derivation gives: agent number 25 plus a digit 9.
     static constexpr int kColumns = 34;
     static int cellIndex(int row, int column) { return (row - 1) * kColumns + (column - 1); }
@@ -32,8 +43,9 @@ struct DecodeTable {
     // Back to the start: every cell "?" on sky blue and hidden, the key cells empty.
     void clear() const;
 
-    // Shows the columns of the key with its digits above them and the rows digits need.
-    void layKey(const QString& key, int rows) const;
+    // Shows the columns of the key with its digits above them and the rows the digits need;
+    // returns the number of rows.
+    int layKey(const QString& key, int digitCount) const;
 
     // Writes text[i] into the cell `cellOrder[i]` (cells counted row by row over a table as
     // wide as the key).

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cells/cell_grid.h"
+#include "cipher/hayhanen.h"
+#include "cipher/variant.h"
 #include "cipher/vic.h"
 #include "controls/form_base.h"
 #include "decode_window/decode_table.h"
@@ -8,10 +10,12 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class TForm1;
 
 namespace cells {
@@ -47,10 +51,13 @@ public:
     QWidget* Panel1;
 
     // The matrix of the second transposition, the table of the first.
+    // Each table's rows scroll under its fixed heads: the 1953 message needs 74 rows.
     QGroupBox* GroupBox1;
+    QScrollArea* ScrollBox1;
     QLabel* StaticText1;
     controls::Memo* Memo2;
     QGroupBox* GroupBox2;
+    QScrollArea* ScrollBox2;
     QLabel* StaticText2;
     controls::Memo* Memo3;
 
@@ -64,6 +71,8 @@ public:
     QLabel* Label3;
     QLabel* StaticText17;
     QLabel* Label7;
+    // The 1953 derivation: the phrase letters with their Russian ranks.
+    QLabel* Label8;
     QGroupBox* GroupBox4;
     QLabel* StaticText6;
     QLabel* Label4;
@@ -72,6 +81,10 @@ public:
     QGroupBox* GroupBox5;
     QLabel* StaticText7;
     controls::Memo* Memo1;
+    // The variant the steps decode with, and the historical message with its key material.
+    QLabel* StaticText18;
+    QComboBox* ComboBox1;
+    QPushButton* BitBtn8;
     QLabel* StaticText8;
     QLineEdit* Edit1;
     QLabel* Label5;
@@ -149,6 +162,8 @@ public:
     void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn7Click();
+    void BitBtn8Click();
+    void ComboBox1Change();
     void UpDown1Click();
     void UpDown2Click();
     void UpDown3Click();
@@ -174,6 +189,10 @@ private:
     void connectKeyMaterialHandlers();
 
     TForm1& mainWindow() const;
+
+    bool isHayhanen() const;
+    // Day, month and year fields from a six-digit date (a digit 0 is the 10th).
+    void setDateFields(const QString& sixDigits);
 
     // The status bar panels the steps write, each beside its fixed caption.
     enum StatusPanel {
@@ -203,7 +222,17 @@ private:
     // The first transposition's read-out written column by column in the sort's order.
     void showTable();
     void showBoard(const cipher::BoardChoice& choice);
-    void showDecodedText(const cipher::Desubstitution& decoded);
+    void showDecodedText(const std::vector<cipher::DecodedSymbol>& symbols);
+
+    // "Schlüssel ableiten" under the 1953 variant: the core decodes the whole message.
+    void hayhanenKeysStep();
+    // The 1953 variant's working, as the core computed it.
+    void showHayhanenKeys(const cipher::HayhanenKeys& keys);
+    void showWorkingTable(const decode_window::DecodeTable& view, const cipher::TableWorking& working,
+                          QScrollArea* scroller, cells::CellSurface* surface);
+    void showRussianBoard(const cipher::RussianCheckerboard& board);
+    // Makes a table's scrolled rows as tall as the rows in use.
+    void fitRows(QScrollArea* scroller, cells::CellSurface* surface, int rows);
 
     // A changed input makes the results of the steps after the indicator stale: the chain
     // goes back to its first step.
@@ -216,9 +245,14 @@ private:
 
     // The derivation of the last "Schlüssel ableiten", for the board of "Klartext".
     cipher::KeyDerivation keys_;
+    // Under the 1953 variant "Schlüssel ableiten" decodes the whole message; the later steps
+    // show its working.
+    cipher::HayhanenDecoding hayhanen_;
 
     cells::CellSurface* matrixSurface_ = nullptr;
     cells::CellSurface* tableSurface_ = nullptr;
+    cells::CellSurface* matrixHeadSurface_ = nullptr;
+    cells::CellSurface* tableHeadSurface_ = nullptr;
     cells::CellSurface* blockSurface_ = nullptr;
     cells::CellSurface* boardSurface_ = nullptr;
     cells::CellSurface* textSurface_ = nullptr;

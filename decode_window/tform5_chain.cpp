@@ -35,6 +35,7 @@ void TForm5::clearResultsFrom(int step)
         Label2->setText(QStringLiteral("???"));
         Label3->setText(QStringLiteral("??"));
         Label7->setText(QStringLiteral("??"));
+        Label8->clear();
         for (int i = 0; i < BlockCells.size(); ++i) {
             BlockCells.setText(i, QStringLiteral("?"));
             BlockCells.setVisible(i, i < BlockCells.size() / 2);
@@ -45,11 +46,13 @@ void TForm5::clearResultsFrom(int step)
     if (step <= 4) {
         FirstTranspositionText.clear();
         matrix().clear();
+        fitRows(ScrollBox1, matrixSurface_, decode_window::DecodeTable::kVisibleRows);
         Memo2->clear();
     }
     if (step <= 5) {
         CodeDigits.clear();
         table().clear();
+        fitRows(ScrollBox2, tableSurface_, decode_window::DecodeTable::kVisibleRows);
         Memo3->clear();
     }
     if (step <= 6) {
@@ -59,6 +62,8 @@ void TForm5::clearResultsFrom(int step)
             for (int i = 0; i < row->size(); ++i)
                 row->setText(i, QStringLiteral("?"));
         }
+        for (int i = 0; i < BoardColumnHeads.size(); ++i)
+            BoardColumnHeads.setText(i, QString::number(i));
         Label4->clear();
         for (int i = 0; i < TextCells.size(); ++i) {
             TextCells.setText(i, QString());

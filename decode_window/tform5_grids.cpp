@@ -3,6 +3,7 @@
 #include "cells/cell_surface.h"
 
 #include <QGroupBox>
+#include <QScrollArea>
 
 using namespace cells;
 using namespace cells::colours;
@@ -20,12 +21,18 @@ Cell panelCell(int left, int top, int width, int height, Rgb background, Rgb fon
 void TForm5::FormCreate()
 {
     matrix().build(clMaroon);
-    matrixSurface_ = new CellSurface(GroupBox1);
+    matrixHeadSurface_ = new CellSurface(GroupBox1);
+    matrixSurface_ = new CellSurface(ScrollBox1->widget());
     table().build(clBlack);
-    tableSurface_ = new CellSurface(GroupBox2);
-    for (CellGrid* grid : {&MatrixCells, &MatrixColumnHeads, &MatrixRowHeads, &MatrixKeyCells})
+    tableHeadSurface_ = new CellSurface(GroupBox2);
+    tableSurface_ = new CellSurface(ScrollBox2->widget());
+    for (CellGrid* grid : {&MatrixColumnHeads, &MatrixKeyCells})
+        matrixHeadSurface_->attach(*grid);
+    for (CellGrid* grid : {&MatrixCells, &MatrixRowHeads})
         matrixSurface_->attach(*grid);
-    for (CellGrid* grid : {&TableCells, &TableColumnHeads, &TableRowHeads, &TableKeyCells})
+    for (CellGrid* grid : {&TableColumnHeads, &TableKeyCells})
+        tableHeadSurface_->attach(*grid);
+    for (CellGrid* grid : {&TableCells, &TableRowHeads})
         tableSurface_->attach(*grid);
 
     // The fifty-digit block fills five rows; the hundred-digit block all ten.
@@ -39,15 +46,18 @@ void TForm5::FormCreate()
     blockSurface_->attach(BlockCells);
 
     boardSurface_ = new CellSurface(GroupBox4);
+    // Two lower rows for the program's own board, a third for the 1953 board; its symbols
+    // are up to three letters wide.
     for (int i = 0; i < 10; ++i)
-        BoardColumnHeads.add(panelCell(40 + 24 * i, 18, 22, 22, clYellow, clRed, QString::number(i)));
+        BoardColumnHeads.add(panelCell(40 + 25 * i, 18, 24, 22, clYellow, clRed, QString::number(i)));
     for (int i = 0; i < 10; ++i)
-        BoardTopRow.add(panelCell(40 + 24 * i, 42, 22, 22, clNavy, clWhite, QStringLiteral("?")));
-    for (int i = 0; i < 2; ++i)
-        BoardRowLabels.add(panelCell(12, 66 + 24 * i, 22, 22, clNavy, clWhite, QStringLiteral("?")));
-    for (int row = 0; row < 2; ++row) {
+        BoardTopRow.add(panelCell(40 + 25 * i, 42, 24, 22, clNavy, clWhite, QStringLiteral("?")));
+    for (int i = 0; i < 3; ++i)
+        BoardRowLabels.add(panelCell(12, 66 + 24 * i, 24, 22, clNavy, clWhite, QStringLiteral("?"), i < 2));
+    for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 10; ++column)
-            BoardLowerRows.add(panelCell(40 + 24 * column, 66 + 24 * row, 22, 22, clSkyBlue, clBlack, QStringLiteral("?")));
+            BoardLowerRows.add(panelCell(40 + 25 * column, 66 + 24 * row, 24, 22, clSkyBlue, clBlack,
+                                         QStringLiteral("?"), row < 2));
     }
     for (CellGrid* grid : {&BoardColumnHeads, &BoardTopRow, &BoardRowLabels, &BoardLowerRows})
         boardSurface_->attach(*grid);

@@ -30,6 +30,8 @@ void TForm5::connectKeyMaterialHandlers()
     connect(Edit5, &QLineEdit::textChanged, this, guardedSlot(&TForm5::Edit5Change));
     connect(Edit7, &QLineEdit::textChanged, this, guardedSlot(&TForm5::Edit7Change));
     connect(CheckBox1, &QCheckBox::clicked, this, guardedSlot(&TForm5::CheckBox1Click));
+    connect(BitBtn8, &QPushButton::clicked, this, guardedSlot(&TForm5::BitBtn8Click));
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, guardedSlot(&TForm5::ComboBox1Change));
 
     // Whatever the steps after the indicator used may have changed.
     for (QLineEdit* input : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
@@ -91,8 +93,46 @@ void TForm5::UpDown6Click()
 
 void TForm5::CheckBox1Click()
 {
-    UpDown5->setEnabled(!CheckBox1->isChecked());
-    UpDown6->setEnabled(!CheckBox1->isChecked());
+    const bool setByHand = !isHayhanen() && !CheckBox1->isChecked();
+    UpDown5->setEnabled(setByHand);
+    UpDown6->setEnabled(setByHand);
+}
+
+void TForm5::ComboBox1Change()
+{
+    // The 1953 board has no blank positions and no rest alphabet, but a third lower row.
+    const bool hayhanen = isHayhanen();
+    CheckBox1->setEnabled(!hayhanen);
+    RadioGroup1->setEnabled(!hayhanen);
+    CheckBox1Click();
+    BoardRowLabels.setVisible(2, hayhanen);
+    for (int i = 2 * cipher::kBoardColumns; i < BoardLowerRows.size(); ++i)
+        BoardLowerRows.setVisible(i, hayhanen);
+    StaticText17->setText(hayhanen ? QStringLiteral("Breitenziffern:") : QStringLiteral("Fehlstellen:"));
+    restartChain();
+    clearResultsFrom(3);
+}
+
+void TForm5::BitBtn8Click()
+{
+    ComboBox1->setCurrentIndex(ComboBox1->findData(cipher::variantName(cipher::Variant::Hayhanen1953)));
+    const cipher::KeyMaterial material = cipher::hollowNickelKeyMaterial();
+    Edit2->setText(material.keyword);
+    setDateFields(material.date);
+    Edit6->setText(material.phrase);
+    Edit7->setText(material.agentNumber);
+    Memo1->setPlainText(cipher::hollowNickelMessage());
+}
+
+void TForm5::setDateFields(const QString& sixDigits)
+{
+    const auto dayOrMonth = [](QChar digit) { return digit == u'0' ? 10 : digit.digitValue(); };
+    UpDown1->setPosition(dayOrMonth(sixDigits[0]));
+    Edit3->setText(twoDigits(UpDown1->position()));
+    UpDown2->setPosition(dayOrMonth(sixDigits[1]));
+    Edit4->setText(twoDigits(UpDown2->position()));
+    Edit5->setText(sixDigits.mid(2));
+    showSixDigitDate();
 }
 
 void TForm5::BitBtn7Click()

@@ -8,11 +8,13 @@
 #include "controls/up_down.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 
 using namespace controls;
 using namespace cells::colours;
@@ -27,6 +29,25 @@ Memo* makeResultMemo(QWidget* parent, const char* name, QRect place, const QFont
     Memo* memo = makeMemo(parent, name, place, font);
     memo->setReadOnly(true);
     return memo;
+}
+
+// The scrolled rows of a table below its heads; the area's widget carries the cells.
+QScrollArea* makeRowsArea(QGroupBox* box, const char* name)
+{
+    using decode_window::DecodeTable;
+    auto* scroller = new QScrollArea(box);
+    scroller->setObjectName(QString::fromLatin1(name));
+    setKind(scroller, "scrollbox");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Always there, so that the rows never shift sideways when a table grows.
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroller->setGeometry(DecodeTable::kRowsLeft, DecodeTable::kRowsTop, DecodeTable::kRowsWidth,
+                          DecodeTable::kRowsVisibleHeight);
+    auto* rows = new QWidget(scroller);
+    rows->resize(DecodeTable::kRowsWidth - 18, DecodeTable::rowsHeight(DecodeTable::kVisibleRows));
+    scroller->setWidget(rows);
+    return scroller;
 }
 
 } // namespace
@@ -59,6 +80,7 @@ void TForm5::createTables()
     const QFont digitFont = pixelFont(kCourier, 11, Bold);
     GroupBox1 = makeGroupBox(Panel1, "GroupBox1", {8, 4, 452, 680},
                              QStringLiteral("Dreiecksmatrix - zweite Transposition rückgängig"));
+    ScrollBox1 = makeRowsArea(GroupBox1, "ScrollBox1");
     StaticText1 = makeStaticText(GroupBox1, "StaticText1", {8, 602},
                                  QStringLiteral("... spaltenweise eingeschrieben, in Einschreib-Reihenfolge ausgelesen:"),
                                  font);
@@ -66,6 +88,7 @@ void TForm5::createTables()
 
     GroupBox2 = makeGroupBox(Panel1, "GroupBox2", {468, 4, 452, 680},
                              QStringLiteral("Spaltentabelle - erste Transposition rückgängig"));
+    ScrollBox2 = makeRowsArea(GroupBox2, "ScrollBox2");
     StaticText2 = makeStaticText(GroupBox2, "StaticText2", {8, 602},
                                  QStringLiteral("... spaltenweise in Sortier-Reihenfolge eingeschrieben, zeilenweise "
                                                 "ausgelesen:"),
@@ -89,6 +112,9 @@ void TForm5::createKeyArea()
     Label3 = makeLabel(GroupBox3, "Label3", {296, 92}, QStringLiteral("??"), length, clMaroon);
     StaticText17 = makeStaticText(GroupBox3, "StaticText17", {172, 116}, QStringLiteral("Fehlstellen:"), font);
     Label7 = makeLabel(GroupBox3, "Label7", {296, 112}, QStringLiteral("??"), length, clNavy);
+    Label8 = makeLabel(GroupBox3, "Label8", {8, 80}, QString(), key, clMaroon);
+    // Two lines under the block: the phrase letters and their ranks.
+    Label8->setGeometry(8, 80, 160, 30);
 
     GroupBox4 = makeGroupBox(Panel1, "GroupBox4", {468, 690, 452, 138}, QStringLiteral("Checkerboard"));
     StaticText6 = makeStaticText(GroupBox4, "StaticText6", {296, 18}, QStringLiteral("Keyword-Buchstaben:"), font);
@@ -103,7 +129,15 @@ void TForm5::createControlColumn()
     StaticText7 = makeStaticText(
         GroupBox5, "StaticText7", {8, 16},
         QStringLiteral("Geheimtext in Fünfergruppen (Blanks, Tabs und Zeilenwechsel zählen nicht):"), font);
-    Memo1 = makeMemo(GroupBox5, "Memo1", {8, 32, 456, 64}, codeFont);
+    Memo1 = makeMemo(GroupBox5, "Memo1", {8, 32, 456, 38}, codeFont);
+    StaticText18 = makeStaticText(GroupBox5, "StaticText18", {8, 80}, QStringLiteral("Variante:"), font);
+    ComboBox1 = makeComboBox(GroupBox5, "ComboBox1", {60, 74, 150, 24}, {}, QString(), font);
+    ComboBox1->setEditable(false);
+    for (const QString& name : cipher::variantNames())
+        ComboBox1->addItem(cipher::variantTitle(*cipher::variantNamed(name)), name);
+    ComboBox1->setCurrentIndex(0);
+    BitBtn8 = makeButton(GroupBox5, "BitBtn8", {216, 74, 248, 25},
+                         QStringLiteral("Hollow-Nickel-Nachricht (1953) laden"), Glyph::All);
     StaticText8 = makeStaticText(GroupBox5, "StaticText8", {8, 106}, QStringLiteral("Kenngruppe:"), font);
     Edit1 = makeEdit(GroupBox5, "Edit1", {76, 102, 60, 24}, QString(), codeFont);
     Edit1->setReadOnly(true);

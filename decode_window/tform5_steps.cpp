@@ -8,6 +8,7 @@
 #include "controls/up_down.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,8 +59,15 @@ void TForm5::BitBtn2Click()
     BitBtn3->setEnabled(true);
 }
 
+bool TForm5::isHayhanen() const
+{
+    return cipher::variantNamed(ComboBox1->currentData().toString()) == cipher::Variant::Hayhanen1953;
+}
+
 void TForm5::BitBtn3Click()
 {
+    if (isHayhanen())
+        return hayhanenKeysStep();
     const cipher::KeyMaterial material = keyMaterial();
     cipher::KeyDerivation keys;
     cipher::BoardChoice board;
@@ -78,16 +86,36 @@ void TForm5::BitBtn3Click()
     showKeys(keys, board, material.direction);
 }
 
+void TForm5::hayhanenKeysStep()
+{
+    cipher::HayhanenDecoding decoding;
+    if (!accepted([&] { decoding = cipher::decodeHayhanen(keyMaterial(), Memo1->toPlainText()); }))
+        return;
+    BitBtn3->setEnabled(false);
+    BitBtn4->setEnabled(true);
+    clearResultsFrom(3);
+    hayhanen_ = decoding;
+    FirstKey = decoding.keys.derivation.key1;
+    SecondKey = decoding.keys.derivation.key2;
+    showHayhanenKeys(decoding.keys);
+}
+
 void TForm5::BitBtn4Click()
 {
     QString readOut;
-    if (!accepted([&] { readOut = cipher::undoSecondTransposition(MessageDigits, SecondKey); }))
+    if (!accepted([&] {
+            readOut = isHayhanen() ? hayhanen_.firstTransposition
+                                   : cipher::undoSecondTransposition(MessageDigits, SecondKey);
+        }))
         return;
 
     BitBtn4->setEnabled(false);
     BitBtn5->setEnabled(true);
     clearResultsFrom(4);
-    showMatrix();
+    if (isHayhanen())
+        showWorkingTable(matrix(), hayhanen_.secondTable, ScrollBox1, matrixSurface_);
+    else
+        showMatrix();
     FirstTranspositionText = readOut;
     Memo2->setText(FirstTranspositionText);
 }
@@ -95,19 +123,34 @@ void TForm5::BitBtn4Click()
 void TForm5::BitBtn5Click()
 {
     QString readOut;
-    if (!accepted([&] { readOut = cipher::undoFirstTransposition(FirstTranspositionText, FirstKey); }))
+    if (!accepted([&] {
+            readOut = isHayhanen() ? hayhanen_.filledDigits
+                                   : cipher::undoFirstTransposition(FirstTranspositionText, FirstKey);
+        }))
         return;
 
     BitBtn5->setEnabled(false);
     BitBtn6->setEnabled(true);
     clearResultsFrom(5);
-    showTable();
+    if (isHayhanen())
+        showWorkingTable(table(), hayhanen_.firstTable, ScrollBox2, tableSurface_);
+    else
+        showTable();
     CodeDigits = readOut;
     Memo3->setText(CodeDigits);
 }
 
 void TForm5::BitBtn6Click()
 {
+    if (isHayhanen()) {
+        BitBtn6->setEnabled(false);
+        clearResultsFrom(6);
+        showRussianBoard(hayhanen_.board);
+        DecodedText = hayhanen_.readableText;
+        Memo4->setText(DecodedText);
+        showDecodedText(hayhanen_.symbols);
+        return;
+    }
     cipher::BoardChoice board;
     cipher::Desubstitution decoded;
     if (!accepted([&] {
@@ -122,6 +165,6 @@ void TForm5::BitBtn6Click()
 
     DecodedText = decoded.text;
     Memo4->setText(DecodedText);
-    showDecodedText(decoded);
+    showDecodedText(decoded.symbols);
 }
 

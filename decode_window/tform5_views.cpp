@@ -1,11 +1,13 @@
 #include "decode_window/tform5.h"
 
+#include "cells/cell_surface.h"
 #include "cipher/triangle_transposition.h"
 #include "controls/memo.h"
 #include "controls/status_bar.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -92,7 +94,7 @@ void TForm5::showMatrix()
     const int width = int(SecondKey.size());
     const int digitCount = int(MessageDigits.size());
     const decode_window::DecodeTable view = matrix();
-    view.layKey(SecondKey, digitCount);
+    fitRows(ScrollBox1, matrixSurface_, view.layKey(SecondKey, digitCount));
     const std::vector<bool> inside = cipher::triangleCells(SecondKey);
     for (std::size_t cell = 0; cell < inside.size(); ++cell) {
         if (inside[cell])
@@ -105,7 +107,7 @@ void TForm5::showTable()
 {
     const int digitCount = int(FirstTranspositionText.size());
     const decode_window::DecodeTable view = table();
-    view.layKey(FirstKey, digitCount);
+    fitRows(ScrollBox2, tableSurface_, view.layKey(FirstKey, digitCount));
     view.write(FirstTranspositionText, cipher::sortedColumnReadOrder(FirstKey, digitCount), int(FirstKey.size()));
 }
 
@@ -115,20 +117,81 @@ void TForm5::showBoard(const cipher::BoardChoice& choice)
         BoardTopRow.setText(column, choice.board.topRow[std::size_t(column)]);
     BoardRowLabels.setText(0, QString::number(choice.blanks.first));
     BoardRowLabels.setText(1, QString::number(choice.blanks.second));
-    for (int i = 0; i < BoardLowerRows.size(); ++i)
-        BoardLowerRows.setText(i, choice.board.lowerRows[std::size_t(i)]);
+    for (std::size_t i = 0; i < choice.board.lowerRows.size(); ++i)
+        BoardLowerRows.setText(int(i), choice.board.lowerRows[i]);
     Label4->setText(choice.board.keywordLetters);
 }
 
-void TForm5::showDecodedText(const cipher::Desubstitution& decoded)
+void TForm5::showDecodedText(const std::vector<cipher::DecodedSymbol>& symbols)
 {
-    // As much as the view holds: the longest message and its fill.
-    const int shown = std::min(int(decoded.symbols.size()), TextCells.size());
+    // As much as the view holds: the longest message of the program's own variant and its fill.
+    const int shown = std::min(int(symbols.size()), TextCells.size());
     for (int i = 0; i < shown; ++i) {
-        const cipher::DecodedSymbol& symbol = decoded.symbols[std::size_t(i)];
+        const cipher::DecodedSymbol& symbol = symbols[std::size_t(i)];
         TextCells.setText(i, symbol.symbol);
         if (symbol.code.size() > 1)
             TextCells.setBackground(i, clMoneyGreen);
     }
     StatusBar1->setPanelText(TextLength, QString::number(DecodedText.size()));
+}
+
+void TForm5::fitRows(QScrollArea* scroller, cells::CellSurface* surface, int rows)
+{
+    QWidget* area = scroller->widget();
+    area->resize(area->width(), decode_window::DecodeTable::rowsHeight(rows));
+    surface->resize(area->size());
+    scroller->ensureVisible(0, 0);
+}
+
+void TForm5::showHayhanenKeys(const cipher::HayhanenKeys& keys)
+{
+    const cipher::KeyDerivation& derivation = keys.derivation;
+    for (int i = 0; i < BlockCells.size(); ++i) {
+        const bool used = i < derivation.chainBlock.size();
+        BlockCells.setText(i, used ? derivation.chainBlock.mid(i, 1) : QStringLiteral("?"));
+        BlockCells.setVisible(i, used);
+    }
+    Label1->setText(derivation.key1);
+    Label2->setText(derivation.key2);
+    const QString lengths = QStringLiteral("%1; %2").arg(derivation.firstKeyLength).arg(derivation.secondKeyLength);
+    Label3->setText(lengths);
+    Label7->setText(QStringLiteral("x = %1, y = %2").arg(keys.widthDigitX, keys.widthDigitY));
+    Label8->setText(QStringLiteral("%1 %2\n%3 %4")
+                        .arg(derivation.leftLetters, derivation.rightLetters, derivation.leftRanks,
+                             derivation.rightRanks));
+
+    StatusBar1->setPanelText(KeyLengths, lengths);
+    StatusBar1->setPanelText(BlankColumns, QStringLiteral("-"));
+    StatusBar1->setPanelText(Direction, QStringLiteral("-"));
+}
+
+void TForm5::showWorkingTable(const decode_window::DecodeTable& view, const cipher::TableWorking& working,
+                              QScrollArea* scroller, cells::CellSurface* surface)
+{
+    const int width = int(working.key.size());
+    fitRows(scroller, surface, view.layKey(working.key, int(working.cells.size())));
+    // The sequenced key above its digits: the order the columns are taken in.
+    for (std::size_t column = 0; column < working.ranks.size() && int(column) < view.columnHeads.size(); ++column)
+        view.columnHeads.setText(int(column), QString::number(working.ranks[column]));
+    for (std::size_t cell = 0; cell < working.inTriangle.size(); ++cell) {
+        if (working.inTriangle[cell] && int(cell) / width < decode_window::DecodeTable::kRows)
+            view.cells.setBackground(view.cellIndexOf(int(cell), width), clMoneyGreen);
+    }
+    std::vector<int> rowByRow(std::size_t(working.cells.size()));
+    for (std::size_t i = 0; i < rowByRow.size(); ++i)
+        rowByRow[i] = int(i);
+    view.write(working.cells, rowByRow, width);
+}
+
+void TForm5::showRussianBoard(const cipher::RussianCheckerboard& board)
+{
+    for (int column = 0; column < BoardColumnHeads.size(); ++column) {
+        BoardColumnHeads.setText(column, board.header.mid(column, 1));
+        BoardTopRow.setText(column, board.topRow[std::size_t(column)]);
+    }
+    for (int row = 0; row < BoardRowLabels.size(); ++row)
+        BoardRowLabels.setText(row, board.rowLabels.mid(row, 1));
+    for (std::size_t i = 0; i < board.lowerRows.size(); ++i)
+        BoardLowerRows.setText(int(i), board.lowerRows[i]);
+    Label4->setText(cipher::kHayhanenKeyword.left(cipher::kRussianTopLetters));
 }

@@ -7,6 +7,7 @@
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
 #include "decode_window/tform5.h"
+#include "main_window/sample_key_material.h"
 #include "tools/state_json.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
 #include <ostream>
 #include <random>
 
@@ -127,6 +129,30 @@ protected:
             if (button->isEnabled())
                 click(&form5(), QString::fromLatin1(step));
         }
+    }
+
+    // A message encoded under the start key material of the main window.
+    cipher::Encoding encodeAtStart(const QString& message, const QString& agent = QStringLiteral("13"))
+    {
+        namespace sv = main_window::start_values;
+        cipher::KeyMaterial m;
+        m.keyword = sv::keyword;
+        m.date = sixDigitDate(sv::day, sv::month, QString::number(sv::year));
+        m.randomNumber = QStringLiteral("40917");
+        m.phrase = sv::keyPhrase;
+        m.agentNumber = agent;
+        m.blanks = cipher::Blanks{8, 9};
+        return cipher::encode(m, message);
+    }
+
+    QStringList visibleTexts(const cells::CellGrid& grid, const std::function<bool(const cells::Cell&)>& take)
+    {
+        QStringList result;
+        for (int i = 0; i < grid.size(); ++i) {
+            if (grid.at(i).visible && take(grid.at(i)))
+                result << grid.text(i);
+        }
+        return result;
     }
 
     // Everything the probe sees of the decoding window.

@@ -66,30 +66,6 @@ TEST_F(DecodeWindowAtStart, OpeningTakesTheMainWindowsKeyMaterialOver)
 
 class DecodeWindow : public DecodeFixture {
 protected:
-    // A message encoded under the start key material of the main window.
-    cipher::Encoding encodeAtStart(const QString& message, const QString& agent = QStringLiteral("13"))
-    {
-        namespace sv = main_window::start_values;
-        cipher::KeyMaterial m;
-        m.keyword = sv::keyword;
-        m.date = sixDigitDate(sv::day, sv::month, QString::number(sv::year));
-        m.randomNumber = QStringLiteral("40917");
-        m.phrase = sv::keyPhrase;
-        m.agentNumber = agent;
-        m.blanks = cipher::Blanks{8, 9};
-        return cipher::encode(m, message);
-    }
-
-    QStringList visibleTexts(const cells::CellGrid& grid, const std::function<bool(const cells::Cell&)>& take)
-    {
-        QStringList result;
-        for (int i = 0; i < grid.size(); ++i) {
-            if (grid.at(i).visible && take(grid.at(i)))
-                result << grid.text(i);
-        }
-        return result;
-    }
-
     std::vector<bool> enabledSteps()
     {
         std::vector<bool> enabled;
@@ -135,6 +111,7 @@ TEST_F(DecodeWindow, AChangedInputSendsTheChainBackToTheIndicatorStep)
         [this] { click(&form5(), QStringLiteral("CheckBox1")); },
         [this] { QTest::mouseClick(form5().RadioGroup1->item(0), Qt::LeftButton, {}, QPoint(6, 8)); },
         [this] { click(&form5(), QStringLiteral("BitBtn7")); },
+        [this] { select(&form5(), QStringLiteral("ComboBox1"), 1); },
     };
     int index = 0;
     for (const auto& change : changes) {
@@ -198,7 +175,7 @@ TEST_F(DecodeWindow, TheCellsShowWhatEachStepWroteAndRead)
         EXPECT_EQ(form5().BoardTopRow.text(column), encoding.board.board.topRow[std::size_t(column)]) << column;
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(form5().BoardLowerRows.text(i), encoding.board.board.lowerRows[std::size_t(i)]) << i;
-    EXPECT_EQ(texts(form5().BoardRowLabels), (QStringList{QStringLiteral("8"), QStringLiteral("9")}));
+    EXPECT_EQ(visibleTexts(form5().BoardRowLabels, [](const cells::Cell&) { return true; }), (QStringList{QStringLiteral("8"), QStringLiteral("9")}));
     EXPECT_EQ(texts(form5().TextCells).join(QString()), form5().DecodedText);
     EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("TREFFEN/UM/ZWOELF/UHR/AM/ALTEN/HAFEN.")));
 
@@ -269,7 +246,7 @@ TEST_F(DecodeWindow, TheProbeReportsItsControlsGridsAndTexts)
     EXPECT_TRUE(texts.value(QStringLiteral("DecodedText")).toString().startsWith(QStringLiteral("ANKUNFT/FREITAG")));
 
     const QJsonObject grids = state.value(QStringLiteral("grids")).toObject();
-    EXPECT_EQ(grids.value(QStringLiteral("MatrixCells")).toArray().size(), 50 * 34);
+    EXPECT_EQ(grids.value(QStringLiteral("MatrixCells")).toArray().size(), decode_window::DecodeTable::kRows * 34);
     EXPECT_EQ(grids.value(QStringLiteral("TextCells")).toArray().size(), 26 * 25);
     const QJsonObject controls = state.value(QStringLiteral("controls")).toObject();
     EXPECT_EQ(controls.value(QStringLiteral("BitBtn3")).toObject().value(QStringLiteral("text")).toString(),

@@ -20,19 +20,23 @@ namespace {
 struct ExpectedGrid {
     const cells::CellGrid* grid;
     int size;
+    // The longest text a cell may show: the 1953 board has symbols such as "н/ц".
+    int longestText = 2;
 };
 
 // Sizes from the window layouts: the 25 x 25 text view with its heads, the board of ten
 // columns over two lower rows, the date, random and difference digits, 6 x 21 basis cells,
 // 11 x 10 chain cells, the two 50 x 50 tables with their heads, and in the decoding window
-// its two 50 x 34 tables with their heads, the ten rows of the block, its board and its
-// 26 x 25 text view.
+// its two tables (up to 80 rows of 34) with their heads, the ten rows of the block, its board
+// of three lower rows and its 26 x 25 text view.
 std::vector<ExpectedGrid> expectedGrids(const Project1& project)
 {
     const TForm1& f1 = project.form1();
     const TForm2& f2 = project.form2();
     const TForm3& f3 = project.form3();
     const TForm5& f5 = project.form5();
+    constexpr int rows = decode_window::DecodeTable::kRows;
+    constexpr int columns = decode_window::DecodeTable::kColumns;
     return {{&f1.TextCells, 625},       {&f1.TextRowLabels, 25},    {&f1.TextColumnHeads, 25},
             {&f1.BoardColumnHeads, 10}, {&f1.BoardTopRow, 10},      {&f1.BoardRowLabels, 2},
             {&f1.BoardLowerRows, 20},   {&f1.DateDigitCells, 6},    {&f1.RandomDigitCells, 5},
@@ -40,11 +44,11 @@ std::vector<ExpectedGrid> expectedGrids(const Project1& project)
             {&f1.ChainCells, 110},      {&f2.TransCells, 2500},     {&f2.TransColumnHeads, 50},
             {&f2.TransKeyCells, 50},    {&f2.TransRowHeads, 50},    {&f3.TriCells, 2500},
             {&f3.TriColumnHeads, 50},   {&f3.TriKeyCells, 50},      {&f3.TriRowHeads, 50},
-            {&f5.MatrixCells, 1700},    {&f5.MatrixColumnHeads, 34}, {&f5.MatrixKeyCells, 34},
-            {&f5.MatrixRowHeads, 50},   {&f5.TableCells, 1700},     {&f5.TableColumnHeads, 34},
-            {&f5.TableKeyCells, 34},    {&f5.TableRowHeads, 50},    {&f5.BlockCells, 100},
-            {&f5.BoardColumnHeads, 10}, {&f5.BoardTopRow, 10},      {&f5.BoardRowLabels, 2},
-            {&f5.BoardLowerRows, 20},   {&f5.TextCells, 650},       {&f5.TextRowLabels, 26},
+            {&f5.MatrixCells, rows * columns}, {&f5.MatrixColumnHeads, columns}, {&f5.MatrixKeyCells, columns},
+            {&f5.MatrixRowHeads, rows},   {&f5.TableCells, rows * columns}, {&f5.TableColumnHeads, columns},
+            {&f5.TableKeyCells, columns}, {&f5.TableRowHeads, rows},  {&f5.BlockCells, 100},
+            {&f5.BoardColumnHeads, 10}, {&f5.BoardTopRow, 10},      {&f5.BoardRowLabels, 3},
+            {&f5.BoardLowerRows, 30, 3}, {&f5.TextCells, 650, 3},   {&f5.TextRowLabels, 26},
             {&f5.TextColumnHeads, 25}};
 }
 
@@ -83,7 +87,7 @@ QStringList cellTextBreaches(const Project1& project)
     for (const ExpectedGrid& expected : expectedGrids(project)) {
         const cells::CellGrid& grid = *expected.grid;
         for (int i = 0; i < grid.size(); ++i) {
-            if (grid.text(i).size() > 2)
+            if (grid.text(i).size() > expected.longestText)
                 breaches << QStringLiteral("cell %1[%2] shows \"%3\" (%4 characters)")
                                 .arg(grid.name(), QString::number(i), grid.text(i).left(40),
                                      QString::number(grid.text(i).size()));
