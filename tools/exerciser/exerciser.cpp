@@ -265,7 +265,16 @@ std::optional<Exerciser::Action> Exerciser::pressNextStep()
     }
     if (deepestByWindow.isEmpty())
         return std::nullopt;
-    QPushButton* button = deepestByWindow[random_.below(int(deepestByWindow.size()))];
+    // The decoding window's first step is always open: it gets a fifth of the presses, so
+    // that the encoding still gets through all its windows.
+    QList<QPushButton*> encoding;
+    for (QPushButton* step : deepestByWindow) {
+        if (step->window() != &project_->form5())
+            encoding << step;
+    }
+    const bool decoding = encoding.size() < deepestByWindow.size() && (encoding.isEmpty() || random_.chance(20));
+    const QList<QPushButton*>& from = decoding ? deepestByWindow : encoding;
+    QPushButton* button = decoding ? from.back() : from[random_.below(int(from.size()))];
     return Action{QStringLiteral("click ") + controlName(button),
                   [button] { QTest::mouseClick(button, Qt::LeftButton, {}, centre(button)); }, button->window()};
 }
@@ -476,7 +485,7 @@ Exerciser::Action Exerciser::nextAction()
         {150, &Exerciser::typeIntoField}, {20, &Exerciser::pasteLongRun},    {80, &Exerciser::pressEditingKey},
         {60, &Exerciser::chooseListItem}, {180, &Exerciser::clickSpinner},   {20, &Exerciser::closeWindow},
         {60, &Exerciser::tickTimer},      {20, &Exerciser::pressReset},      {30, &Exerciser::pressWindowKey},
-        {120, &Exerciser::pressNextStep}, {2, &Exerciser::endProgram},
+        {300, &Exerciser::pressNextStep}, {2, &Exerciser::endProgram},
     };
     int total = 0;
     for (const Kind& kind : kKinds)
