@@ -68,3 +68,11 @@ shot 09-entschluesseln-schluessel Form5
 
 actions+=("click Form5.BitBtn4" "click Form5.BitBtn5" "click Form5.BitBtn6")
 shot 10-entschluesseln-klartext Form5
+
+# The historical showcase: the 1953 "Hollow Nickel" message, loaded and decoded step by step.
+actions=("click Form1.BitBtn9" "click Form5.BitBtn8" "click Form5.BitBtn2" "click Form5.BitBtn3")
+shot 11-hollow-nickel-schluessel Form5
+actions+=("click Form5.BitBtn4" "click Form5.BitBtn5")
+shot 12-hollow-nickel-tabellen Form5
+actions+=("click Form5.BitBtn6")
+shot 13-hollow-nickel-klartext Form5
