@@ -1,4 +1,5 @@
 #include "cipher/cipher_error.h"
+#include "tests/support/dice.h"
 #include "cipher/vic.h"
 
 #include "tests/whole_procedure/printing.h"
@@ -12,22 +13,7 @@ using namespace cipher;
 
 namespace {
 
-class Dice {
-public:
-    explicit Dice(unsigned seed) : generator_(seed) {}
-    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(generator_); }
-    QChar pick(const QString& characters) { return characters[below(int(characters.size()))]; }
-    QString digits(int count)
-    {
-        QString text;
-        for (int i = 0; i < count; ++i)
-            text += QChar(u'0' + below(10));
-        return text;
-    }
-
-private:
-    std::mt19937 generator_;
-};
+using test_support::Dice;
 
 struct RandomCase {
     KeyMaterial material;

@@ -1,4 +1,5 @@
 #include "cipher/cipher_error.h"
+#include "tests/support/dice.h"
 #include "cipher/hayhanen.h"
 #include "cipher/russian_text.h"
 #include "cipher/vic.h"
@@ -86,22 +87,7 @@ TEST(VicCli, HelpExplainsEveryOptionWithAnExample)
     EXPECT_EQ(vicCli({"encode", "-h"}).out, help.out);
 }
 
-class Dice {
-public:
-    explicit Dice(unsigned seed) : generator_(seed) {}
-    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(generator_); }
-    QChar pick(const QString& characters) { return characters[below(int(characters.size()))]; }
-    QString digits(int count)
-    {
-        QString text;
-        for (int i = 0; i < count; ++i)
-            text += QChar(u'0' + below(10));
-        return text;
-    }
-
-private:
-    std::mt19937 generator_;
-};
+using test_support::Dice;
 
 // Seeded random key material and messages through both commands: encode prints exactly the
 // core's finished message, decode gives back the cleaned message and what the fill digits make.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/app_fixture.h"
+#include "tests/support/dice.h"
 
 #include "cipher/vic.h"
 #include "controls/memo.h"
@@ -45,24 +46,6 @@ inline QString sixDigitDate(int day, int month, const QString& year)
 {
     return QString::number(day % 10) + QString::number(month % 10) + year;
 }
-
-// Seeded dice for inputs that repeat when a test fails.
-class Dice {
-public:
-    explicit Dice(unsigned seed) : generator_(seed) {}
-    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(generator_); }
-    QChar pick(const QString& characters) { return characters[below(int(characters.size()))]; }
-    QString digits(int count)
-    {
-        QString text;
-        for (int i = 0; i < count; ++i)
-            text += QChar(u'0' + below(10));
-        return text;
-    }
-
-private:
-    std::mt19937 generator_;
-};
 
 // All windows as the program builds them, with the decoding window open.
 class DecodeFixture : public AppFixture {
