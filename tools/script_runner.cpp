@@ -1,5 +1,7 @@
 #include "tools/script_runner.h"
 
+#include "tools/keyboard.h"
+
 #include "app/project1.h"
 #include "blank_window/tform4.h"
 #include "controls/memo.h"
@@ -25,14 +27,6 @@ const QString kDisabled = QStringLiteral("disabled");
 
 QPoint leftMiddle(const QWidget* widget) { return {std::min(4, widget->width() / 2), widget->height() / 2}; }
 
-// The widget that takes typed keys for a control.
-QWidget* keyTarget(QWidget* control)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
-        return combo->lineEdit();
-    return control;
-}
-
 // Replaces the whole text as a paste would: select everything, insert the new text.
 QString pasteText(QWidget* control, const QString& text)
 {
@@ -50,22 +44,6 @@ QString pasteText(QWidget* control, const QString& text)
 }
 
 } // namespace
-
-void typeText(QWidget* control, const QString& text)
-{
-    QWidget* target = keyTarget(control);
-    target->setFocus();
-    for (const QChar c : text) {
-        if (c == u'\n') {
-            QTest::keyClick(target, Qt::Key_Return);
-            continue;
-        }
-        // Qt's key codes of Latin-1 characters are their upper-case code points.
-        const char16_t upper = c.toUpper().unicode();
-        const auto key = upper >= 0x20 && upper < 0x100 ? Qt::Key(upper) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
-    }
-}
 
 QString unescapeScriptText(const QString& text)
 {

@@ -35,10 +35,6 @@ private:
     std::vector<RefusedLine> refused_;
 };
 
-// Focuses the control and types the text key by key as a keyboard would, so that key
-// filters apply; a line break is the Enter key. Combo boxes take the keys in their edit.
-void typeText(QWidget* control, const QString& text);
-
 // "\n" becomes a line break (the Enter key when typed), "\\" a backslash.
 QString unescapeScriptText(const QString& text);
 

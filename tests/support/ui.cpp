@@ -2,7 +2,7 @@
 
 #include "cells/cell_grid.h"
 #include "controls/up_down.h"
-#include "tools/script_runner.h"
+#include "tools/keyboard.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #include "tools/exerciser/exerciser.h"
 
 #include "tools/exerciser/checks.h"
+#include "tools/keyboard.h"
 
 #include "app/project1.h"
 #include "controls/memo.h"
@@ -52,49 +53,6 @@ QString shown(const QString& text)
 }
 
 QPoint centre(const QWidget* widget) { return widget->rect().center(); }
-
-// The widget that takes the keys typed into a control.
-QWidget* keyTarget(QWidget* field)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
-        return combo->lineEdit();
-    return field;
-}
-
-// The key that gives a character: printable ASCII has key codes of the same value (letters
-// those of the capitals); the control characters have their own keys.
-Qt::Key keyOf(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'a' && u <= u'z')
-        return Qt::Key(Qt::Key_A + (u - u'a'));
-    if (u >= 0x20 && u < 0x7f)
-        return Qt::Key(u);
-    switch (u) {
-    case u'\t':
-        return Qt::Key_Tab;
-    case u'\r':
-        return Qt::Key_Return;
-    case u'\b':
-        return Qt::Key_Backspace;
-    case 0x1b:
-        return Qt::Key_Escape;
-    case 0x7f:
-        return Qt::Key_Delete;
-    default:
-        return Qt::Key_unknown;
-    }
-}
-
-// One character as the keyboard gives it: its key where it has one, and its text.
-void typeCharacter(QWidget* target, QChar c)
-{
-    if (c == u'\n') {
-        QTest::keyClick(target, Qt::Key_Return);
-        return;
-    }
-    QTest::sendKeyEvent(QTest::Click, target, keyOf(c), QString(c), Qt::NoModifier);
-}
 
 struct EditingKey {
     Qt::Key key;
@@ -311,24 +269,19 @@ std::optional<Exerciser::Action> Exerciser::typeIntoField()
     const int roll = random_.below(100);
     const bool clickFirst = roll < 40;
     const bool selectAllFirst = roll >= 70;
-    const int clickX = random_.below(std::max(1, keyTarget(field)->width()));
+    const int clickX = random_.below(std::max(1, tools::keyTarget(field)->width()));
     const QString first = clickFirst       ? QStringLiteral(" after a click at x=%1").arg(clickX)
                           : selectAllFirst ? QStringLiteral(" over Ctrl+A")
                                            : QString();
     return Action{QStringLiteral("type %1 %2%3").arg(controlName(field), shown(text), first),
                   [field, text, clickFirst, selectAllFirst, clickX] {
-                      QWidget* target = keyTarget(field);
+                      QWidget* target = tools::keyTarget(field);
                       if (clickFirst)
                           QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(clickX, target->height() / 2));
                       target->setFocus();
                       if (selectAllFirst)
                           QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-                      for (const QChar c : text) {
-                          // A key may close the window or disable the field on the way.
-                          if (!target->isVisible() || !target->isEnabled())
-                              break;
-                          typeCharacter(target, c);
-                      }
+                      tools::typeText(field, text);
                   },
                   field->window()};
 }
@@ -344,7 +297,7 @@ std::optional<Exerciser::Action> Exerciser::pasteLongRun()
     return Action{QStringLiteral("paste %1 %2%3").arg(controlName(field), shown(run),
                                                      replace ? QStringLiteral(" over Ctrl+A") : QString()),
                   [field, run, replace] {
-                      QWidget* target = keyTarget(field);
+                      QWidget* target = tools::keyTarget(field);
                       QGuiApplication::clipboard()->setText(run);
                       target->setFocus();
                       if (replace)
@@ -362,7 +315,7 @@ std::optional<Exerciser::Action> Exerciser::pressEditingKey()
     QWidget* field = fields[random_.below(int(fields.size()))];
     const EditingKey& key = kEditingKeys[random_.below(int(std::size(kEditingKeys)))];
     return Action{QStringLiteral("key %1 %2").arg(controlName(field), QString::fromLatin1(key.name)), [field, key] {
-                      QWidget* target = keyTarget(field);
+                      QWidget* target = tools::keyTarget(field);
                       target->setFocus();
                       QTest::keyClick(target, key.key, key.modifiers);
                   },
