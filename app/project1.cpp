@@ -19,18 +19,18 @@ Project1::Project1(controls::MessageSink& messages, std::optional<quint32> seed)
     context_.random = &random_;
 
     form1_ = std::make_unique<TForm1>(context_);
-    context_.Form1 = form1_.get();
+    context_.Form1.set(form1_.get());
     form2_ = std::make_unique<TForm2>(context_);
-    context_.Form2 = form2_.get();
+    context_.Form2.set(form2_.get());
     form3_ = std::make_unique<TForm3>(context_);
-    context_.Form3 = form3_.get();
+    context_.Form3.set(form3_.get());
     form4_ = std::make_unique<TForm4>(context_);
-    context_.Form4 = form4_.get();
+    context_.Form4.set(form4_.get());
     form5_ = std::make_unique<TForm5>(context_);
-    context_.Form5 = form5_.get();
+    context_.Form5.set(form5_.get());
 
     // Closing the main window ends the program even while the others are open.
-    for (QWidget* secondary : {context_.Form2, context_.Form3, context_.Form4, context_.Form5})
+    for (controls::FormBase* secondary : secondaryWindows())
         secondary->setAttribute(Qt::WA_QuitOnClose, false);
 }
 
@@ -38,9 +38,14 @@ Project1::~Project1() = default;
 
 void Project1::fitWindowsToScreen()
 {
-    controls::FormBase* forms[] = {form1_.get(), form2_.get(), form3_.get(), form4_.get()};
-    for (controls::FormBase* form : forms)
-        form->fitIntoScreen();
+    form1_->fitIntoScreen();
+    for (controls::FormBase* secondary : secondaryWindows())
+        secondary->fitIntoScreen();
+}
+
+std::array<controls::FormBase*, 4> Project1::secondaryWindows() const
+{
+    return {form2_.get(), form3_.get(), form4_.get(), form5_.get()};
 }
 
 void Project1::showMainWindow()

@@ -3,6 +3,7 @@
 #include "controls/app_context.h"
 #include "controls/random_source.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -13,6 +14,7 @@ class TForm4;
 class TForm5;
 
 namespace controls {
+class FormBase;
 class MessageSink;
 }
 
@@ -38,6 +40,8 @@ public:
     void fitWindowsToScreen();
     // Shows the main window only.
     void showMainWindow();
+    // Every window but the main one, in their order.
+    std::array<controls::FormBase*, 4> secondaryWindows() const;
 
 private:
     controls::RandomSource random_;

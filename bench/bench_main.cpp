@@ -27,8 +27,9 @@ void warmUp()
 {
     controls::MessageRecorder recorder;
     Project1 project(recorder, 1u);
-    for (QWidget* form : {project.context().Form1, project.context().Form2, project.context().Form3,
-                          project.context().Form4})
+    const auto& windows = project.context();
+    for (controls::FormBase* form : {&windows.Form1.frame(), &windows.Form2.frame(), &windows.Form3.frame(),
+                                     &windows.Form4.frame()})
         paint(*form);
     bench::TableShell labels = bench::makeTableShell(project.form2().size());
     bench::addLabelCells(labels.box, bench::form2Cells(project.form2()));

@@ -2,6 +2,7 @@
 // then with all four windows shown as the procedure leaves them; the peak memory of each.
 #include "app/project1.h"
 #include "bench/peak_rss.h"
+#include "controls/form_base.h"
 #include "controls/message_sink.h"
 
 #include <QApplication>
@@ -18,7 +19,8 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     bench::printPeakResident("VIC workbench at start (four windows built, main window shown)");
 
-    for (QWidget* form : {project.context().Form2, project.context().Form3, project.context().Form4})
+    const auto& windows = project.context();
+    for (controls::FormBase* form : {&windows.Form2.frame(), &windows.Form3.frame(), &windows.Form4.frame()})
         form->show();
     QApplication::processEvents();
     bench::printPeakResident("VIC workbench with all four windows shown");

@@ -17,30 +17,30 @@ class TForm4 : public controls::FormBase {
 public:
     explicit TForm4(controls::AppContext& context);
 
-    QWidget* Panel1;
-    QLabel* StaticText1;
-    QGroupBox* GroupBox1;
-    QLineEdit* Edit1;
-    QLabel* StaticText2;
-    QLineEdit* Edit2;
-    QLabel* StaticText3;
-    QLineEdit* Edit3;
-    QLabel* StaticText4;
-    QLabel* Panel2;
-    QLabel* StaticText5;
-    QLabel* Panel3;
-    QLabel* StaticText6;
-    QLabel* StaticText7;
-    QGroupBox* GroupBox2;
-    QLabel* StaticText8;
-    QLabel* StaticText9;
-    QLabel* StaticText10;
-    QLabel* StaticText11;
-    QLabel* StaticText12;
-    QLabel* StaticText13;
-    QLabel* StaticText14;
-    QLabel* StaticText15;
-    controls::StatusBar* StatusBar1;
+    QWidget* Panel1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QLabel* Panel2 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QLabel* Panel3 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QLabel* StaticText10 = nullptr;
+    QLabel* StaticText11 = nullptr;
+    QLabel* StaticText12 = nullptr;
+    QLabel* StaticText13 = nullptr;
+    QLabel* StaticText14 = nullptr;
+    QLabel* StaticText15 = nullptr;
+    controls::StatusBar* StatusBar1 = nullptr;
 
 private:
     void createControls();

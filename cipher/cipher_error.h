@@ -1,19 +1,13 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "text_rules/user_error.h"
 
 namespace cipher {
 
 // Input the cipher cannot work with, carrying the German message that says what and where.
-class CipherError : public std::runtime_error {
+class CipherError : public text_rules::UserError {
 public:
-    explicit CipherError(QString message);
-    const QString& message() const { return message_; }
-
-private:
-    QString message_;
+    explicit CipherError(QString message) : UserError(std::move(message), Box::Achtung) {}
 };
 
 } // namespace cipher

@@ -34,7 +34,7 @@ std::vector<int> sortedColumnOrder(const QStringList& keyDigits)
 {
     const int width = int(keyDigits.size());
     QStringList keys = keyDigits;
-    std::vector<int> order(width);
+    std::vector<int> order(static_cast<std::size_t>(width));
     std::iota(order.begin(), order.end(), 1);
 
     int target = 0;
@@ -46,7 +46,7 @@ std::vector<int> sortedColumnOrder(const QStringList& keyDigits)
             if (keys[column] != digit)
                 continue;
             std::swap(keys[target], keys[column]);
-            std::swap(order[target], order[column]);
+            std::swap(order[std::size_t(target)], order[std::size_t(column)]);
             ++target;
         }
     }
@@ -57,7 +57,7 @@ namespace {
 
 std::vector<int> rowOrder(int digitCount)
 {
-    std::vector<int> cells(std::max(digitCount, 0));
+    std::vector<int> cells(std::size_t(std::max(digitCount, 0)));
     std::iota(cells.begin(), cells.end(), 0);
     return cells;
 }

@@ -9,7 +9,7 @@ TrianglePasses markTriangles(const QStringList& keyDigits, int rows, LaterTriang
     int startRow = 1;
     for (int pass = 1; pass <= 10; ++pass) {
         const QString digit = QString::number(pass % 10);
-        std::vector<MarkedRun>& runs = passes[pass - 1];
+        std::vector<MarkedRun>& runs = passes[std::size_t(pass - 1)];
         for (int j = 1; j <= keyLength && startRow <= rows; ++j) {
             if (keyDigits[j - 1] != digit)
                 continue;

@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 
-#include "cipher/cipher_error.h"
+#include "text_rules/user_error.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
         }
         write(stdout, cli::carryOut(*request, standardInput()) + u'\n');
         return 0;
-    } catch (const cipher::CipherError& error) {
+    } catch (const text_rules::UserError& error) {
         write(stderr, error.message() + u'\n');
         return 2;
     }

@@ -1,20 +1,67 @@
 #pragma once
 
-class QWidget;
+#include <type_traits>
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
 
 namespace controls {
 
+class FormBase;
 class MessageSink;
 class RandomSource;
 
-// Non-owning pointers through which each window reaches the others for the hand-overs,
-// the one message sink and the one random generator.
+[[noreturn]] void failMissingWindow(const char* name);
+
+// One window seen two ways: as its own class, for the hand-overs (a renamed control or the
+// wrong window is a compile error), and as the frame every window shares (show, hide, reset),
+// which a window may use without knowing the other's class.
+template <typename Window>
+class WindowLink {
+public:
+    explicit WindowLink(const char* name) : name_(name) {}
+
+    // Where the window's class is complete, so that it converts to its frame.
+    template <typename Created>
+    void set(Created* window)
+    {
+        static_assert(std::is_base_of_v<Window, Created>, "a link takes its own window's class");
+        window_ = window;
+        frame_ = window;
+    }
+
+    Window* operator->() const { return &get(); }
+    Window& get() const
+    {
+        if (!window_)
+            failMissingWindow(name_);
+        return *window_;
+    }
+    FormBase& frame() const
+    {
+        if (!frame_)
+            failMissingWindow(name_);
+        return *frame_;
+    }
+    bool exists() const { return window_ != nullptr; }
+
+private:
+    const char* name_ = nullptr;
+    Window* window_ = nullptr;
+    FormBase* frame_ = nullptr;
+};
+
+// Non-owning links through which each window reaches the others for the hand-overs, the one
+// message sink and the one random generator.
 struct AppContext {
-    QWidget* Form1 = nullptr;
-    QWidget* Form2 = nullptr;
-    QWidget* Form3 = nullptr;
-    QWidget* Form4 = nullptr;
-    QWidget* Form5 = nullptr;
+    WindowLink<TForm1> Form1{"Form1"};
+    WindowLink<TForm2> Form2{"Form2"};
+    WindowLink<TForm3> Form3{"Form3"};
+    WindowLink<TForm4> Form4{"Form4"};
+    WindowLink<TForm5> Form5{"Form5"};
     MessageSink* messages = nullptr;
     RandomSource* random = nullptr;
 };

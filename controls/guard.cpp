@@ -1,19 +1,69 @@
 #include "controls/guard.h"
 
 #include "controls/message_sink.h"
-#include "text_rules/conversion.h"
+#include "text_rules/user_error.h"
+
+#include <exception>
+#include <utility>
 
 namespace controls {
 
-void runGuarded(MessageSink& sink, QWidget* parent, const std::function<void()>& handler)
+namespace {
+
+// The handlers running one inside the other right now (the event loop runs one at a time),
+// and the failure of an inner one that its outer handler has not yet stopped for.
+struct HandlerRuns {
+    int depth = 0;
+    std::exception_ptr innerFailure;
+};
+
+HandlerRuns& runs()
 {
+    static HandlerRuns state;
+    return state;
+}
+
+void show(MessageSink& sink, QWidget* parent, const text_rules::UserError& error)
+{
+    if (error.box() == text_rules::UserError::Box::Error)
+        sink.error(parent, error.message());
+    else
+        sink.achtung(parent, error.message());
+}
+
+} // namespace
+
+bool runGuarded(MessageSink& sink, QWidget* parent, const std::function<void()>& handler)
+{
+    HandlerRuns& state = runs();
+    const bool nested = state.depth > 0;
+    ++state.depth;
     try {
         handler();
-    } catch (const text_rules::ConversionError& e) {
-        sink.error(parent, text_rules::conversionErrorText(e.offendingText()));
-    } catch (const text_rules::DivisionByZero&) {
-        sink.error(parent, text_rules::divisionByZeroText());
+        if (!nested)
+            stopIfInnerHandlerFailed();
+        --state.depth;
+        return true;
+    } catch (const text_rules::UserError& error) {
+        --state.depth;
+        if (nested) {
+            if (!state.innerFailure)
+                state.innerFailure = std::current_exception();
+        } else {
+            state.innerFailure = nullptr;
+            show(sink, parent, error);
+        }
+        return false;
+    } catch (...) {
+        --state.depth;
+        throw;
     }
+}
+
+void stopIfInnerHandlerFailed()
+{
+    if (std::exception_ptr failure = std::exchange(runs().innerFailure, nullptr))
+        std::rethrow_exception(failure);
 }
 
 } // namespace controls

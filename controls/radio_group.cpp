@@ -16,10 +16,17 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringLis
     setItemIndex(itemIndex);
 }
 
+QRadioButton* RadioGroup::item(int index) const
+{
+    if (index < 0 || index >= int(buttons_.size()))
+        qFatal("%s has no item %d (it has %d)", qPrintable(objectName()), index, int(buttons_.size()));
+    return buttons_[static_cast<std::size_t>(index)];
+}
+
 int RadioGroup::itemIndex() const
 {
     for (int i = 0; i < int(buttons_.size()); ++i) {
-        if (buttons_[i]->isChecked())
+        if (item(i)->isChecked())
             return i;
     }
     return -1;
@@ -28,7 +35,7 @@ int RadioGroup::itemIndex() const
 void RadioGroup::setItemIndex(int index)
 {
     if (index >= 0 && index < int(buttons_.size()))
-        buttons_[index]->setChecked(true);
+        item(index)->setChecked(true);
 }
 
 } // namespace controls

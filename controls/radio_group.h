@@ -17,7 +17,7 @@ public:
     int itemIndex() const;
     void setItemIndex(int index);
     QStringList items() const { return items_; }
-    QRadioButton* item(int index) const { return buttons_.at(index); }
+    QRadioButton* item(int index) const;
 
 Q_SIGNALS:
     // A user click on an item, after it is checked.

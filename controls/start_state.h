@@ -33,7 +33,7 @@ private:
         bool checked = false;
     };
     struct GridState {
-        cells::CellGrid* grid;
+        cells::CellGrid* grid = nullptr;
         std::vector<cells::Cell> cells;
     };
     std::vector<ControlState> controls_;

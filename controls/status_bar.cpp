@@ -10,11 +10,18 @@ StatusBar::StatusBar(QWidget* window, std::vector<Panel> panels) : QWidget(windo
 
 void StatusBar::setPanelText(int index, const QString& text)
 {
-    Panel& panel = panels_.at(index);
-    if (panel.text == text)
+    Panel& changed = panels_[checkedIndex(index)];
+    if (changed.text == text)
         return;
-    panel.text = text;
+    changed.text = text;
     update();
+}
+
+std::size_t StatusBar::checkedIndex(int index) const
+{
+    if (index < 0 || index >= panelCount())
+        qFatal("%s has no panel %d (it has %d)", qPrintable(objectName()), index, panelCount());
+    return static_cast<std::size_t>(index);
 }
 
 QStringList StatusBar::panelTexts() const
@@ -33,8 +40,8 @@ int StatusBar::neededWidth(const QString& text) const
 
 int StatusBar::shownWidth(int index) const
 {
-    const Panel& panel = panels_.at(index);
-    return std::max(panel.width, neededWidth(panel.text));
+    const Panel& shown = panel(index);
+    return std::max(shown.width, neededWidth(shown.text));
 }
 
 void StatusBar::paintEvent(QPaintEvent*)

@@ -31,11 +31,11 @@ private:
     void reveal(QWidget* focused);
     bool isOwnPart(const QWidget* widget) const;
 
-    QWidget* window_;
+    QWidget* window_ = nullptr;
     QSize layoutSize_;
-    QScrollBar* horizontal_;
-    QScrollBar* vertical_;
-    QWidget* corner_;
+    QScrollBar* horizontal_ = nullptr;
+    QScrollBar* vertical_ = nullptr;
+    QWidget* corner_ = nullptr;
     QSize view_;
     QPoint offset_;
 };

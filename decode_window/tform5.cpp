@@ -66,14 +66,14 @@ QMap<QString, QString> TForm5::unitTexts() const
 
 TForm1& TForm5::mainWindow() const
 {
-    return *qobject_cast<TForm1*>(context().Form1);
+    return context().Form1.get();
 }
 
 void TForm5::showEvent(QShowEvent* event)
 {
     // Opened by the program, not restored by the window system.
     if (!event->spontaneous())
-        FormShow();
+        guardedSlot(&TForm5::FormShow)();
     FormBase::showEvent(event);
 }
 

@@ -48,86 +48,86 @@ public:
     QString CodeDigits;
     QString DecodedText;
 
-    QWidget* Panel1;
+    QWidget* Panel1 = nullptr;
 
     // The matrix of the second transposition, the table of the first.
     // Each table's rows scroll under its fixed heads: the 1953 message needs 74 rows.
-    QGroupBox* GroupBox1;
-    QScrollArea* ScrollBox1;
-    QLabel* StaticText1;
-    controls::Memo* Memo2;
-    QGroupBox* GroupBox2;
-    QScrollArea* ScrollBox2;
-    QLabel* StaticText2;
-    controls::Memo* Memo3;
+    QGroupBox* GroupBox1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    controls::Memo* Memo2 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QScrollArea* ScrollBox2 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    controls::Memo* Memo3 = nullptr;
 
     // The keys, the chain block and the checkerboard.
-    QGroupBox* GroupBox3;
-    QLabel* StaticText3;
-    QLabel* Label1;
-    QLabel* StaticText4;
-    QLabel* Label2;
-    QLabel* StaticText5;
-    QLabel* Label3;
-    QLabel* StaticText17;
-    QLabel* Label7;
+    QGroupBox* GroupBox3 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* StaticText17 = nullptr;
+    QLabel* Label7 = nullptr;
     // The 1953 derivation: the phrase letters with their Russian ranks.
-    QLabel* Label8;
-    QGroupBox* GroupBox4;
-    QLabel* StaticText6;
-    QLabel* Label4;
+    QLabel* Label8 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QLabel* Label4 = nullptr;
 
     // "Parameterverwaltung": the cipher text, the key material and the steps.
-    QGroupBox* GroupBox5;
-    QLabel* StaticText7;
-    controls::Memo* Memo1;
+    QGroupBox* GroupBox5 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    controls::Memo* Memo1 = nullptr;
     // The variant the steps decode with, and the historical message with its key material.
-    QLabel* StaticText18;
-    QComboBox* ComboBox1;
-    QPushButton* BitBtn8;
-    QLabel* StaticText8;
-    QLineEdit* Edit1;
-    QLabel* Label5;
+    QLabel* StaticText18 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* BitBtn8 = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label5 = nullptr;
 
-    QGroupBox* GroupBox6;
-    QLabel* StaticText9;
-    QLineEdit* Edit2;
-    QLabel* StaticText10;
-    QLineEdit* Edit3;
-    controls::UpDown* UpDown1;
-    QLineEdit* Edit4;
-    controls::UpDown* UpDown2;
-    QLineEdit* Edit5;
-    controls::UpDown* UpDown3;
-    QLabel* StaticText11;
-    QLineEdit* Edit6;
-    QLabel* StaticText12;
-    QLineEdit* Edit7;
-    controls::UpDown* UpDown4;
-    QLabel* StaticText13;
-    QLabel* Label6;
-    QLabel* StaticText14;
-    QLineEdit* Edit8;
-    controls::UpDown* UpDown5;
-    QLabel* StaticText15;
-    QLineEdit* Edit9;
-    controls::UpDown* UpDown6;
-    QCheckBox* CheckBox1;
-    controls::RadioGroup* RadioGroup1;
-    QPushButton* BitBtn7;
+    QGroupBox* GroupBox6 = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLabel* StaticText10 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    controls::UpDown* UpDown1 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    controls::UpDown* UpDown2 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    controls::UpDown* UpDown3 = nullptr;
+    QLabel* StaticText11 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLabel* StaticText12 = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    controls::UpDown* UpDown4 = nullptr;
+    QLabel* StaticText13 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* StaticText14 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+    controls::UpDown* UpDown5 = nullptr;
+    QLabel* StaticText15 = nullptr;
+    QLineEdit* Edit9 = nullptr;
+    controls::UpDown* UpDown6 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    controls::RadioGroup* RadioGroup1 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
 
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
-    QPushButton* BitBtn4;
-    QPushButton* BitBtn5;
-    QPushButton* BitBtn6;
-    QPushButton* BitBtn1;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
 
-    QLabel* StaticText16;
-    controls::Memo* Memo4;
-    QGroupBox* GroupBox7;
+    QLabel* StaticText16 = nullptr;
+    controls::Memo* Memo4 = nullptr;
+    QGroupBox* GroupBox7 = nullptr;
 
-    controls::StatusBar* StatusBar1;
+    controls::StatusBar* StatusBar1 = nullptr;
 
     // Cell grids, counted from 0; the two tables by row and column through their accessors.
     cells::CellGrid MatrixCells;

@@ -116,11 +116,13 @@ void TForm5::ComboBox1Change()
 void TForm5::BitBtn8Click()
 {
     ComboBox1->setCurrentIndex(ComboBox1->findData(cipher::variantName(cipher::Variant::Hayhanen1953)));
+    controls::stopIfInnerHandlerFailed();
     const cipher::KeyMaterial material = cipher::hollowNickelKeyMaterial();
     Edit2->setText(material.keyword);
     setDateFields(material.date);
     Edit6->setText(material.phrase);
     Edit7->setText(material.agentNumber);
+    controls::stopIfInnerHandlerFailed();
     Memo1->setPlainText(cipher::hollowNickelMessage());
 }
 
@@ -149,6 +151,7 @@ void TForm5::BitBtn7Click()
     Edit6->setText(form1.ComboBox3->currentText());
     Edit7->setText(form1.Edit5->text());
     UpDown4->setPosition(form1.UpDown6->position());
+    controls::stopIfInnerHandlerFailed();
 
     // The spinners hold the positions the board was built with, also computed ones.
     UpDown5->setPosition(form1.UpDown1->position());

@@ -43,99 +43,99 @@ public:
     std::pair<int, int> SavedBlankPositions{8, 9};
 
     // Title and window-level controls.
-    QWidget* Panel1;
-    QLabel* StaticText1;
-    QLabel* StaticText2;
-    QLabel* StaticText3;
-    QLabel* StaticText8;
-    QLabel* StaticText9;
-    QLabel* StaticText10;
-    QLabel* StaticText27;
-    QPushButton* BitBtn9;
-    QLineEdit* Edit3;
-    controls::UpDown* UpDown2;
-    controls::StatusBar* StatusBar1;
+    QWidget* Panel1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QLabel* StaticText10 = nullptr;
+    QLabel* StaticText27 = nullptr;
+    QPushButton* BitBtn9 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    controls::UpDown* UpDown2 = nullptr;
+    controls::StatusBar* StatusBar1 = nullptr;
 
     // "Eingabeseite"
-    QGroupBox* GroupBox1;
-    controls::Memo* Memo1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn4;
-    QPushButton* BitBtn5;
-    QLabel* StaticText6;
-    QLineEdit* Edit1;
-    QLabel* StaticText5;
-    QLineEdit* Edit2;
-    controls::UpDown* UpDown1;
-    QCheckBox* CheckBox1;
-    QLabel* StaticText11;
-    QComboBox* ComboBox2;
-    QLabel* StaticText12;
-    QLabel* Label2;
-    QLineEdit* Edit5;
-    controls::UpDown* UpDown6;
-    QLabel* StaticText16;
+    QGroupBox* GroupBox1 = nullptr;
+    controls::Memo* Memo1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    controls::UpDown* UpDown1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QLabel* StaticText11 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QLabel* StaticText12 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    controls::UpDown* UpDown6 = nullptr;
+    QLabel* StaticText16 = nullptr;
 
     // "Ablaufsteuerung"
-    QGroupBox* GroupBox4;
-    QLabel* StaticText4;
-    QComboBox* ComboBox1;
-    QLabel* StaticText7;
-    QLabel* Label1;
-    QLineEdit* Edit7;
-    controls::UpDown* UpDown3;
-    QLineEdit* Edit8;
-    controls::UpDown* UpDown4;
-    QLineEdit* Edit9;
-    controls::UpDown* UpDown5;
-    QLabel* StaticText14;
-    QLabel* Label7;
-    QComboBox* ComboBox3;
-    QGroupBox* GroupBox9;
+    QGroupBox* GroupBox4 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    controls::UpDown* UpDown3 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+    controls::UpDown* UpDown4 = nullptr;
+    QLineEdit* Edit9 = nullptr;
+    controls::UpDown* UpDown5 = nullptr;
+    QLabel* StaticText14 = nullptr;
+    QLabel* Label7 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QGroupBox* GroupBox9 = nullptr;
 
     // "Bedienkonsole"
-    QGroupBox* GroupBox5;
-    QPushButton* BitBtn3;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn6;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* BitBtn7;
-    controls::RadioGroup* RadioGroup1;
+    QGroupBox* GroupBox5 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
+    controls::RadioGroup* RadioGroup1 = nullptr;
 
     // "resultierende VIC-Code-Tabelle"
-    QGroupBox* GroupBox7;
-    QLineEdit* Edit4;
-    controls::Memo* Memo3;
+    QGroupBox* GroupBox7 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    controls::Memo* Memo3 = nullptr;
 
     // "Mathematische Grundwerte"
-    QGroupBox* GroupBox8;
-    QLabel* StaticText19;
-    QLabel* StaticText15;
-    QLabel* StaticText20;
-    QLineEdit* Edit6;
-    QLabel* StaticText21;
+    QGroupBox* GroupBox8 = nullptr;
+    QLabel* StaticText19 = nullptr;
+    QLabel* StaticText15 = nullptr;
+    QLabel* StaticText20 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLabel* StaticText21 = nullptr;
 
     // "Ausgabeseite"
-    QGroupBox* GroupBox2;
-    QGroupBox* GroupBox10;
-    QLabel* StaticText25;
-    controls::Memo* Memo2;
-    QLabel* StaticText28;
-    QPushButton* BitBtn8;
-    QLabel* StaticText22;
-    QLabel* Label3;
-    controls::Memo* Memo4;
-    QLabel* StaticText23;
-    QLabel* Label4;
-    QLabel* StaticText24;
-    QLabel* Label5;
-    QLabel* StaticText26;
-    QLabel* Label6;
-    QLabel* Label8;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox10 = nullptr;
+    QLabel* StaticText25 = nullptr;
+    controls::Memo* Memo2 = nullptr;
+    QLabel* StaticText28 = nullptr;
+    QPushButton* BitBtn8 = nullptr;
+    QLabel* StaticText22 = nullptr;
+    QLabel* Label3 = nullptr;
+    controls::Memo* Memo4 = nullptr;
+    QLabel* StaticText23 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* StaticText24 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* StaticText26 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
 
     // "Codierungs-Asnsicht des Eingabetextes"
-    QGroupBox* GroupBox3;
+    QGroupBox* GroupBox3 = nullptr;
 
     // Cell grids, all counted from 0.
     cells::CellGrid TextCells;

@@ -25,52 +25,52 @@ void TForm1::connectBlankHandlers()
 
 void TForm1::CheckBox1Click()
 {
-    auto* form4 = qobject_cast<TForm4*>(context().Form4);
+    TForm4& form4 = context().Form4.get();
 
     if (!CheckBox1->isChecked()) {
         UpDown1->setEnabled(true);
         UpDown2->setEnabled(true);
-        form4->hide();
+        form4.hide();
         UpDown1->setPosition(SavedBlankPositions.first);
         UpDown2->setPosition(SavedBlankPositions.second);
         showBlankPositions();
-        form4->StatusBar1->setPanelText(1, QString());
-        form4->StatusBar1->setPanelText(3, QString());
+        form4.StatusBar1->setPanelText(1, QString());
+        form4.StatusBar1->setPanelText(3, QString());
         return;
     }
 
     SavedBlankPositions = {UpDown1->position(), UpDown2->position()};
     UpDown1->setEnabled(false);
     UpDown2->setEnabled(false);
-    form4->show();
-    form4->Edit3->clear();
+    form4.show();
+    form4.Edit3->clear();
 
     QString base;
     for (int j = 0; j < cipher::kBaseDigitCount; ++j)
         base += ChainCells.text(kBaseRowStart + j);
     const QString positions = cipher::positionDigits(base);
-    form4->Edit1->setText(base);
-    form4->Edit2->setText(positions);
+    form4.Edit1->setText(base);
+    form4.Edit2->setText(positions);
 
     // Digit by digit, so that a cell without a digit leaves the sums written so far.
     for (int j = 0; j < cipher::kBaseDigitCount; ++j)
-        form4->Edit3->setText(form4->Edit3->text() + text_rules::AddDigitsMod10(base.mid(j, 1), positions.mid(j, 1)));
-    const QString sums = form4->Edit3->text();
+        form4.Edit3->setText(form4.Edit3->text() + text_rules::AddDigitsMod10(base.mid(j, 1), positions.mid(j, 1)));
+    const QString sums = form4.Edit3->text();
 
     const auto [smaller, larger] = cipher::computedBlanks(sums);
-    form4->Panel2->setText(smaller);
-    form4->Panel3->setText(larger);
+    form4.Panel2->setText(smaller);
+    form4.Panel3->setText(larger);
 
     // A spinner holds its range, so a computed 0 leaves the first at 1; the main window shows
     // what the spinners hold, since the board and the encoding use that.
-    UpDown1->setPosition(text_rules::toInteger(form4->Panel2->text()));
-    UpDown2->setPosition(text_rules::toInteger(form4->Panel3->text()));
+    UpDown1->setPosition(text_rules::toInteger(form4.Panel2->text()));
+    UpDown2->setPosition(text_rules::toInteger(form4.Panel3->text()));
     showBlankPositions();
 
-    controls::StatusBar* status = form4->StatusBar1;
+    controls::StatusBar* status = form4.StatusBar1;
     status->setPanelText(1, base);
     status->setPanelText(3, positions);
     status->setPanelText(5, sums);
-    status->setPanelText(7, form4->Panel2->text());
-    status->setPanelText(8, form4->Panel3->text());
+    status->setPanelText(7, form4.Panel2->text());
+    status->setPanelText(8, form4.Panel3->text());
 }

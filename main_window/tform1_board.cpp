@@ -132,5 +132,5 @@ void TForm1::Button2Click()
 void TForm1::BitBtn7Click()
 {
     // The button stays usable until the reset: it brings a closed window back as it was.
-    showInFront(context().Form2);
+    showInFront(&context().Form2.frame());
 }

@@ -11,7 +11,5 @@ void TForm1::connectDecodingHandlers()
 // brought to the front as it is.
 void TForm1::BitBtn9Click()
 {
-    context().Form5->show();
-    context().Form5->raise();
-    context().Form5->activateWindow();
+    showInFront(&context().Form5.frame());
 }

@@ -158,6 +158,7 @@ void TForm1::Edit9Change()
 void TForm1::UpDown5Click()
 {
     Edit9->setText(QString::number(UpDown5->position()));
+    controls::stopIfInnerHandlerFailed();
     UpDown5->setPosition(text_rules::toInteger(Edit9->text()));
     StatusBar1->setPanelText(kDatePanel, statusBarDate(*this));
 }
@@ -188,15 +189,11 @@ void TForm1::BitBtn3Click()
                                                           UpDown5, ComboBox2, ComboBox3, ComboBox1})
         input->setEnabled(true);
 
-    for (QWidget* secondary : {context().Form2, context().Form3, context().Form4}) {
-        if (secondary)
-            secondary->hide();
-    }
+    for (controls::FormBase* secondary : {&context().Form2.frame(), &context().Form3.frame(), &context().Form4.frame()})
+        secondary->hide();
     // The next message goes through both transposition windows afresh.
-    for (QWidget* transposition : {context().Form2, context().Form3}) {
-        if (auto* form = qobject_cast<controls::FormBase*>(transposition))
-            form->returnToStart();
-    }
+    context().Form2.frame().returnToStart();
+    context().Form3.frame().returnToStart();
 
     Edit6->clear();
 

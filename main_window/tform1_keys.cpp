@@ -172,8 +172,8 @@ void rankPhraseLetters(KeyCells cells)
     for (const int firstColumn : {0, 11}) {
         const auto ranks = text_rules::rankLetters(cells.basisRow(0, firstColumn));
         for (int i = 0; i < 10; ++i) {
-            if (ranks[i])
-                cells.setBasis(1, firstColumn + i, *ranks[i], clRed);
+            if (const std::optional<QString>& rank = ranks[std::size_t(i)])
+                cells.setBasis(1, firstColumn + i, *rank, clRed);
         }
     }
 }
@@ -208,8 +208,8 @@ void rankRecodedRow(KeyCells cells)
 {
     const auto ranks = text_rules::rankDigits(cells.basisRow(4, 0));
     for (int column = 0; column <= 9; ++column) {
-        if (ranks[column])
-            cells.setBasis(5, column, *ranks[column], clRed);
+        if (const std::optional<QString>& rank = ranks[std::size_t(column)])
+            cells.setBasis(5, column, *rank, clRed);
     }
 }
 

@@ -5,9 +5,9 @@
 namespace text_rules {
 
 ConversionError::ConversionError(QString text)
-    : std::runtime_error("not a whole number"), text_(std::move(text)) {}
+    : UserError(conversionErrorText(text), Box::Error), text_(std::move(text)) {}
 
-DivisionByZero::DivisionByZero() : std::runtime_error("division by zero") {}
+DivisionByZero::DivisionByZero() : UserError(divisionByZeroText(), Box::Error) {}
 
 std::optional<int> wholeNumber(const QString& text)
 {

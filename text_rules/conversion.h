@@ -1,14 +1,15 @@
 #pragma once
 
+#include "text_rules/user_error.h"
+
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
 namespace text_rules {
 
 // A text that had to be a whole number and was not one.
-class ConversionError : public std::runtime_error {
+class ConversionError : public UserError {
 public:
     explicit ConversionError(QString text);
     const QString& offendingText() const { return text_; }
@@ -18,7 +19,7 @@ private:
 };
 
 // Integer division by zero, reported to the user like a conversion error.
-class DivisionByZero : public std::runtime_error {
+class DivisionByZero : public UserError {
 public:
     DivisionByZero();
 };

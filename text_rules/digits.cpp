@@ -2,25 +2,34 @@
 
 #include "text_rules/conversion.h"
 
-#include <cstdint>
 
 namespace text_rules {
 
+namespace {
+
+// An operand is the text of one cell or one character: a non-number is the user's (the
+// conversion error), a number beyond one digit can only be a caller's fault.
+int digitOperand(const QString& text, const char* rule)
+{
+    const int value = toInteger(text);
+    if (value < 0 || value > 9)
+        qFatal("%s takes one-digit operands, not '%s'", rule, qUtf8Printable(text));
+    return value;
+}
+
+} // namespace
+
 QString AddDigitsMod10(const QString& first, const QString& second)
 {
-    // The sum is taken as an 8-bit value and brought below ten by one subtraction;
-    // for one-digit operands that is the sum modulo 10.
-    auto sum = static_cast<std::uint8_t>(toInteger(first) + toInteger(second));
-    if (sum > 9)
-        sum = static_cast<std::uint8_t>(sum - 10);
-    return QString::number(sum);
+    const int sum = digitOperand(first, "AddDigitsMod10") + digitOperand(second, "AddDigitsMod10");
+    return QString::number(sum % 10);
 }
 
 QString SubtractDigitsMod10(const QString& minuend, const QString& subtrahend)
 {
-    const int m = toInteger(minuend);
-    const int s = toInteger(subtrahend);
-    return QString::number(s > m ? m + 10 - s : m - s);
+    const int m = digitOperand(minuend, "SubtractDigitsMod10");
+    const int s = digitOperand(subtrahend, "SubtractDigitsMod10");
+    return QString::number((m - s + 10) % 10);
 }
 
 QString rankText(int rank)
@@ -30,11 +39,11 @@ QString rankText(int rank)
 
 std::vector<std::optional<QString>> rankLetters(const QStringList& row, const QString& alphabet)
 {
-    std::vector<std::optional<QString>> ranks(row.size());
+    std::vector<std::optional<QString>> ranks(std::size_t(row.size()));
     int counter = 1;
     for (const QChar letter : alphabet) {
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            if (row[i] == QString(letter))
+        for (std::size_t i = 0; i < ranks.size(); ++i) {
+            if (row[qsizetype(i)] == QString(letter))
                 ranks[i] = rankText(counter++);
         }
     }
@@ -43,7 +52,7 @@ std::vector<std::optional<QString>> rankLetters(const QStringList& row, const QS
 
 std::vector<int> keyOrderRanks(const QStringList& row)
 {
-    std::vector<int> ranks(row.size(), 0);
+    std::vector<int> ranks(std::size_t(row.size()), 0);
     int counter = 1;
     for (int pass = 1; pass <= 10; ++pass) {
         const QString digit(QChar(keyOrderDigit(pass)));

@@ -7,10 +7,12 @@
 
 namespace text_rules {
 
-// Sum of two one-digit texts modulo 10, as a one-digit text. Throws ConversionError.
+// Sum of two one-digit texts modulo 10, as a one-digit text. A text that is no number throws
+// ConversionError (the user typed it); a number other than 0 to 9 is a fault of the caller and
+// ends the program with a message.
 QString AddDigitsMod10(const QString& first, const QString& second);
 
-// Difference of two one-digit texts modulo 10, as a one-digit text. Throws ConversionError.
+// Difference of two one-digit texts modulo 10, as a one-digit text; operands as above.
 QString SubtractDigitsMod10(const QString& minuend, const QString& subtrahend);
 
 // A rank 1..10 as shown everywhere in the program: 10 is written "0".

@@ -49,7 +49,7 @@ void TForm2::connectHandlers()
 
 TForm1& TForm2::mainWindow() const
 {
-    return *qobject_cast<TForm1*>(context().Form1);
+    return context().Form1.get();
 }
 
 QMap<QString, QString> TForm2::unitTexts() const

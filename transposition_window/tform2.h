@@ -33,43 +33,43 @@ public:
     // The read-out of the columnar transposition.
     QString FirstTranspositionText;
 
-    QWidget* Panel1;
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox2;
-    QPushButton* BitBtn2;
-    QLineEdit* Edit1;
-    QLabel* StaticText1;
-    QLabel* Label1;
-    QLineEdit* Edit2;
-    QLabel* StaticText2;
-    QLabel* Label2;
-    QLabel* StaticText6;
-    QLabel* Label4;
-    QCheckBox* CheckBox1;
-    QLabel* StaticText7;
-    QLabel* Label5;
-    QPushButton* BitBtn7;
-    QPushButton* BitBtn3;
-    QLabel* StaticText5;
-    QLabel* Label3;
-    QLabel* StaticText9;
-    QLabel* StaticText3;
-    QLineEdit* Edit5;
-    controls::Memo* Memo1;
-    QLabel* StaticText10;
-    QLineEdit* Edit6;
-    QLabel* StaticText11;
-    QLineEdit* Edit7;
-    QPushButton* BitBtn4;
-    QPushButton* BitBtn6;
-    QPushButton* BitBtn5;
-    QLabel* StaticText8;
-    QLabel* Label6;
-    QGroupBox* GroupBox4;
-    controls::Memo* Memo2;
-    QPushButton* BitBtn1;
-    controls::StatusBar* StatusBar2;
-    QTimer* Timer1;
+    QWidget* Panel1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QLabel* Label4 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    controls::Memo* Memo1 = nullptr;
+    QLabel* StaticText10 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLabel* StaticText11 = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QLabel* Label6 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    controls::Memo* Memo2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    controls::StatusBar* StatusBar2 = nullptr;
+    QTimer* Timer1 = nullptr;
 
     // The table and its heads. Stored from index 0; use the accessors below, which count
     // rows and columns from 1.
@@ -92,6 +92,10 @@ public:
     void BitBtn4Click();
     void BitBtn5Click();
     void BitBtn6Click();
+
+Q_SIGNALS:
+    // The filled-up code text for the triangle window, the first time it is shown.
+    void codeTextHandedOver(const QString& codeText);
 
 private:
     void createControls();

@@ -65,22 +65,21 @@ void TForm2::sortColumns(int width, int rows)
     // Only texts move; colours and visibility stay with their places.
     const std::vector<int> order = cipher::sortedColumnOrder(keyDigits);
     for (int column = 1; column <= width; ++column) {
-        const int from = order[column - 1];
+        const int from = order[std::size_t(column - 1)];
         TransKeyCells.setText(column - 1, keyDigits[from - 1]);
         for (int row = 1; row <= rows; ++row)
-            TransCells.setText(cellIndex(row, column), columns[from - 1][row - 1]);
+            TransCells.setText(cellIndex(row, column), columns[std::size_t(from - 1)][row - 1]);
     }
 }
 
 void TForm2::BitBtn5Click()
 {
     // The button stays usable: it brings a closed window back as it was.
-    showInFront(context().Form3);
+    showInFront(&context().Form3.frame());
     // The triangle window takes the filled-up code text, not the read-out, the first time;
     // its own steps may replace it later, so showing the window again leaves it alone.
     if (codeHandedToTriangleWindow_)
         return;
     codeHandedToTriangleWindow_ = true;
-    if (auto* triangleMemo = context().Form3->findChild<controls::Memo*>(QStringLiteral("Memo1")))
-        triangleMemo->setText(Memo1->text());
+    Q_EMIT codeTextHandedOver(Memo1->text());
 }

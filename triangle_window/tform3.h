@@ -33,25 +33,25 @@ public:
     // The finished message: five-digit groups, the indicator group among them, single blanks.
     QString FinalCipherText;
 
-    QWidget* Panel1;
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox2;
-    QLabel* StaticText1;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLabel* Label1;
-    QLabel* StaticText2;
-    QLabel* Label2;
-    QLabel* StaticText3;
-    controls::Memo* Memo1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
-    QPushButton* BitBtn4;
+    QWidget* Panel1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    controls::Memo* Memo1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
     // Reads the written matrix out in key order and inserts the indicator group.
-    QPushButton* BitBtn5;
-    QPushButton* BitBtn1;
-    controls::Memo* Memo2;
-    controls::StatusBar* StatusBar1;
+    QPushButton* BitBtn5 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    controls::Memo* Memo2 = nullptr;
+    controls::StatusBar* StatusBar1 = nullptr;
 
     // The matrix and its heads. Stored from index 0; use the accessors below, which count
     // rows and columns from 1.

@@ -36,9 +36,9 @@ QString unusableKeyReason(const QString& key)
 
 void TForm3::BitBtn2Click()
 {
-    auto* form2 = qobject_cast<TForm2*>(context().Form2);
+    const TForm2& form2 = context().Form2.get();
     // A key the matrix cannot hold is refused before anything changes, so the step stays open.
-    if (const QString reason = unusableKeyReason(form2->Edit2->text()); !reason.isEmpty()) {
+    if (const QString reason = unusableKeyReason(form2.Edit2->text()); !reason.isEmpty()) {
         messages().achtung(this, reason);
         return;
     }
@@ -46,10 +46,10 @@ void TForm3::BitBtn2Click()
     BitBtn2->setEnabled(false);
     BitBtn3->setEnabled(true);
 
-    Edit1->setText(form2->Edit2->text());
-    Memo1->setText(form2->Memo1->text());
-    Label1->setText(form2->Label2->text());
-    Label2->setText(form2->Label5->text());
+    Edit1->setText(form2.Edit2->text());
+    Memo1->setText(form2.Memo1->text());
+    Label1->setText(form2.Label2->text());
+    Label2->setText(form2.Label5->text());
 
     const QString key = Edit1->text();
     table().layKey(key);

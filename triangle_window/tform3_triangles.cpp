@@ -39,7 +39,7 @@ void TForm3::BitBtn3Click()
     const cipher::TrianglePasses passes = cipher::markTriangles(keyDigits, kRows);
 
     for (int pass = 1; pass <= 10; ++pass) {
-        for (const cipher::MarkedRun& run : passes[pass - 1]) {
+        for (const cipher::MarkedRun& run : passes[std::size_t(pass - 1)]) {
             for (int column = run.firstColumn; column <= run.lastColumn; ++column)
                 TriCells.setBackground(cellIndex(run.row, column), clMoneyGreen);
         }
@@ -75,7 +75,7 @@ void TForm3::BitBtn4Click()
 
 std::optional<QString> TForm3::firstTranspositionDigits() const
 {
-    QString digits = qobject_cast<TForm2*>(context().Form2)->Memo2->text();
+    QString digits = context().Form2->Memo2->text();
     // The read-out may be shown in five-digit groups.
     digits.remove(u' ');
     if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
@@ -134,7 +134,7 @@ void TForm3::showWrittenRows(int keyLength, int digitCount)
 
 void TForm3::BitBtn5Click()
 {
-    const TForm1& form1 = *qobject_cast<TForm1*>(context().Form1);
+    const TForm1& form1 = context().Form1.get();
     QString indicator;
     for (int i = 0; i < form1.RandomDigitCells.size(); ++i)
         indicator += form1.RandomDigitCells.text(i);

@@ -294,8 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ten equal digits in the last block row", equalBlockMaterial(), QStringLiteral("ТЕКСТ"), 0,
                 QStringLiteral("Die letzte Zeile der Schlüsselmatrix (0000000000) besteht aus zehn gleichen Ziffern - "
                                "daraus lassen sich keine zwei Transpositionsbreiten bestimmen.")}),
-    [](const auto& info) {
-        QString name = QString::fromLatin1(info.param.name);
+    [](const auto& testInfo) {
+        QString name = QString::fromLatin1(testInfo.param.name);
         name.replace(u' ', u'_');
         return name.toStdString();
     });

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"D5_with_fewer_than_four_groups_is_first", 3, 5, 0},
                       PlacementCase{"D0_with_fewer_than_nine_groups_is_first", 6, 0, 0},
                       PlacementCase{"D1_alone", 0, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(IndicatorTakeOut, FewerGroupsThanDGiveTheFirstGroup)
 {

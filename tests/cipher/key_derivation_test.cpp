@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Die Agenten-Kennzahl '9' ist keine ganze Zahl von 10 bis 25."},
         BadMaterial{"agent twenty-six", kDate, kRandom, kPhrase, 26,
                     "Die Agenten-Kennzahl '26' ist keine ganze Zahl von 10 bis 25."}),
-    [](const auto& info) {
-        QString name = QString::fromLatin1(info.param.name);
+    [](const auto& testInfo) {
+        QString name = QString::fromLatin1(testInfo.param.name);
         name.replace(u' ', u'_').replace(u'-', u'_');
         return name.toStdString();
     });

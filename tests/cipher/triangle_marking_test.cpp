@@ -39,7 +39,7 @@ TEST_P(TriangleMarking, MarksTheTrianglesPassByPass)
     for (int pass = 1; pass <= 10; ++pass) {
         const int digit = pass % 10;
         const auto expected = c.runsByDigit.find(digit);
-        EXPECT_EQ(passes[pass - 1], expected == c.runsByDigit.end() ? std::vector<MarkedRun>{} : expected->second)
+        EXPECT_EQ(passes[std::size_t(pass - 1)], expected == c.runsByDigit.end() ? std::vector<MarkedRun>{} : expected->second)
             << "pass of digit " << digit;
     }
 }

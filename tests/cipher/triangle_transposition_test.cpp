@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TriangleFit,
                                            FitCase{"no digits at all", QStringLiteral("12"), 0, true},
                                            FitCase{"empty key", QString(), 5, false},
                                            FitCase{"key with a letter", QStringLiteral("12a4"), 5, false}),
-                         [](const auto& info) {
-                             QString name = QString::fromLatin1(info.param.name);
+                         [](const auto& testInfo) {
+                             QString name = QString::fromLatin1(testInfo.param.name);
                              name.replace(u' ', u'_');
                              return name.toStdString();
                          });

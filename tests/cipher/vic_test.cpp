@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"empty_message", kGood, QString(), false, "Die Eingabeseite darf nicht leer sein!"},
         RefusalCase{"message_cleaning_to_626_characters", kGood, QString(626, u'A'), false,
                     "maximale Zeichenzahl beträgt 625!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // 625 blanks clean to 625 signs of two digits each: 1255 digits with the fill, more than
 // fifty rows hold under any key of this derivation.

@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"latin_text_in_1953", historicalWith("encode", {}), "Hello",
                  "Der Text enthält kein Zeichen des russischen Checkerboards (russische Buchstaben, Ziffern, \". , "
                  "№\")."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(VicCli1953, DecodesTheHollowNickelMessageIntoOneLineOfRussian)
 {

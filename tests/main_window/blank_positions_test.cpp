@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlankExample{"AllDigitsOnce", "0123456789", "0123456789", "0246802468", "6", "8", 6, 8},
         // 0 and 8 are exchanged: 0 is the smaller by plain value.
         BlankExample{"NinesAndZero", "9999999990", "1234567890", "0123456780", "0", "8", 1, 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(AutomaticBlanks, ClearingRestoresThePositionsOfBeforeTheTick)
 {

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "OPQTWXYZ./"},
         // J cannot be typed, but a list item brings it; T is its ninth letter and a rest letter.
         KeywordCase{"ListKeywordWithJ", 4, "JAHRESZEIT", "JAHRESZI", "JAHRESZI__", "BCDFGKLMNO", "PQTUVWXY./"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct BlankCase {
     int first;
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpinCase{"SecondDownAtItsEnd", 1, 2, "UpDown2", false, 1, 2},
                       SpinCase{"FirstDownAlone", 3, 7, "UpDown1", false, 2, 7},
                       SpinCase{"SecondUpAlone", 3, 7, "UpDown2", true, 3, 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(BlankSpinners, UserStepsThroughTheRangeNeverMeet)
 {

@@ -86,7 +86,7 @@ TEST_P(EncodingExample, WritesEachCodeIntoItsCellAndJoinsThem)
 INSTANTIATE_TEST_SUITE_P(Directions, EncodingExample,
                          ::testing::Values(DirectionCase{"Direkt", 1, {"6", "82", "99", "90", "98"}},
                                            DirectionCase{"Revers", 0, {"6", "97", "80", "89", "81"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Encoding, CleanedStartMessageGivesTheDigitsOfTheBoard)
 {

@@ -28,6 +28,24 @@ TEST(DigitArithmetic, NonNumberOperandThrowsWithItsText)
     EXPECT_THROW(SubtractDigitsMod10(QStringLiteral("1"), QString()), ConversionError);
 }
 
+// Operands are single cells; a wider number used to overflow the sum into a wrong digit.
+TEST(DigitArithmeticDeathTest, NumberBeyondOneDigitIsACallersFault)
+{
+    EXPECT_DEATH(AddDigitsMod10(QStringLiteral("250"), QStringLiteral("7")), "one-digit operands, not '250'");
+    EXPECT_DEATH(AddDigitsMod10(QStringLiteral("3"), QStringLiteral("2147483647")), "not '2147483647'");
+    EXPECT_DEATH(SubtractDigitsMod10(QStringLiteral("-1"), QStringLiteral("3")), "SubtractDigitsMod10 takes one-digit");
+}
+
+TEST(UserErrors, CarryTheTextAndTheBoxThatShowsThem)
+{
+    const ConversionError conversion(QStringLiteral("x1"));
+    EXPECT_EQ(conversion.message(), QStringLiteral("'x1' ist kein gültiger Integerwert"));
+    EXPECT_EQ(conversion.box(), UserError::Box::Error);
+    const DivisionByZero division;
+    EXPECT_EQ(division.message(), QStringLiteral("Division durch Null"));
+    EXPECT_EQ(division.box(), UserError::Box::Error);
+}
+
 TEST(Conversion, AcceptsWholeNumbersOnly)
 {
     EXPECT_EQ(toInteger(QStringLiteral("2030")), 2030);

@@ -29,8 +29,8 @@ TEST_F(Form2Layout, GridsAreBuiltInTheirOrderWithTheirSizes)
     const QStringList order{QStringLiteral("TransCells"), QStringLiteral("TransColumnHeads"),
                             QStringLiteral("TransRowHeads"), QStringLiteral("TransKeyCells")};
     const std::vector<int> sizes{2500, 50, 50, 50};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(grids[i]->name(), order[i]);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(grids[i]->name(), order[qsizetype(i)]);
         EXPECT_EQ(grids[i]->size(), sizes[i]);
     }
 }
@@ -130,7 +130,7 @@ TEST_F(Form2Layout, StatusBarHasElevenPanels)
                            QStringLiteral("Anzahl Codeziffern:"), QString(), QString()}));
     const std::vector<int> widths{130, 150, 80, 50, 130, 150, 80, 50, 120, 50, 50};
     for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(bar->panelWidth(i), widths[i]) << i;
+        EXPECT_EQ(bar->panelWidth(i), widths[std::size_t(i)]) << i;
 }
 
 TEST_F(Form2Layout, TimerRunsFromCreation)

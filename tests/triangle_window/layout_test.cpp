@@ -114,7 +114,7 @@ TEST_F(Form3AtFirstShow, StatusBarHasTenPanels)
                            QString(), QString(), QString(), QString(), QString(), QString(), QString()}));
     const std::vector<int> widths{140, 180, 150, 50, 50, 50, 50, 50, 50, 50};
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(bar->panelWidth(i), widths[i]) << i;
+        EXPECT_EQ(bar->panelWidth(i), widths[std::size_t(i)]) << i;
 }
 
 TEST_F(Form3AtFirstShow, GridsAreBuiltInTheirOrder)
@@ -124,8 +124,8 @@ TEST_F(Form3AtFirstShow, GridsAreBuiltInTheirOrder)
     const QStringList names{QStringLiteral("TriCells"), QStringLiteral("TriColumnHeads"), QStringLiteral("TriRowHeads"),
                             QStringLiteral("TriKeyCells")};
     const std::vector<int> sizes{2500, 50, 50, 50};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(grids[i]->name(), names[i]);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(grids[i]->name(), names[qsizetype(i)]);
         EXPECT_EQ(grids[i]->size(), sizes[i]);
     }
 }

@@ -71,6 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
         TriangleCase{"EqualDigitsLeftOneFirst",
                      QStringLiteral("1231"),
                      {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 4}, {8, 2}, {9, 3}, {10, 4}, {12, 3}, {13, 4}}}),
-    [](const ::testing::TestParamInfo<TriangleCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TriangleCase>& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

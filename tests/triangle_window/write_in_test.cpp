@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("Die erste Transposition hat noch keinen Codesatz ausgelesen")},
         RefusedCase{"ReadOutWithALetter", QStringLiteral("12345 6789x"), QStringLiteral("4071852639027"),
                     QStringLiteral("Die erste Transposition hat noch keinen Codesatz ausgelesen")}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RefusedCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // A key with a letter, marked as the user left it after the hand-over, cannot head columns.
 TEST_F(WriteIn, KeyWithALetterIsRefused)

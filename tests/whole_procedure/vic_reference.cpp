@@ -1,5 +1,6 @@
 #include "tests/whole_procedure/vic_reference.h"
 
+#include <QList>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -47,35 +48,35 @@ QChar digitChar(int d) { return QChar(u'0' + d % 10); }
 
 // Places 1..n of the keys in ascending order, equal keys from left to right.
 template <typename Key>
-std::vector<int> places(const std::vector<Key>& keys)
+QList<int> places(const QList<Key>& keys)
 {
-    std::vector<int> order(keys.size());
+    QList<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
-    std::vector<int> place(keys.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        place[order[i]] = int(i) + 1;
+    QList<int> place(keys.size());
+    for (int i = 0; i < order.size(); ++i)
+        place[order[i]] = i + 1;
     return place;
 }
 
 // Ranks of ten digits with 0 counting as ten, each rank as a digit (10 -> 0).
-std::vector<int> digitRanks(const std::vector<int>& digits)
+QList<int> digitRanks(const QList<int>& digits)
 {
-    std::vector<int> keys;
+    QList<int> keys;
     for (const int d : digits)
         keys.push_back(d == 0 ? 10 : d);
-    std::vector<int> ranks = places(keys);
+    QList<int> ranks = places(keys);
     for (int& rank : ranks)
         rank %= 10;
     return ranks;
 }
 
-std::vector<int> letterRanks(const QString& letters)
+QList<int> letterRanks(const QString& letters)
 {
-    std::vector<char16_t> keys;
+    QList<char16_t> keys;
     for (const QChar c : letters)
         keys.push_back(c.unicode());
-    std::vector<int> ranks = places(keys);
+    QList<int> ranks = places(keys);
     for (int& rank : ranks)
         rank %= 10;
     return ranks;
@@ -117,29 +118,29 @@ Keys deriveKeys(const KeyMaterial& material)
     const QString phrase = cleanPhrase(material.phrase);
 
     // Difference of random number and date, extended by adding the digits five and four back.
-    std::vector<int> extended;
+    QList<int> extended;
     for (int i = 0; i < 5; ++i)
         extended.push_back((digit(material.randomNumber[i]) - digit(material.date[i]) + 10) % 10);
     for (int i = 5; i < 10; ++i)
         extended.push_back((extended[i - 5] + extended[i - 4]) % 10);
 
-    const std::vector<int> leftRanks = letterRanks(phrase.mid(0, 10));
-    const std::vector<int> rightRanks = letterRanks(phrase.mid(10, 10));
+    const QList<int> leftRanks = letterRanks(phrase.mid(0, 10));
+    const QList<int> rightRanks = letterRanks(phrase.mid(10, 10));
 
     // The right half's columns are labelled 1..9, 0: digit d stands over column (d + 9) mod 10.
-    std::vector<int> recoded;
+    QList<int> recoded;
     for (int c = 0; c < 10; ++c) {
         const int sum = (leftRanks[c] + extended[c]) % 10;
         recoded.push_back(rightRanks[(sum + 9) % 10]);
     }
-    const std::vector<int> columnOrder = digitRanks(recoded);
+    const QList<int> columnOrder = digitRanks(recoded);
 
     // One lagged sequence: the recoded row, then every digit the sum of those ten and nine back.
-    std::vector<int> sequence = recoded;
+    QList<int> sequence = recoded;
     for (int n = 10; n < 60; ++n)
         sequence.push_back((sequence[n - 10] + sequence[n - 9]) % 10);
 
-    std::vector<int> cells(110, -1);
+    QList<int> cells(110, -1);
     for (int c = 0; c < 10; ++c)
         cells[c] = columnOrder[c];
     for (int n = 10; n < 60; ++n)
@@ -170,11 +171,11 @@ Keys deriveKeys(const KeyMaterial& material)
 
 std::pair<int, int> computedBlanks(const QString& chainRow5)
 {
-    std::vector<int> base;
+    QList<int> base;
     for (const QChar c : chainRow5)
         base.push_back(digit(c));
-    const std::vector<int> ranks = digitRanks(base);
-    std::vector<int> sums;
+    const QList<int> ranks = digitRanks(base);
+    QList<int> sums;
     for (int j = 0; j < 10; ++j)
         sums.push_back((base[j] + ranks[j]) % 10);
     const int last = sums[9];
@@ -204,7 +205,7 @@ Board buildBoard(const QString& keyword, int first, int second, bool revers)
     for (const QChar c : letters) {
         while (column == first || column == second)
             ++column;
-        board.top[column++] = QString(c);
+        board.top[std::size_t(column++)] = QString(c);
     }
 
     QString rest;
@@ -214,7 +215,7 @@ Board buildBoard(const QString& keyword, int first, int second, bool revers)
     }
     rest += QStringLiteral("./");
     for (int k = 0; k < 20; ++k)
-        board.lower[k] = QString(rest[revers ? 19 - k : k]);
+        board.lower[std::size_t(k)] = QString(rest[revers ? 19 - k : k]);
     return board;
 }
 
@@ -267,7 +268,7 @@ Transposed transposeColumns(const QString& digits, const QString& key1)
 {
     const int width = int(key1.size());
     const int rows = (int(digits.size()) + width - 1) / width;
-    std::vector<QString> columns(width, QString(rows, u'?'));
+    QList<QString> columns(width, QString(rows, u'?'));
     for (int p = 0; p < digits.size(); ++p)
         columns[p % width][p / width] = digits[p];
 

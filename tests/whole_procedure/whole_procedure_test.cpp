@@ -332,7 +332,7 @@ protected:
 TEST_P(FixedInputs, EndResultsMatchTheRules) { walkAndCompare(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(WholeProcedure, FixedInputs, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ProcedureCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ProcedureCase>& testInfo) { return testInfo.param.name; });
 
 // Inputs drawn from a generator seeded with the case number. The message is drawn again,
 // shorter, until its digits fit into the table of 50 rows under key 1.
@@ -387,6 +387,6 @@ TEST_P(DrawnInputs, EndResultsMatchTheRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeProcedure, DrawnInputs, ::testing::Range(1, 61),
-                         [](const ::testing::TestParamInfo<int>& info) { return "seed" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& testInfo) { return "seed" + std::to_string(testInfo.param); });
 
 } // namespace

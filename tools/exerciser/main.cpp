@@ -151,7 +151,7 @@ int main(int argc, char* argv[])
     // Leaks are looked for when the process ends, after every seed has run.
     const QByteArray end = QStringLiteral("the leak check at the end of seeds %1 to %2\n  replay: vic-exerciser --seed %1 "
                                           "--seeds %3 --actions %4\n")
-                               .arg(QString::number(firstSeed), QString::number(firstSeed + seeds - 1),
+                               .arg(QString::number(firstSeed), QString::number(firstSeed + quint64(seeds) - 1),
                                     QString::number(seeds), QString::number(actions))
                                .toUtf8();
     std::snprintf(currentAction, sizeof currentAction, "%s", end.constData());

@@ -1,0 +1,12 @@
+#include "controls/app_context.h"
+
+#include <QtGlobal>
+
+namespace controls {
+
+void failMissingWindow(const char* name)
+{
+    qFatal("%s is used before it was created", name);
+}
+
+} // namespace controls

@@ -1,0 +1,2 @@
+// Must not build: the cipher core links Qt Core only.
+#include <QWidget>
