@@ -2,7 +2,7 @@
 // a plain loop drawing the same rectangles, bevels and texts straight into an image.
 #include "bench/form2_cells.h"
 
-#include "cells/cell_surface.h"
+#include "cell_view/cell_surface.h"
 #include "controls/message_sink.h"
 #include "controls/random_source.h"
 #include "transposition_window/tform2.h"

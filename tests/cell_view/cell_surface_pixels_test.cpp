@@ -1,7 +1,7 @@
 // The surface copies the pixels of a cell it has drawn before instead of drawing it again;
 // what it shows must stay exactly what drawing every cell straight with QPainter shows.
 #include "cells/cell_grid.h"
-#include "cells/cell_surface.h"
+#include "cell_view/cell_surface.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "cells/cell_surface.h"
+#include "cell_view/cell_surface.h"
 
 #include <QHelpEvent>
 #include <QPaintEngine>
