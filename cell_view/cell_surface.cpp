@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <cmath>
+#include <optional>
+
 namespace cells {
 namespace {
 
@@ -18,18 +21,23 @@ constexpr QRgb kBevelShadow = 0xFF808080;
 constexpr int kSpillMargin = 4;
 // More looks than this in one grid means its texts are not few after all.
 constexpr int kMaxTiles = 4096;
+// Tiles are kept for device ratios in quarter steps (1, 1.25, 1.5, 2 ...): there every cell
+// corner falls on a quarter of a device pixel, which floating point holds exactly.
+constexpr int kMaxPeriod = 4;
 
-void paintCell(QPainter& painter, const QRect& rect, const Cell& cell, bool panel)
+void paintPanel(QPainter& painter, const QRect& rect, const Cell& cell)
 {
-    if (panel) {
-        painter.fillRect(rect, QColor::fromRgb(QRgb(0xFF000000u | cell.background)));
-        painter.setPen(QColor::fromRgba(kBevelLight));
-        painter.drawLine(rect.topLeft(), rect.topRight());
-        painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        painter.setPen(QColor::fromRgba(kBevelShadow));
-        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.drawLine(rect.topRight(), rect.bottomRight());
-    }
+    painter.fillRect(rect, QColor::fromRgb(QRgb(0xFF000000u | cell.background)));
+    painter.setPen(QColor::fromRgba(kBevelLight));
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(QColor::fromRgba(kBevelShadow));
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+void paintText(QPainter& painter, const QRect& rect, const Cell& cell, bool panel)
+{
     if (cell.text.isEmpty())
         return;
     painter.setPen(QColor::fromRgb(QRgb(0xFF000000u | cell.fontColor)));
@@ -37,42 +45,150 @@ void paintCell(QPainter& painter, const QRect& rect, const Cell& cell, bool pane
     painter.drawText(rect, flags, cell.text);
 }
 
-// The 32-bit image the painter draws into, unscaled and painted over; anywhere else
-// (a printer, a scaled or translucent painter) tiles are not used.
-const QImage* tileImageOf(const QPainter& painter)
+void paintCell(QPainter& painter, const QRect& rect, const Cell& cell, bool panel)
 {
-    const QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
-        engine->paintDevice()->devType() != QInternal::Image)
-        return nullptr;
-    const auto* image = static_cast<const QImage*>(engine->paintDevice());
-    const bool plainFormat =
-        image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
-    const QTransform& toDevice = painter.deviceTransform();
-    const bool wholePixelShift = toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == int(toDevice.dx()) &&
-                                 toDevice.dy() == int(toDevice.dy());
-    if (!plainFormat || !wholePixelShift || image->devicePixelRatio() != 1.0 || painter.opacity() != 1.0 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return nullptr;
-    return image;
+    if (panel)
+        paintPanel(painter, rect, cell);
+    paintText(painter, rect, cell, panel);
 }
 
-// True when the two images differ only inside the margin-wide frame's interior.
-bool sameRing(const QImage& before, const QImage& after, int margin)
+// At a scaled ratio a bevel line is wider than a device pixel and reaches into the pixels
+// beside its cell, so a repaint there draws the cell too.
+QRect reachOf(const Cell& cell) { return rectOf(cell).adjusted(-1, -1, 1, 1); }
+
+int floorTo(int value, int step) { return value >= 0 ? value / step * step : -((step - 1 - value) / step * step); }
+int ceilTo(int value, int step) { return -floorTo(-value, step); }
+int modulo(int value, int step) { return value - floorTo(value, step); }
+bool isWhole(qreal value) { return value == std::round(value); }
+
+bool covers(const QImage& panel, int x, int y)
 {
-    const QRect inner = before.rect().adjusted(margin, margin, -margin, -margin);
-    for (int y = 0; y < before.height(); ++y) {
-        const auto* lineBefore = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        const auto* lineAfter = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-        for (int x = 0; x < before.width(); ++x) {
-            if (lineBefore[x] != lineAfter[x] && !inner.contains(x, y))
-                return false;
+    return qAlpha(reinterpret_cast<const QRgb*>(panel.constScanLine(y))[x]) != 0;
+}
+
+// The device pixels a panel drawn on a transparent image covers.
+QRect coveredBounds(const QImage& panel)
+{
+    QRect bounds;
+    for (int y = 0; y < panel.height(); ++y) {
+        for (int x = 0; x < panel.width(); ++x) {
+            if (covers(panel, x, y))
+                bounds |= QRect(x, y, 1, 1);
         }
     }
-    return true;
+    return bounds;
+}
+
+// True when the text drawn over the panel touched a pixel the panel does not cover.
+bool inkBeyond(const QImage& panel, const QImage& inked)
+{
+    for (int y = 0; y < panel.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(inked.constScanLine(y));
+        for (int x = 0; x < panel.width(); ++x) {
+            if (qAlpha(line[x]) != 0 && !covers(panel, x, y))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
+
+// The image a paint event draws into, where copying tiles gives the same pixels as drawing:
+// a 32-bit image painted over without opacity, the painter scaled by the image's ratio alone
+// and shifted by whole logical pixels. The image's pixel grid repeats every `period` logical
+// pixels, which are `unit` device pixels; `origin` is the surface's origin in the image's
+// logical pixels.
+struct CellSurface::DeviceGrid {
+    QImage::Format format;
+    qreal ratio;
+    int period;
+    int unit;
+    QPoint origin;
+
+    // The grid of the painter's image, or none where tiles cannot be used (a printer, a
+    // rotated, zoomed or translucent painter, a ratio off the quarter steps).
+    static std::optional<DeviceGrid> of(const QPainter& painter)
+    {
+        const QPaintEngine* engine = painter.paintEngine();
+        if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+            engine->paintDevice()->devType() != QInternal::Image)
+            return std::nullopt;
+        const auto* image = static_cast<const QImage*>(engine->paintDevice());
+        const QImage::Format format = image->format();
+        if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+            painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+            return std::nullopt;
+        const qreal ratio = image->devicePixelRatio();
+        const QTransform& toDevice = painter.deviceTransform();
+        if (toDevice.type() > QTransform::TxScale || toDevice.m11() != ratio || toDevice.m22() != ratio)
+            return std::nullopt;
+        int period = 1;
+        while (period <= kMaxPeriod && !isWhole(ratio * period))
+            ++period;
+        const QPointF origin(toDevice.dx() / ratio, toDevice.dy() / ratio);
+        if (period > kMaxPeriod || !isWhole(origin.x()) || !isWhole(origin.y()))
+            return std::nullopt;
+        return DeviceGrid{format, ratio, period, qRound(ratio * period), origin.toPoint()};
+    }
+
+    // The cell's top left corner in the image's logical pixels.
+    QPoint cornerOf(const Cell& cell) const { return QPoint(cell.left, cell.top) + origin; }
+
+    // Draws a panel cell into an image of its own, at this grid's ratio and with the cell's
+    // phase on it, and keeps the device pixels the panel covers. A text that touches pixels
+    // beyond the panel makes no tile: there it blends with whatever lies beneath.
+    Tile makeTile(const Cell& cell, const QFont& font) const
+    {
+        // The cell, a ring where spilt ink would show, rounded out to whole periods, so that
+        // the area's corner lies on a device pixel corner here as in the image.
+        const QPoint corner = cornerOf(cell);
+        const QPoint areaCorner(floorTo(corner.x() - kSpillMargin, period), floorTo(corner.y() - kSpillMargin, period));
+        const QPoint areaEnd(ceilTo(corner.x() + cell.width + kSpillMargin, period),
+                             ceilTo(corner.y() + cell.height + kSpillMargin, period));
+        const QRect rect(corner - areaCorner, QSize(cell.width, cell.height));
+        auto withText = [&](QImage image) {
+            QPainter painter(&image);
+            painter.setFont(font);
+            paintText(painter, rect, cell, true);
+            painter.end();
+            return image;
+        };
+
+        QImage panel(toDevice(areaEnd.x() - areaCorner.x()), toDevice(areaEnd.y() - areaCorner.y()),
+                     QImage::Format_ARGB32_Premultiplied);
+        panel.setDevicePixelRatio(ratio);
+        panel.fill(Qt::transparent);
+        QPainter painter(&panel);
+        paintPanel(painter, rect, cell);
+        painter.end();
+        const QImage inked = withText(panel);
+        const QRect covered = coveredBounds(panel);
+        if (covered.isEmpty() || inkBeyond(panel, inked))
+            return {};
+        // Text blends as the image's own format blends it.
+        const QImage drawn = inked.format() == format ? inked : withText(panel.convertToFormat(format));
+
+        // The tile: the covered pixels within whole periods, the others transparent.
+        const QRect cut(QPoint(floorTo(covered.left(), unit), floorTo(covered.top(), unit)),
+                        QPoint(ceilTo(covered.right() + 1, unit) - 1, ceilTo(covered.bottom() + 1, unit) - 1));
+        QImage tile = drawn.copy(cut);
+        for (int y = cut.top(); y <= cut.bottom(); ++y) {
+            for (int x = cut.left(); x <= cut.right(); ++x) {
+                if (covers(panel, x, y))
+                    continue;
+                if (tile.format() != QImage::Format_ARGB32_Premultiplied)
+                    tile = tile.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                tile.setPixel(x - cut.left(), y - cut.top(), 0);
+            }
+        }
+        tile.setDevicePixelRatio(ratio);
+        return {tile, areaCorner - corner + cut.topLeft() / unit * period};
+    }
+
+private:
+    int toDevice(int logical) const { return logical / period * unit; }
+};
 
 QFont cellFont(const CellStyle& style)
 {
@@ -146,56 +262,39 @@ void CellSurface::cellChanged(const CellGrid& grid, int index)
     const QRect rect = rectOf(cell);
     if (!this->rect().contains(rect))
         resize(std::max(width(), rect.right() + 1), std::max(height(), rect.bottom() + 1));
-    // With the ring around it, so that a new look can be kept as a tile (paintPanelCell).
+    // With the ring around it, where a text that reached past the cell left its ink.
     update(rect.adjusted(-kSpillMargin, -kSpillMargin, kSpillMargin, kSpillMargin));
 }
 
-void CellSurface::paintPanelCell(QPainter& painter, const TileTarget& target, Attached& attached, const Cell& cell,
-                                 const QRegion& dirty)
+void CellSurface::paintPanelCell(QPainter& painter, const DeviceGrid& device, Attached& attached, const Cell& cell)
 {
-    const QRect rect = rectOf(cell);
-    const Look look{cell.text, cell.background, cell.fontColor, cell.width, cell.height};
-    if (const auto tile = attached.tiles.constFind(look); tile != attached.tiles.cend()) {
-        if (tile->isNull())
-            paintCell(painter, rect, cell, true);
-        else
-            painter.drawImage(rect.topLeft(), *tile);
-        return;
+    const QPoint corner = device.cornerOf(cell);
+    const Look look{cell.text,
+                    cell.background,
+                    cell.fontColor,
+                    cell.width,
+                    cell.height,
+                    device.format,
+                    device.ratio,
+                    modulo(corner.x(), device.period),
+                    modulo(corner.y(), device.period)};
+    auto tile = attached.tiles.constFind(look);
+    if (tile == attached.tiles.cend()) {
+        if (attached.tiles.size() >= kMaxTiles)
+            attached.tiles.clear();
+        tile = attached.tiles.insert(look, device.makeTile(cell, attached.resolvedFont));
     }
-
-    // A panel covers its rectangle, so what it draws there does not depend on what lay
-    // beneath. Its pixels are taken as drawn when the ring around it is painted in this
-    // event too, so that a text reaching past the cell shows as a change in the ring.
-    const QRect area = rect.adjusted(-kSpillMargin, -kSpillMargin, kSpillMargin, kSpillMargin);
-    const QRect areaInImage = area.translated(target.offset);
-    if (!target.image->rect().contains(areaInImage) || !QRegion(area).subtracted(dirty).isEmpty()) {
-        paintCell(painter, rect, cell, true);
-        return;
-    }
-    const QImage before = target.image->copy(areaInImage);
-    paintCell(painter, rect, cell, true);
-    const QImage after = target.image->copy(areaInImage);
-    if (attached.tiles.size() >= kMaxTiles)
-        attached.tiles.clear();
-    attached.tiles.insert(look, sameRing(before, after, kSpillMargin)
-                                    ? after.copy(kSpillMargin, kSpillMargin, cell.width, cell.height)
-                                    : QImage());
+    if (tile->image.isNull())
+        paintCell(painter, rectOf(cell), cell, true);
+    else
+        painter.drawImage(QPoint(cell.left, cell.top) + tile->offset, tile->image);
 }
 
 void CellSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRegion& dirty = event->region();
-    const QRect dirtyBounds = event->rect();
-
-    const QImage* tileImage = tileImageOf(painter);
-    // Tiles are copied only into images of the format they were taken from.
-    if (tileImage && tileImage->format() != tileFormat_) {
-        for (Attached& attached : grids_)
-            attached.tiles.clear();
-        tileFormat_ = tileImage->format();
-    }
-    const TileTarget target{tileImage, painter.deviceTransform().map(QPoint(0, 0))};
+    const QRect dirty = event->rect();
+    const std::optional<DeviceGrid> device = DeviceGrid::of(painter);
 
     for (Attached& attached : grids_) {
         const CellGrid& grid = *attached.grid;
@@ -208,13 +307,12 @@ void CellSurface::paintEvent(QPaintEvent* event)
         }
         for (int i = 0; i < grid.size(); ++i) {
             const Cell& cell = grid.at(i);
-            const QRect rect = rectOf(cell);
-            if (!cell.visible || !dirtyBounds.intersects(rect))
+            if (!cell.visible || !dirty.intersects(reachOf(cell)))
                 continue;
-            if (panel && tileImage)
-                paintPanelCell(painter, target, attached, cell, dirty);
+            if (panel && device)
+                paintPanelCell(painter, *device, attached, cell);
             else
-                paintCell(painter, rect, cell, panel);
+                paintCell(painter, rectOf(cell), cell, panel);
         }
     }
 }

@@ -1,7 +1,8 @@
 // The surface copies the pixels of a cell it has drawn before instead of drawing it again;
-// what it shows must stay exactly what drawing every cell straight with QPainter shows.
-#include "cells/cell_grid.h"
+// what it shows must stay exactly what drawing every cell straight with QPainter shows, on
+// plain and on scaled screens (device pixel ratios 1.25, 1.5 and 2).
 #include "cell_view/cell_surface.h"
+#include "cells/cell_grid.h"
 
 #include <QImage>
 #include <QPainter>
@@ -62,6 +63,34 @@ Cell cellAt(int left, int top, int size, const QString& text, Rgb background, Rg
     return {left, top, size, size, text, background, fontColor, true};
 }
 
+TEST(CellSurface, PaintsVisibleCellsWithBevelAndSkipsHiddenOnes)
+{
+    QWidget box;
+    box.resize(100, 40);
+    CellSurface surface(&box);
+    // Three sky-blue cells "?" in a row, 20 pixels apart.
+    CellGrid grid(QStringLiteral("Grid"), {QStringLiteral("Arial"), 11, true, true});
+    for (int i = 0; i < 3; ++i)
+        grid.add(cellAt(10 + 20 * i, 10, 15, QStringLiteral("?"), clSkyBlue, clBlack));
+    grid.setText(0, QString());
+    grid.setBackground(1, clMaroon);
+    grid.setVisible(2, false);
+    surface.attach(grid);
+
+    QImage image(box.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    surface.render(&image, {}, {}, QWidget::RenderFlags());
+    // Cell 0: sky blue inside, light bevel on top, shadow at the bottom.
+    EXPECT_EQ(image.pixel(17, 17), qRgb(0xA6, 0xCA, 0xF0));
+    EXPECT_EQ(image.pixel(17, 10), qRgb(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(image.pixel(17, 24), qRgb(0x80, 0x80, 0x80));
+    // Cell 1 is maroon at its corner (the text sits in the middle).
+    EXPECT_EQ(image.pixel(32, 12), qRgb(0x80, 0x00, 0x00));
+    // Cell 2 is hidden: the background shows through.
+    EXPECT_EQ(image.pixel(57, 17), qRgb(0xFF, 0xFF, 0xFF));
+}
+
+
 // Grids of the kinds the windows use: small bold table cells whose looks repeat, larger
 // cells in another font, a text too wide for its cell, and plain texts without a panel.
 struct Grids {
@@ -82,8 +111,10 @@ struct Grids {
             }
         }
         table.setVisible(9, false);
+        // 23 pixels apart, so that at a ratio of 1.25 the four lie at four different places
+        // on the device pixel grid.
         for (int i = 0; i < 4; ++i)
-            digits.add(cellAt(140 + 24 * i, 10, 20, QStringLiteral("9").repeated(i % 3), clYellow, clRed));
+            digits.add(cellAt(141 + 23 * i, 10, 20, QStringLiteral("9").repeated(i % 3), clYellow, clRed));
         wide.add(cellAt(140, 40, 15, QStringLiteral("12345"), clWhite, clBlack));
         labels.add({10, 60, 30, 12, QStringLiteral("10"), clSkyBlue, clGreen, true});
         labels.add({50, 60, 12, 12, QStringLiteral("25 und mehr"), clSkyBlue, clNavy, true});
@@ -120,65 +151,102 @@ struct Scene {
         apply(plainGrids);
     }
 
-    static QImage render(QWidget& box, QImage::Format format, const QRegion& region = {})
+};
+
+// An image format and a device pixel ratio, as a screen's backing store has them.
+struct Device {
+    QImage::Format format;
+    qreal ratio;
+    friend void PrintTo(const Device& device, std::ostream* out)
     {
-        QImage image(box.size(), format);
-        image.fill(Qt::black);
-        box.render(&image, {}, region);
-        return image;
+        *out << (device.format == QImage::Format_RGB32 ? "RGB32" : "ARGB32 premultiplied") << " at ratio "
+             << device.ratio;
     }
 };
 
-class CellSurfacePixels : public ::testing::TestWithParam<QImage::Format> {};
+// The box painted into a fresh image of the device, the box's corner at `at`.
+QImage render(QWidget& box, const Device& device, QPoint at = {})
+{
+    QImage image((box.size() + QSize(at.x(), at.y())) * device.ratio, device.format);
+    image.setDevicePixelRatio(device.ratio);
+    image.fill(Qt::black);
+    box.render(&image, at);
+    return image;
+}
+
+class CellSurfacePixels : public ::testing::TestWithParam<Device> {};
 
 TEST_P(CellSurfacePixels, FirstAndLaterPaintsShowWhatStraightDrawingShows)
 {
     Scene scene;
-    const QImage plain = Scene::render(scene.plainBox, GetParam());
-    // The scene draws something: the cells differ from an empty box.
-    QWidget emptyBox;
-    emptyBox.resize(scene.plainBox.size());
-    emptyBox.setPalette(scene.plainBox.palette());
-    ASSERT_NE(plain, Scene::render(emptyBox, GetParam()));
+    // The box at the image's corner, and one logical pixel right and three down: at a ratio
+    // of 1.5 that moves every cell by half a device pixel down.
+    for (const QPoint at : {QPoint(0, 0), QPoint(1, 3)}) {
+        SCOPED_TRACE(testing::Message() << "box at " << at.x() << ", " << at.y());
+        const QImage plain = render(scene.plainBox, GetParam(), at);
+        // The scene draws something: the cells differ from an empty box.
+        QWidget emptyBox;
+        emptyBox.resize(scene.plainBox.size());
+        emptyBox.setPalette(scene.plainBox.palette());
+        ASSERT_NE(plain, render(emptyBox, GetParam(), at));
 
-    // The first paint draws each look and keeps it; the second copies the kept looks.
-    EXPECT_EQ(Scene::render(scene.surfaceBox, GetParam()), plain);
-    EXPECT_EQ(Scene::render(scene.surfaceBox, GetParam()), plain);
+        // The first paint draws each look and keeps it; the second copies the kept looks.
+        EXPECT_EQ(render(scene.surfaceBox, GetParam(), at), plain);
+        EXPECT_EQ(render(scene.surfaceBox, GetParam(), at), plain);
+    }
 }
+
+// A change made to the table's cells, and the cells it touches.
+struct Change {
+    const char* what;
+    void (*apply)(Grids&);
+    std::vector<int> cells;
+};
+
+const Change kChanges[] = {
+    {"a look seen before, two new looks, a hidden cell and a cell shown again",
+     [](Grids& grids) {
+         grids.table.setText(8, QStringLiteral("7"));
+         grids.table.setText(10, QStringLiteral("3"));
+         grids.table.setBackground(12, clYellow);
+         grids.table.setVisible(13, false);
+         grids.table.setVisible(9, true);
+     },
+     {8, 10, 12, 13, 9}},
+    // A middle cell: its neighbours' bevels reach into its pixels at scaled ratios.
+    {"one new text in a cell between others", [](Grids& grids) { grids.table.setText(11, QStringLiteral("8")); }, {11}},
+    {"one cell hidden between others", [](Grids& grids) { grids.table.setVisible(11, false); }, {11}},
+};
 
 TEST_P(CellSurfacePixels, RepaintOfChangedCellsShowsWhatStraightDrawingShows)
 {
-    // Repainted just where the cells changed, as an update does: with a few pixels around
-    // the cells, where a new look is kept, and with the cells' rectangles alone, where it
-    // is drawn in place.
-    for (const int around : {6, 0}) {
-        SCOPED_TRACE(around);
-        Scene scene;
-        QImage shown = Scene::render(scene.surfaceBox, GetParam());
-        const QImage before = shown;
+    // Repainted just where the cells changed: with the ring the surface's own update adds,
+    // and with the least that holds what a cell draws, its rectangle and the one pixel
+    // around it that its bevel reaches at scaled ratios.
+    for (const Change& change : kChanges) {
+        for (const int around : {4, 1}) {
+            SCOPED_TRACE(testing::Message() << change.what << ", " << around << " pixels around");
+            Scene scene;
+            QImage shown = render(scene.surfaceBox, GetParam());
+            const QImage before = shown;
 
-        // A look seen before, two new looks, a hidden cell, and a cell shown again.
-        scene.change([](Grids& grids) {
-            grids.table.setText(8, QStringLiteral("7"));
-            grids.table.setText(10, QStringLiteral("3"));
-            grids.table.setBackground(12, clYellow);
-            grids.table.setVisible(13, false);
-            grids.table.setVisible(9, true);
-        });
-        QRegion region;
-        for (const int index : {8, 10, 12, 13, 9}) {
-            const Cell& cell = scene.grids.table.at(index);
-            region += QRect(cell.left, cell.top, cell.width, cell.height).adjusted(-around, -around, around, around);
+            scene.change(change.apply);
+            QRegion region;
+            for (const int index : change.cells) {
+                const Cell& cell = scene.grids.table.at(index);
+                region +=
+                    QRect(cell.left, cell.top, cell.width, cell.height).adjusted(-around, -around, around, around);
+            }
+            // The region is rendered with its top left corner at the given point.
+            QPainter painter(&shown);
+            scene.surfaceBox.render(&painter, region.boundingRect().topLeft(), region);
+            painter.end();
+
+            const QImage plain = render(scene.plainBox, GetParam());
+            EXPECT_NE(shown, before);
+            EXPECT_EQ(shown, plain);
+            EXPECT_EQ(render(scene.surfaceBox, GetParam()), plain);
         }
-        // The region is rendered with its top left corner at the given point.
-        QPainter painter(&shown);
-        scene.surfaceBox.render(&painter, region.boundingRect().topLeft(), region);
-        painter.end();
-
-        const QImage plain = Scene::render(scene.plainBox, GetParam());
-        EXPECT_NE(shown, before);
-        EXPECT_EQ(shown, plain);
-        EXPECT_EQ(Scene::render(scene.surfaceBox, GetParam()), plain);
     }
 }
 
@@ -200,25 +268,36 @@ TEST_P(CellSurfacePixels, ATextReachingPastItsCellShowsWhatStraightDrawingShows)
     (new CellSurface(&surfaceBox))->attach(surfaceGrid);
     new PlainCells(&plainBox, {&plainGrid});
 
-    const QImage plain = Scene::render(plainBox, GetParam());
-    const QRgb background = plain.pixel(2, 2);
+    // Looked at unscaled, where a cell's pixels are its rectangle.
+    const QImage unscaled = render(plainBox, {GetParam().format, 1.0});
+    const QRgb background = unscaled.pixel(2, 2);
     const QRect cell(10, 10, 11, 16);
     int inkOutside = 0;
     for (int y = cell.top() - 3; y <= cell.bottom() + 3; ++y) {
         for (int x = cell.left() - 3; x <= cell.right() + 3; ++x)
-            inkOutside += !cell.contains(x, y) && plain.pixel(x, y) != background;
+            inkOutside += !cell.contains(x, y) && unscaled.pixel(x, y) != background;
     }
     ASSERT_GT(inkOutside, 0) << "the test needs a text whose ink reaches past its cell";
 
-    EXPECT_EQ(Scene::render(surfaceBox, GetParam()), plain);
-    EXPECT_EQ(Scene::render(surfaceBox, GetParam()), plain);
+    const QImage plain = render(plainBox, GetParam());
+    EXPECT_EQ(render(surfaceBox, GetParam()), plain);
+    EXPECT_EQ(render(surfaceBox, GetParam()), plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(ImageFormats, CellSurfacePixels,
-                         ::testing::Values(QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32),
-                         [](const ::testing::TestParamInfo<QImage::Format>& info) {
-                             return info.param == QImage::Format_RGB32 ? std::string("RGB32")
-                                                                       : std::string("ARGB32Premultiplied");
+INSTANTIATE_TEST_SUITE_P(Devices, CellSurfacePixels,
+                         ::testing::Values(Device{QImage::Format_ARGB32_Premultiplied, 1.0},
+                                           Device{QImage::Format_RGB32, 1.0},
+                                           Device{QImage::Format_ARGB32_Premultiplied, 2.0},
+                                           Device{QImage::Format_RGB32, 2.0},
+                                           Device{QImage::Format_ARGB32_Premultiplied, 1.5},
+                                           Device{QImage::Format_RGB32, 1.5},
+                                           Device{QImage::Format_ARGB32_Premultiplied, 1.25},
+                                           Device{QImage::Format_RGB32, 1.25}),
+                         [](const ::testing::TestParamInfo<Device>& info) {
+                             const std::string format =
+                                 info.param.format == QImage::Format_RGB32 ? "RGB32" : "ARGB32Premultiplied";
+                             const std::string ratio = QString::number(info.param.ratio * 100).toStdString();
+                             return format + "_Ratio" + ratio;
                          });
 
 } // namespace
