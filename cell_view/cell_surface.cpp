@@ -41,8 +41,8 @@ void paintText(QPainter& painter, const QRect& rect, const Cell& cell, bool pane
     if (cell.text.isEmpty())
         return;
     painter.setPen(QColor::fromRgb(QRgb(0xFF000000u | cell.fontColor)));
-    const int flags = panel ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop);
-    painter.drawText(rect, flags, cell.text);
+    const Qt::Alignment alignment = panel ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop);
+    painter.drawText(rect, static_cast<int>(alignment), cell.text);
 }
 
 void paintCell(QPainter& painter, const QRect& rect, const Cell& cell, bool panel)
@@ -92,6 +92,23 @@ bool inkBeyond(const QImage& panel, const QImage& inked)
     return false;
 }
 
+// The pixels of `drawn` within `cut`, transparent where the panel does not cover; in
+// `drawn`'s own format where the panel covers all of them.
+QImage coveredPart(const QImage& drawn, const QImage& panel, const QRect& cut)
+{
+    QImage part = drawn.copy(cut);
+    for (int y = cut.top(); y <= cut.bottom(); ++y) {
+        for (int x = cut.left(); x <= cut.right(); ++x) {
+            if (covers(panel, x, y))
+                continue;
+            if (part.format() != QImage::Format_ARGB32_Premultiplied)
+                part = part.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            part.setPixel(x - cut.left(), y - cut.top(), 0);
+        }
+    }
+    return part;
+}
+
 } // namespace
 
 // The image a paint event draws into, where copying tiles gives the same pixels as drawing:
@@ -136,7 +153,8 @@ struct CellSurface::DeviceGrid {
     QPoint cornerOf(const Cell& cell) const { return QPoint(cell.left, cell.top) + origin; }
 
     // Draws a panel cell into an image of its own, at this grid's ratio and with the cell's
-    // phase on it, and keeps the device pixels the panel covers. A text that touches pixels
+    // phase on it, and keeps the device pixels the panel covers, cut at whole periods so
+    // that the tile's corner lies on a device pixel corner. A text that touches pixels
     // beyond the panel makes no tile: there it blends with whatever lies beneath.
     Tile makeTile(const Cell& cell, const QFont& font) const
     {
@@ -155,7 +173,7 @@ struct CellSurface::DeviceGrid {
             return image;
         };
 
-        QImage panel(toDevice(areaEnd.x() - areaCorner.x()), toDevice(areaEnd.y() - areaCorner.y()),
+        QImage panel(deviceLength(areaEnd.x() - areaCorner.x()), deviceLength(areaEnd.y() - areaCorner.y()),
                      QImage::Format_ARGB32_Premultiplied);
         panel.setDevicePixelRatio(ratio);
         panel.fill(Qt::transparent);
@@ -168,26 +186,15 @@ struct CellSurface::DeviceGrid {
             return {};
         // Text blends as the image's own format blends it.
         const QImage drawn = inked.format() == format ? inked : withText(panel.convertToFormat(format));
-
-        // The tile: the covered pixels within whole periods, the others transparent.
         const QRect cut(QPoint(floorTo(covered.left(), unit), floorTo(covered.top(), unit)),
                         QPoint(ceilTo(covered.right() + 1, unit) - 1, ceilTo(covered.bottom() + 1, unit) - 1));
-        QImage tile = drawn.copy(cut);
-        for (int y = cut.top(); y <= cut.bottom(); ++y) {
-            for (int x = cut.left(); x <= cut.right(); ++x) {
-                if (covers(panel, x, y))
-                    continue;
-                if (tile.format() != QImage::Format_ARGB32_Premultiplied)
-                    tile = tile.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                tile.setPixel(x - cut.left(), y - cut.top(), 0);
-            }
-        }
+        QImage tile = coveredPart(drawn, panel, cut);
         tile.setDevicePixelRatio(ratio);
         return {tile, areaCorner - corner + cut.topLeft() / unit * period};
     }
 
 private:
-    int toDevice(int logical) const { return logical / period * unit; }
+    int deviceLength(int logical) const { return logical / period * unit; }
 };
 
 QFont cellFont(const CellStyle& style)

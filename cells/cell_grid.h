@@ -29,7 +29,7 @@ public:
 
     // Creation only: appends a cell and returns its index.
     int add(const Cell& cell);
-    void reserve(int count) { cells_.reserve(count); }
+    void reserve(int count) { cells_.reserve(static_cast<std::size_t>(count)); }
 
     const QString& name() const { return name_; }
     const CellStyle& style() const { return style_; }

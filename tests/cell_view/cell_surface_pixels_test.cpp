@@ -48,8 +48,9 @@ protected:
                 if (cell.text.isEmpty())
                     continue;
                 painter.setPen(QColor::fromRgb(QRgb(0xFF000000u | cell.fontColor)));
-                painter.drawText(rect, grid->style().panel ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop),
-                                 cell.text);
+                const Qt::Alignment alignment =
+                    grid->style().panel ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop);
+                painter.drawText(rect, static_cast<int>(alignment), cell.text);
             }
         }
     }
@@ -293,10 +294,10 @@ INSTANTIATE_TEST_SUITE_P(Devices, CellSurfacePixels,
                                            Device{QImage::Format_RGB32, 1.5},
                                            Device{QImage::Format_ARGB32_Premultiplied, 1.25},
                                            Device{QImage::Format_RGB32, 1.25}),
-                         [](const ::testing::TestParamInfo<Device>& info) {
+                         [](const ::testing::TestParamInfo<Device>& device) {
                              const std::string format =
-                                 info.param.format == QImage::Format_RGB32 ? "RGB32" : "ARGB32Premultiplied";
-                             const std::string ratio = QString::number(info.param.ratio * 100).toStdString();
+                                 device.param.format == QImage::Format_RGB32 ? "RGB32" : "ARGB32Premultiplied";
+                             const std::string ratio = QString::number(device.param.ratio * 100).toStdString();
                              return format + "_Ratio" + ratio;
                          });
 
