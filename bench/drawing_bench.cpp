@@ -1,8 +1,10 @@
 // Drawing: one full repaint of Form2's table through its CellSurface, against the floor,
-// a plain loop drawing the same rectangles, bevels and texts straight into an image.
+// a plain loop drawing the same rectangles, bevels and texts straight into an image; on a
+// plain screen and on a screen scaled by 2 (an image of twice the pixels, device pixel
+// ratio 2).
 #include "bench/form2_cells.h"
 
-#include "cells/cell_surface.h"
+#include "cell_view/cell_surface.h"
 #include "controls/message_sink.h"
 #include "controls/random_source.h"
 #include "transposition_window/tform2.h"
@@ -31,9 +33,10 @@ struct Form2Table {
         surface = form->GroupBox1->findChild<cells::CellSurface*>();
         grids = bench::form2Cells(*form);
     }
-    QImage blankImage() const
+    QImage blankImage(int ratio) const
     {
-        QImage image(surface->size(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(surface->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::lightGray);
         return image;
     }
@@ -46,40 +49,50 @@ struct Form2Table {
 };
 
 // The comparison holds only while both draw the same pixels.
-bool surfaceDrawsTheFloorsPixels(const Form2Table& table)
+bool surfaceDrawsTheFloorsPixels(const Form2Table& table, int ratio)
 {
-    QImage surfaceImage = table.blankImage();
-    QImage floorImage = table.blankImage();
+    QImage surfaceImage = table.blankImage(ratio);
+    QImage floorImage = table.blankImage(ratio);
     table.repaintSurface(surfaceImage);
     table.paintFloor(floorImage);
     return surfaceImage == floorImage;
 }
 
-void Drawing_Form2TableThroughCellSurface(benchmark::State& state)
+void repaintThroughSurface(benchmark::State& state, int ratio)
 {
     // Widgets live no longer than the application object: one window per run.
     const Form2Table table;
-    if (!table.surface || !surfaceDrawsTheFloorsPixels(table)) {
+    if (!table.surface || !surfaceDrawsTheFloorsPixels(table, ratio)) {
         state.SkipWithError("the surface and the plain loop draw different pixels");
         return;
     }
-    QImage image = table.blankImage();
+    QImage image = table.blankImage(ratio);
     for (auto _ : state) {
         table.repaintSurface(image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(Drawing_Form2TableThroughCellSurface)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-void Drawing_Form2TablePlainQPainterLoop(benchmark::State& state)
+void repaintPlainLoop(benchmark::State& state, int ratio)
 {
     const Form2Table table;
-    QImage image = table.blankImage();
+    QImage image = table.blankImage(ratio);
     for (auto _ : state) {
         table.paintFloor(image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
+
+void Drawing_Form2TableThroughCellSurface(benchmark::State& state) { repaintThroughSurface(state, 1); }
+BENCHMARK(Drawing_Form2TableThroughCellSurface)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void Drawing_Form2TablePlainQPainterLoop(benchmark::State& state) { repaintPlainLoop(state, 1); }
 BENCHMARK(Drawing_Form2TablePlainQPainterLoop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void Drawing_Form2TableThroughCellSurfaceAtRatio2(benchmark::State& state) { repaintThroughSurface(state, 2); }
+BENCHMARK(Drawing_Form2TableThroughCellSurfaceAtRatio2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void Drawing_Form2TablePlainQPainterLoopAtRatio2(benchmark::State& state) { repaintPlainLoop(state, 2); }
+BENCHMARK(Drawing_Form2TablePlainQPainterLoopAtRatio2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace

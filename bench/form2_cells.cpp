@@ -1,6 +1,6 @@
 #include "bench/form2_cells.h"
 
-#include "cells/cell_surface.h"
+#include "cell_view/cell_surface.h"
 #include "transposition_window/tform2.h"
 
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 
 #include "app/project1.h"
 #include "blank_window/tform4.h"
-#include "cells/cell_surface.h"
+#include "cell_view/cell_surface.h"
 #include "controls/message_sink.h"
 #include "controls/random_source.h"
 #include "main_window/tform1.h"

@@ -109,6 +109,11 @@ void SummaryReporter::printSummary() const
     const Medians surface = print("through the CellSurface", "Drawing_Form2TableThroughCellSurface");
     const Medians floor = print("plain QPainter loop (the floor)", "Drawing_Form2TablePlainQPainterLoop");
     ratio("ratio CellSurface / floor", surface, floor, "(target <= 1.3)");
+    const Medians surface2 =
+        print("through the CellSurface, device pixel ratio 2", "Drawing_Form2TableThroughCellSurfaceAtRatio2");
+    const Medians floor2 =
+        print("plain QPainter loop, device pixel ratio 2", "Drawing_Form2TablePlainQPainterLoopAtRatio2");
+    ratio("ratio CellSurface / floor at ratio 2", surface2, floor2, "(target <= 1.3)");
 
     std::vector<std::pair<int64_t, std::string>> order;
     for (const auto& [name, index] : registered_)

@@ -1,5 +1,7 @@
 #include "cells/cell_grid.h"
 
+#include <QtGlobal>
+
 namespace cells {
 
 CellGrid::CellGrid(QString name, CellStyle style) : name_(std::move(name)), style_(std::move(style)) {}
@@ -13,10 +15,15 @@ int CellGrid::add(const Cell& cell)
     return index;
 }
 
+void CellGrid::indexOutside(int index) const
+{
+    qFatal("Cell grid \"%s\": index %d is outside the grid of %d cells", qUtf8Printable(name_), index, size());
+}
+
 template <typename Field, typename Value>
 void CellGrid::change(int index, Field Cell::*field, const Value& value)
 {
-    Cell& cell = cells_.at(index);
+    Cell& cell = cells_[checked(index)];
     if (cell.*field == value)
         return;
     cell.*field = value;

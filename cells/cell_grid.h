@@ -2,6 +2,7 @@
 
 #include "cells/cell.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace cells {
@@ -16,8 +17,10 @@ public:
 };
 
 // A fixed run of cells of one style, built once with its window. Indexes count from 0;
-// a window that counts from 1 translates at its own accessors. An index outside the
-// grid throws std::out_of_range, so no write can ever land beside the grid.
+// a window that counts from 1 translates at its own accessors. An index outside the grid
+// is a fault of the program, not of the user's input: it stops the program in every build
+// type with a message naming the grid, so no write can ever land beside the grid and no
+// exception can escape through Qt's event loop.
 class CellGrid {
 public:
     CellGrid(QString name, CellStyle style);
@@ -26,12 +29,12 @@ public:
 
     // Creation only: appends a cell and returns its index.
     int add(const Cell& cell);
-    void reserve(int count) { cells_.reserve(count); }
+    void reserve(int count) { cells_.reserve(static_cast<std::size_t>(count)); }
 
     const QString& name() const { return name_; }
     const CellStyle& style() const { return style_; }
     int size() const { return int(cells_.size()); }
-    const Cell& at(int index) const { return cells_.at(index); }
+    const Cell& at(int index) const { return cells_[checked(index)]; }
 
     const QString& text(int index) const { return at(index).text; }
     void setText(int index, const QString& text);
@@ -42,6 +45,14 @@ public:
     void setObserver(CellObserver* observer) { observer_ = observer; }
 
 private:
+    std::size_t checked(int index) const
+    {
+        if (index < 0 || index >= size()) [[unlikely]]
+            indexOutside(index);
+        return static_cast<std::size_t>(index);
+    }
+    [[noreturn]] void indexOutside(int index) const;
+
     template <typename Field, typename Value>
     void change(int index, Field Cell::*field, const Value& value);
 

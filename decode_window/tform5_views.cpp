@@ -1,6 +1,6 @@
 #include "decode_window/tform5.h"
 
-#include "cells/cell_surface.h"
+#include "cell_view/cell_surface.h"
 #include "cipher/triangle_transposition.h"
 #include "controls/memo.h"
 #include "controls/status_bar.h"

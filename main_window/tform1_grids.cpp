@@ -1,6 +1,6 @@
 #include "main_window/tform1.h"
 
-#include "cells/cell_surface.h"
+#include "cell_view/cell_surface.h"
 #include "controls/fonts.h"
 #include "controls/random_source.h"
 

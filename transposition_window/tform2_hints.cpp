@@ -1,6 +1,6 @@
 #include "transposition_window/tform2.h"
 
-#include "cells/cell_surface.h"
+#include "cell_view/cell_surface.h"
 #include "controls/memo.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "transposition_window/form2_texts.h"
 #include "transposition_window/tform2.h"
 
-#include "cells/cell_surface.h"
+#include "cell_view/cell_surface.h"
 #include "controls/builders.h"
 #include "controls/fonts.h"
 #include "controls/memo.h"

@@ -1,6 +1,6 @@
 #include "triangle_window/tform3.h"
 
-#include "cells/cell_surface.h"
+#include "cell_view/cell_surface.h"
 #include "controls/memo.h"
 
 #include <QLineEdit>

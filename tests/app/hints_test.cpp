@@ -1,6 +1,6 @@
 #include "tests/support/app_fixture.h"
 
-#include "cells/cell_surface.h"
+#include "cell_view/cell_surface.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"

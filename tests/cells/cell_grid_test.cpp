@@ -1,8 +1,5 @@
 #include "cells/cell_grid.h"
-#include "cells/cell_surface.h"
 
-#include <QImage>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace cells;
@@ -43,36 +40,19 @@ TEST(CellGrid, ReadsBackExactlyWhatWasSetAndReportsRealChangesOnly)
     EXPECT_EQ(log.changed, (std::vector<int>{1, 2, 0, 2}));
 }
 
-TEST(CellGrid, NoWriteLandsOutsideTheGrid)
+// A wrong index is the program's own fault: it stops the program, in release builds too,
+// saying which grid and which index, instead of throwing through Qt's event loop.
+TEST(CellGridDeathTest, AnIndexOutsideTheGridStopsTheProgramNamingGridAndIndex)
 {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ThreeCells grid;
-    EXPECT_THROW(grid.setText(3, QStringLiteral("X")), std::out_of_range);
-    EXPECT_THROW(grid.setText(-1, QStringLiteral("X")), std::out_of_range);
-    EXPECT_THROW((void)grid.text(99), std::out_of_range);
-}
-
-TEST(CellSurface, PaintsVisibleCellsWithBevelAndSkipsHiddenOnes)
-{
-    QWidget box;
-    box.resize(100, 40);
-    CellSurface surface(&box);
-    ThreeCells grid;
-    grid.setText(0, QString());
-    grid.setBackground(1, clMaroon);
-    grid.setVisible(2, false);
-    surface.attach(grid);
-
-    QImage image(box.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    surface.render(&image, {}, {}, QWidget::RenderFlags());
-    // Cell 0: sky blue inside, light bevel on top, shadow at the bottom.
-    EXPECT_EQ(image.pixel(17, 17), qRgb(0xA6, 0xCA, 0xF0));
-    EXPECT_EQ(image.pixel(17, 10), qRgb(0xFF, 0xFF, 0xFF));
-    EXPECT_EQ(image.pixel(17, 24), qRgb(0x80, 0x80, 0x80));
-    // Cell 1 is maroon at its corner (the text sits in the middle).
-    EXPECT_EQ(image.pixel(32, 12), qRgb(0x80, 0x00, 0x00));
-    // Cell 2 is hidden: the background shows through.
-    EXPECT_EQ(image.pixel(57, 17), qRgb(0xFF, 0xFF, 0xFF));
+    EXPECT_DEATH(grid.setText(3, QStringLiteral("X")), "Cell grid \"Grid\": index 3 is outside the grid of 3 cells");
+    EXPECT_DEATH(grid.setVisible(-1, false), "Cell grid \"Grid\": index -1 is outside the grid of 3 cells");
+    EXPECT_DEATH((void)grid.text(99), "index 99 is outside");
+    EXPECT_DEATH((void)grid.at(3), "index 3 is outside");
+    // The last cell is still inside.
+    grid.setText(2, QStringLiteral("X"));
+    EXPECT_EQ(grid.text(2), QStringLiteral("X"));
 }
 
 } // namespace

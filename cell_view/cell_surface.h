@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <optional>
 #include <vector>
 
 namespace cells {
@@ -37,41 +36,49 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What a panel cell looks like; equal keys draw equal pixels.
+    // How the device pixels lie under the surface where tiles can be used (see the .cpp).
+    struct DeviceGrid;
+    // What a panel cell looks like on one device; equal keys draw equal pixels. Where the
+    // device ratio is not whole, the cell's place on the device's pixel grid (its phase)
+    // changes which pixels the cell covers, so it is part of the key.
     struct Look {
         QString text;
         Rgb background;
         Rgb fontColor;
         int width;
         int height;
+        QImage::Format format;
+        qreal ratio;
+        int phaseX;
+        int phaseY;
         bool operator==(const Look&) const = default;
         friend size_t qHash(const Look& look, size_t seed = 0)
         {
-            return qHashMulti(seed, look.text, look.background, look.fontColor, look.width, look.height);
+            return qHashMulti(seed, look.text, look.background, look.fontColor, look.width, look.height,
+                              int(look.format), look.ratio, look.phaseX, look.phaseY);
         }
+    };
+    // A look's pixels at one device ratio: what drawing the cell puts into the device pixels
+    // it covers, transparent in the others, and where the image lies from the cell's top left
+    // corner. A null image marks a look whose text reaches past its cell; such a cell is
+    // always drawn.
+    struct Tile {
+        QImage image;
+        QPoint offset;
     };
     struct Attached {
         CellGrid* grid;
         QFont font;
         // Panel cells are drawn once per look and then copied: a grid shows few different
-        // looks, and laying out a text costs far more than copying its pixels. A null image
-        // marks a look whose text reaches past its cell; such a cell is always drawn.
-        QHash<Look, QImage> tiles;
+        // looks, and laying out a text costs far more than copying its pixels.
+        QHash<Look, Tile> tiles;
         QFont resolvedFont;
         QString hint;
     };
-    // The image a paint event draws into, where copying tiles gives the same pixels as
-    // drawing, and where the surface's origin lies in it.
-    struct TileTarget {
-        const QImage* image;
-        QPoint offset;
-    };
-    // Draws a panel cell from its tile, or draws it and keeps its pixels as the tile.
-    void paintPanelCell(QPainter& painter, const TileTarget& target, Attached& attached, const Cell& cell,
-                        const QRegion& dirty);
+    // Draws a panel cell from its tile, making the tile first for a new look.
+    void paintPanelCell(QPainter& painter, const DeviceGrid& device, Attached& attached, const Cell& cell);
 
     std::vector<Attached> grids_;
-    std::optional<QImage::Format> tileFormat_;
 };
 
 // The QFont of a cell style, with the size in pixels.

@@ -1,0 +1,327 @@
+#include "cell_view/cell_surface.h"
+
+#include <QHelpEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <cmath>
+#include <optional>
+
+namespace cells {
+namespace {
+
+QRect rectOf(const Cell& cell) { return {cell.left, cell.top, cell.width, cell.height}; }
+
+constexpr QRgb kBevelLight = 0xFFFFFFFF;
+constexpr QRgb kBevelShadow = 0xFF808080;
+
+// The ring around a cell in which a text that reaches past the cell would show.
+constexpr int kSpillMargin = 4;
+// More looks than this in one grid means its texts are not few after all.
+constexpr int kMaxTiles = 4096;
+// Tiles are kept for device ratios in quarter steps (1, 1.25, 1.5, 2 ...): there every cell
+// corner falls on a quarter of a device pixel, which floating point holds exactly.
+constexpr int kMaxPeriod = 4;
+
+void paintPanel(QPainter& painter, const QRect& rect, const Cell& cell)
+{
+    painter.fillRect(rect, QColor::fromRgb(QRgb(0xFF000000u | cell.background)));
+    painter.setPen(QColor::fromRgba(kBevelLight));
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(QColor::fromRgba(kBevelShadow));
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+void paintText(QPainter& painter, const QRect& rect, const Cell& cell, bool panel)
+{
+    if (cell.text.isEmpty())
+        return;
+    painter.setPen(QColor::fromRgb(QRgb(0xFF000000u | cell.fontColor)));
+    const Qt::Alignment alignment = panel ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop);
+    painter.drawText(rect, static_cast<int>(alignment), cell.text);
+}
+
+void paintCell(QPainter& painter, const QRect& rect, const Cell& cell, bool panel)
+{
+    if (panel)
+        paintPanel(painter, rect, cell);
+    paintText(painter, rect, cell, panel);
+}
+
+// At a scaled ratio a bevel line is wider than a device pixel and reaches into the pixels
+// beside its cell, so a repaint there draws the cell too.
+QRect reachOf(const Cell& cell) { return rectOf(cell).adjusted(-1, -1, 1, 1); }
+
+int floorTo(int value, int step) { return value >= 0 ? value / step * step : -((step - 1 - value) / step * step); }
+int ceilTo(int value, int step) { return -floorTo(-value, step); }
+int modulo(int value, int step) { return value - floorTo(value, step); }
+bool isWhole(qreal value) { return value == std::round(value); }
+
+bool covers(const QImage& panel, int x, int y)
+{
+    return qAlpha(reinterpret_cast<const QRgb*>(panel.constScanLine(y))[x]) != 0;
+}
+
+// The device pixels a panel drawn on a transparent image covers.
+QRect coveredBounds(const QImage& panel)
+{
+    QRect bounds;
+    for (int y = 0; y < panel.height(); ++y) {
+        for (int x = 0; x < panel.width(); ++x) {
+            if (covers(panel, x, y))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// True when the text drawn over the panel touched a pixel the panel does not cover.
+bool inkBeyond(const QImage& panel, const QImage& inked)
+{
+    for (int y = 0; y < panel.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(inked.constScanLine(y));
+        for (int x = 0; x < panel.width(); ++x) {
+            if (qAlpha(line[x]) != 0 && !covers(panel, x, y))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The pixels of `drawn` within `cut`, transparent where the panel does not cover; in
+// `drawn`'s own format where the panel covers all of them.
+QImage coveredPart(const QImage& drawn, const QImage& panel, const QRect& cut)
+{
+    QImage part = drawn.copy(cut);
+    for (int y = cut.top(); y <= cut.bottom(); ++y) {
+        for (int x = cut.left(); x <= cut.right(); ++x) {
+            if (covers(panel, x, y))
+                continue;
+            if (part.format() != QImage::Format_ARGB32_Premultiplied)
+                part = part.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            part.setPixel(x - cut.left(), y - cut.top(), 0);
+        }
+    }
+    return part;
+}
+
+} // namespace
+
+// The image a paint event draws into, where copying tiles gives the same pixels as drawing:
+// a 32-bit image painted over without opacity, the painter scaled by the image's ratio alone
+// and shifted by whole logical pixels. The image's pixel grid repeats every `period` logical
+// pixels, which are `unit` device pixels; `origin` is the surface's origin in the image's
+// logical pixels.
+struct CellSurface::DeviceGrid {
+    QImage::Format format;
+    qreal ratio;
+    int period;
+    int unit;
+    QPoint origin;
+
+    // The grid of the painter's image, or none where tiles cannot be used (a printer, a
+    // rotated, zoomed or translucent painter, a ratio off the quarter steps).
+    static std::optional<DeviceGrid> of(const QPainter& painter)
+    {
+        const QPaintEngine* engine = painter.paintEngine();
+        if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+            engine->paintDevice()->devType() != QInternal::Image)
+            return std::nullopt;
+        const auto* image = static_cast<const QImage*>(engine->paintDevice());
+        const QImage::Format format = image->format();
+        if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+            painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+            return std::nullopt;
+        const qreal ratio = image->devicePixelRatio();
+        const QTransform& toDevice = painter.deviceTransform();
+        if (toDevice.type() > QTransform::TxScale || toDevice.m11() != ratio || toDevice.m22() != ratio)
+            return std::nullopt;
+        int period = 1;
+        while (period <= kMaxPeriod && !isWhole(ratio * period))
+            ++period;
+        const QPointF origin(toDevice.dx() / ratio, toDevice.dy() / ratio);
+        if (period > kMaxPeriod || !isWhole(origin.x()) || !isWhole(origin.y()))
+            return std::nullopt;
+        return DeviceGrid{format, ratio, period, qRound(ratio * period), origin.toPoint()};
+    }
+
+    // The cell's top left corner in the image's logical pixels.
+    QPoint cornerOf(const Cell& cell) const { return QPoint(cell.left, cell.top) + origin; }
+
+    // Draws a panel cell into an image of its own, at this grid's ratio and with the cell's
+    // phase on it, and keeps the device pixels the panel covers, cut at whole periods so
+    // that the tile's corner lies on a device pixel corner. A text that touches pixels
+    // beyond the panel makes no tile: there it blends with whatever lies beneath.
+    Tile makeTile(const Cell& cell, const QFont& font) const
+    {
+        // The cell, a ring where spilt ink would show, rounded out to whole periods, so that
+        // the area's corner lies on a device pixel corner here as in the image.
+        const QPoint corner = cornerOf(cell);
+        const QPoint areaCorner(floorTo(corner.x() - kSpillMargin, period), floorTo(corner.y() - kSpillMargin, period));
+        const QPoint areaEnd(ceilTo(corner.x() + cell.width + kSpillMargin, period),
+                             ceilTo(corner.y() + cell.height + kSpillMargin, period));
+        const QRect rect(corner - areaCorner, QSize(cell.width, cell.height));
+        auto withText = [&](QImage image) {
+            QPainter painter(&image);
+            painter.setFont(font);
+            paintText(painter, rect, cell, true);
+            painter.end();
+            return image;
+        };
+
+        QImage panel(deviceLength(areaEnd.x() - areaCorner.x()), deviceLength(areaEnd.y() - areaCorner.y()),
+                     QImage::Format_ARGB32_Premultiplied);
+        panel.setDevicePixelRatio(ratio);
+        panel.fill(Qt::transparent);
+        QPainter painter(&panel);
+        paintPanel(painter, rect, cell);
+        painter.end();
+        const QImage inked = withText(panel);
+        const QRect covered = coveredBounds(panel);
+        if (covered.isEmpty() || inkBeyond(panel, inked))
+            return {};
+        // Text blends as the image's own format blends it.
+        const QImage drawn = inked.format() == format ? inked : withText(panel.convertToFormat(format));
+        const QRect cut(QPoint(floorTo(covered.left(), unit), floorTo(covered.top(), unit)),
+                        QPoint(ceilTo(covered.right() + 1, unit) - 1, ceilTo(covered.bottom() + 1, unit) - 1));
+        QImage tile = coveredPart(drawn, panel, cut);
+        tile.setDevicePixelRatio(ratio);
+        return {tile, areaCorner - corner + cut.topLeft() / unit * period};
+    }
+
+private:
+    int deviceLength(int logical) const { return logical / period * unit; }
+};
+
+QFont cellFont(const CellStyle& style)
+{
+    QFont font(style.fontFamily);
+    font.setPixelSize(style.fontPixelSize);
+    font.setBold(style.bold);
+    return font;
+}
+
+CellSurface::CellSurface(QWidget* box) : QWidget(box)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, box->width(), box->height());
+    lower();
+    box->installEventFilter(this);
+}
+
+void CellSurface::setHint(const CellGrid& grid, const QString& hint)
+{
+    for (Attached& attached : grids_) {
+        if (attached.grid == &grid)
+            attached.hint = hint;
+    }
+}
+
+QString CellSurface::hintOf(const CellGrid& grid) const
+{
+    for (const Attached& attached : grids_) {
+        if (attached.grid == &grid)
+            return attached.hint;
+    }
+    return {};
+}
+
+QString CellSurface::hintAt(QPoint point) const
+{
+    for (const Attached& attached : grids_) {
+        for (int i = 0; i < attached.grid->size(); ++i) {
+            const Cell& cell = attached.grid->at(i);
+            if (cell.visible && rectOf(cell).contains(point))
+                return attached.hint;
+        }
+    }
+    return {};
+}
+
+bool CellSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const QString hint = hintAt(mapFromParent(help->pos())); !hint.isEmpty()) {
+            QToolTip::showText(help->globalPos(), hint, parentWidget());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CellSurface::attach(CellGrid& grid)
+{
+    grids_.push_back({&grid, cellFont(grid.style()), {}, {}, {}});
+    grid.setObserver(this);
+    update();
+}
+
+void CellSurface::cellChanged(const CellGrid& grid, int index)
+{
+    const Cell& cell = grid.at(index);
+    // Cells from creation can lie outside the surface's first size; grow to hold them.
+    const QRect rect = rectOf(cell);
+    if (!this->rect().contains(rect))
+        resize(std::max(width(), rect.right() + 1), std::max(height(), rect.bottom() + 1));
+    // With the ring around it, where a text that reached past the cell left its ink.
+    update(rect.adjusted(-kSpillMargin, -kSpillMargin, kSpillMargin, kSpillMargin));
+}
+
+void CellSurface::paintPanelCell(QPainter& painter, const DeviceGrid& device, Attached& attached, const Cell& cell)
+{
+    const QPoint corner = device.cornerOf(cell);
+    const Look look{cell.text,
+                    cell.background,
+                    cell.fontColor,
+                    cell.width,
+                    cell.height,
+                    device.format,
+                    device.ratio,
+                    modulo(corner.x(), device.period),
+                    modulo(corner.y(), device.period)};
+    auto tile = attached.tiles.constFind(look);
+    if (tile == attached.tiles.cend()) {
+        if (attached.tiles.size() >= kMaxTiles)
+            attached.tiles.clear();
+        tile = attached.tiles.insert(look, device.makeTile(cell, attached.resolvedFont));
+    }
+    if (tile->image.isNull())
+        paintCell(painter, rectOf(cell), cell, true);
+    else
+        painter.drawImage(QPoint(cell.left, cell.top) + tile->offset, tile->image);
+}
+
+void CellSurface::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    const std::optional<DeviceGrid> device = DeviceGrid::of(painter);
+
+    for (Attached& attached : grids_) {
+        const CellGrid& grid = *attached.grid;
+        const bool panel = grid.style().panel;
+        painter.setFont(attached.font);
+        // The painter resolves the cell font against the surface's own, which may change.
+        if (const QFont resolved = attached.font.resolve(font()); resolved != attached.resolvedFont) {
+            attached.resolvedFont = resolved;
+            attached.tiles.clear();
+        }
+        for (int i = 0; i < grid.size(); ++i) {
+            const Cell& cell = grid.at(i);
+            if (!cell.visible || !dirty.intersects(reachOf(cell)))
+                continue;
+            if (panel && device)
+                paintPanelCell(painter, *device, attached, cell);
+            else
+                paintCell(painter, rectOf(cell), cell, panel);
+        }
+    }
+}
+
+} // namespace cells
