@@ -101,7 +101,8 @@ void paintCellsPlain(QPainter& painter, const std::vector<GridCells>& grids)
             if (cell.text.isEmpty())
                 continue;
             painter.setPen(opaque(cell.fontColor));
-            painter.drawText(rect, grid.style.panel ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop), cell.text);
+            const Qt::Alignment alignment = grid.style.panel ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop);
+            painter.drawText(rect, static_cast<int>(alignment), cell.text);
         }
     }
 }

@@ -15,6 +15,9 @@ class StatusBar;
 class TForm4 : public controls::FormBase {
     Q_OBJECT
 public:
+    // The status bar's value panels, each right of its caption (both blanks after one).
+    enum StatusPanel { kBasePanel = 1, kPositionsPanel = 3, kSumsPanel = 5, kSmallerBlankPanel = 7, kLargerBlankPanel = 8 };
+
     explicit TForm4(controls::AppContext& context);
 
     QWidget* Panel1 = nullptr;

@@ -36,4 +36,13 @@ void CellGrid::setBackground(int index, Rgb colour) { change(index, &Cell::backg
 void CellGrid::setFontColor(int index, Rgb colour) { change(index, &Cell::fontColor, colour); }
 void CellGrid::setVisible(int index, bool visible) { change(index, &Cell::visible, visible); }
 
+QStringList CellGrid::texts(int first, int count) const
+{
+    QStringList result;
+    result.reserve(count);
+    for (int i = first; i < first + count; ++i)
+        result << text(i);
+    return result;
+}
+
 } // namespace cells

@@ -2,6 +2,8 @@
 
 #include "cells/cell.h"
 
+#include <QStringList>
+
 #include <cstddef>
 #include <vector>
 
@@ -37,6 +39,9 @@ public:
     const Cell& at(int index) const { return cells_[checked(index)]; }
 
     const QString& text(int index) const { return at(index).text; }
+    // The texts of count cells from first on, or of the whole grid.
+    QStringList texts(int first, int count) const;
+    QStringList texts() const { return texts(0, size()); }
     void setText(int index, const QString& text);
     void setBackground(int index, Rgb colour);
     void setFontColor(int index, Rgb colour);

@@ -3,6 +3,7 @@
 #include "cipher/key_derivation.h"
 #include "cipher/cipher_error.h"
 #include "cipher/hayhanen.h"
+#include "text_rules/digits.h"
 
 #include <QCommandLineParser>
 #include <QRandomGenerator>
@@ -214,8 +215,7 @@ QString dateString(const QString& date)
         throw CipherError(QStringLiteral("Das Datum '%1' hat nicht die Form TT.MM.JJJJ und ergibt so keine sechs "
                                          "Ziffern.")
                               .arg(date));
-    const auto twoDigits = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
-    return cipher::sixDigitDate(twoDigits(day), twoDigits(month), match.captured(3));
+    return cipher::sixDigitDate(text_rules::twoDigits(day), text_rules::twoDigits(month), match.captured(3));
 }
 
 QString messageFromInput(const QByteArray& input)

@@ -5,6 +5,7 @@
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
 #include "main_window/tform1.h"
+#include "text_rules/digits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +15,7 @@
 
 namespace {
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+using text_rules::twoDigits;
 
 } // namespace
 

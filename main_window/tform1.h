@@ -28,6 +28,11 @@ class UpDown;
 class TForm1 : public controls::FormBase {
     Q_OBJECT
 public:
+    // The status bar's value panels, each right of its caption.
+    enum StatusPanel { kTextLengthPanel = 1, kDatePanel = 3, kRandomNumberPanel = 5, kKeywordPanel = 7,
+                       kFirstBlankPanel = 9, kSecondBlankPanel = 11, kDirectionPanel = 13, kAgentPanel = 15,
+                       kPhrasePanel = 17, kKeyLengthsPanel = 19 };
+
     explicit TForm1(controls::AppContext& context);
 
     QMap<QString, QString> unitTexts() const override;

@@ -34,8 +34,8 @@ void TForm1::CheckBox1Click()
         UpDown1->setPosition(SavedBlankPositions.first);
         UpDown2->setPosition(SavedBlankPositions.second);
         showBlankPositions();
-        form4.StatusBar1->setPanelText(1, QString());
-        form4.StatusBar1->setPanelText(3, QString());
+        form4.StatusBar1->setPanelText(TForm4::kBasePanel, QString());
+        form4.StatusBar1->setPanelText(TForm4::kPositionsPanel, QString());
         return;
     }
 
@@ -68,9 +68,9 @@ void TForm1::CheckBox1Click()
     showBlankPositions();
 
     controls::StatusBar* status = form4.StatusBar1;
-    status->setPanelText(1, base);
-    status->setPanelText(3, positions);
-    status->setPanelText(5, sums);
-    status->setPanelText(7, form4.Panel2->text());
-    status->setPanelText(8, form4.Panel3->text());
+    status->setPanelText(TForm4::kBasePanel, base);
+    status->setPanelText(TForm4::kPositionsPanel, positions);
+    status->setPanelText(TForm4::kSumsPanel, sums);
+    status->setPanelText(TForm4::kSmallerBlankPanel, form4.Panel2->text());
+    status->setPanelText(TForm4::kLargerBlankPanel, form4.Panel3->text());
 }

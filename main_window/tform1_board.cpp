@@ -13,19 +13,8 @@
 
 namespace {
 
-constexpr int kFirstBlankPanel = 9;
-constexpr int kSecondBlankPanel = 11;
-constexpr int kPhrasePanel = 17;
 constexpr int kPhrasePanelLength = 20;
 const QString kEndOfText = QStringLiteral("?");
-
-QStringList cellTexts(const cells::CellGrid& grid)
-{
-    QStringList result;
-    for (int i = 0; i < grid.size(); ++i)
-        result << grid.text(i);
-    return result;
-}
 
 } // namespace
 
@@ -110,8 +99,8 @@ void TForm1::Button2Click()
     CodeDigits.clear();
 
     // The row digits come from the spinners now, not from the row labels of the board.
-    const QStringList topRow = cellTexts(BoardTopRow);
-    const QStringList lowerRows = cellTexts(BoardLowerRows);
+    const QStringList topRow = BoardTopRow.texts();
+    const QStringList lowerRows = BoardLowerRows.texts();
     const int first = UpDown1->position();
     const int second = UpDown2->position();
     const int encoded = std::min(int(CleanedText.size()), TextCells.size());

@@ -36,7 +36,7 @@ void TForm1::BitBtn2Click()
         Memo1->setText(CleanedText);
         TextLength = int(CleanedText.size());
         Edit1->setText(QString::number(TextLength));
-        StatusBar1->setPanelText(1, Edit1->text());
+        StatusBar1->setPanelText(kTextLengthPanel, Edit1->text());
         if (TextLength > kTextViewCells) {
             messages().achtung(this, QStringLiteral("maximale Zeichenzahl beträgt 625!"));
             // The chain would encode only the first 625 characters: the user shortens first.
@@ -51,7 +51,7 @@ void TForm1::BitBtn2Click()
     for (int k = shown; k < kTextViewCells; ++k)
         TextCells.setText(k, QStringLiteral("?"));
 
-    StatusBar1->setPanelText(1, Edit1->text());
+    StatusBar1->setPanelText(kTextLengthPanel, Edit1->text());
 }
 
 void TForm1::BitBtn5Click()

@@ -8,6 +8,7 @@
 #include "controls/status_bar.h"
 #include "controls/up_down.h"
 #include "text_rules/conversion.h"
+#include "text_rules/digits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,11 +27,7 @@ using cells::colours::clSkyBlue;
 namespace {
 
 // Status bar panels written by the inputs.
-constexpr int kDatePanel = 3;
-constexpr int kRandomNumberPanel = 5;
-constexpr int kKeywordPanel = 7;
-constexpr int kDirectionPanel = 13;
-constexpr int kAgentPanel = 15;
+using enum TForm1::StatusPanel;
 
 // A text as it enters the keyword: capitals without J; nothing else.
 QString keywordLetters(const QString& text)
@@ -63,7 +60,7 @@ int listPosition(const QComboBox& box)
     return index >= 0 && box.itemText(index) == box.currentText() ? index : -1;
 }
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+using text_rules::twoDigits;
 
 QString statusBarDate(const TForm1& form)
 {

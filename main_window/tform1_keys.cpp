@@ -23,8 +23,7 @@ using text_rules::toInteger;
 
 namespace {
 
-constexpr int kRandomNumberPanel = 5;
-constexpr int kKeyLengthPanel = 19;
+using enum TForm1::StatusPanel;
 // Above this agent number the chain block is extended to a hundred digits.
 constexpr int kLargestShortBlockAgent = 16;
 
@@ -44,10 +43,7 @@ struct KeyCells {
     }
     QStringList basisRow(int row, int firstColumn) const
     {
-        QStringList texts;
-        for (int column = firstColumn; column < firstColumn + 10; ++column)
-            texts << basis(row, column);
-        return texts;
+        return form.BasisCells.texts(TForm1::basisIndex(row, firstColumn), 10);
     }
     QString chain(int index) const { return form.ChainCells.text(index); }
     void setChain(int index, const QString& text) { form.ChainCells.setText(index, text); }
@@ -280,7 +276,7 @@ void setKeys(TForm1& form)
     form.Label6->setText(copyText(readOut, 1, firstLength));
     form.Label8->setText(copyText(readOut, qint64(firstLength) + 1, secondLength));
     form.StatusBar1->setPanelText(kRandomNumberPanel, form.ComboBox2->currentText());
-    form.StatusBar1->setPanelText(kKeyLengthPanel, form.Label4->text() + QStringLiteral("; ") + form.Label5->text());
+    form.StatusBar1->setPanelText(kKeyLengthsPanel, form.Label4->text() + QStringLiteral("; ") + form.Label5->text());
 }
 
 void deriveKeys(KeyCells cells)

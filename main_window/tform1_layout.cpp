@@ -8,6 +8,7 @@
 #include "controls/radio_group.h"
 #include "controls/status_bar.h"
 #include "controls/up_down.h"
+#include "text_rules/digits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,7 @@ namespace {
 const QString kCourier = QStringLiteral("Courier New");
 const QString kTimes = QStringLiteral("Times New Roman");
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+using text_rules::twoDigits;
 
 QString initialMessage()
 {
@@ -139,11 +140,11 @@ void TForm1::createConsole()
     // wider, and "-1" would run into it.
     Label1 = makeLabel(GroupBox4, "Label1", {520, 24}, QStringLiteral("1"), pointFont(kTimes, 10, Bold), clGreen);
     const QFont dateFont = pointFont(kCourier, 10, Bold);
-    Edit7 = makeEdit(GroupBox4, "Edit7", {536, 16, 25, 24}, QStringLiteral("%1").arg(sv::day, 2, 10, QLatin1Char('0')),
+    Edit7 = makeEdit(GroupBox4, "Edit7", {536, 16, 25, 24}, twoDigits(sv::day),
                      dateFont, false);
     UpDown3 = makeUpDown(GroupBox4, "UpDown3", {560, 16, 17, 25}, 1, 31, sv::day);
     UpDown3->setBuddy(Edit7);
-    Edit8 = makeEdit(GroupBox4, "Edit8", {576, 16, 25, 24}, QStringLiteral("%1").arg(sv::month, 2, 10, QLatin1Char('0')),
+    Edit8 = makeEdit(GroupBox4, "Edit8", {576, 16, 25, 24}, twoDigits(sv::month),
                      dateFont, false);
     UpDown4 = makeUpDown(GroupBox4, "UpDown4", {600, 16, 17, 25}, 1, 12, sv::month);
     UpDown4->setBuddy(Edit8);

@@ -15,6 +15,9 @@ QString AddDigitsMod10(const QString& first, const QString& second);
 // Difference of two one-digit texts modulo 10, as a one-digit text; operands as above.
 QString SubtractDigitsMod10(const QString& minuend, const QString& subtrahend);
 
+// A day or a month as the date fields show it: two digits, with a leading zero.
+inline QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
 // A rank 1..10 as shown everywhere in the program: 10 is written "0".
 QString rankText(int rank);
 

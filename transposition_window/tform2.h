@@ -25,6 +25,9 @@ class StatusBar;
 class TForm2 : public controls::FormBase {
     Q_OBJECT
 public:
+    // The status bar's value panels, each right of its caption.
+    enum StatusPanel { kKey1Panel = 1, kKey1LengthPanel = 3, kKey2Panel = 5, kKey2LengthPanel = 7, kCodeDigitsPanel = 9 };
+
     explicit TForm2(controls::AppContext& context);
 
     QMap<QString, QString> unitTexts() const override;

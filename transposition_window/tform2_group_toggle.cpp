@@ -1,8 +1,8 @@
 #include "transposition_window/form2_texts.h"
 #include "transposition_window/tform2.h"
 
+#include "controls/five_group_toggle.h"
 #include "controls/memo.h"
-#include "text_rules/cleaning.h"
 
 #include <QPushButton>
 
@@ -18,11 +18,6 @@ void TForm2::BitBtn6Click()
 {
     // Counted from what the memo shows now, typed changes included.
     const int startCount = int(Memo2->text().length());
-    if (BitBtn6->text() == showGroupsCaption()) {
-        BitBtn6->setText(showBlockCaption());
-        Memo2->setText(text_rules::GroupInFives(FirstTranspositionText, startCount));
-    } else {
-        BitBtn6->setText(showGroupsCaption());
-        Memo2->setText(FirstTranspositionText);
-    }
+    controls::toggleFiveGroups(*BitBtn6, *Memo2, {showGroupsCaption(), showBlockCaption()}, FirstTranspositionText,
+                               startCount);
 }

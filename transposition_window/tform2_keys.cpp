@@ -40,10 +40,10 @@ void TForm2::BitBtn2Click()
     Label2->setText(form1.Label5->text());
     Edit2->setText(form1.Label8->text());
 
-    StatusBar2->setPanelText(1, key1);
-    StatusBar2->setPanelText(3, form1.Label4->text());
-    StatusBar2->setPanelText(5, form1.Label8->text());
-    StatusBar2->setPanelText(7, form1.Label5->text());
+    StatusBar2->setPanelText(kKey1Panel, key1);
+    StatusBar2->setPanelText(kKey1LengthPanel, form1.Label4->text());
+    StatusBar2->setPanelText(kKey2Panel, form1.Label8->text());
+    StatusBar2->setPanelText(kKey2LengthPanel, form1.Label5->text());
 
     table().layKey(key1);
 }

@@ -47,7 +47,7 @@ void TForm2::BitBtn4Click()
 
     Memo2->setText(FirstTranspositionText);
     Label5->setText(QString::number(readCount));
-    StatusBar2->setPanelText(9, Label5->text());
+    StatusBar2->setPanelText(kCodeDigitsPanel, Label5->text());
 }
 
 void TForm2::sortColumns(int width, int rows)

@@ -25,6 +25,9 @@ class StatusBar;
 class TForm3 : public controls::FormBase {
     Q_OBJECT
 public:
+    // The status bar's value panels, each right of its caption.
+    enum StatusPanel { kKeyPanel = 1, kKeyLengthPanel = 3 };
+
     explicit TForm3(controls::AppContext& context);
 
     QMap<QString, QString> unitTexts() const override;

@@ -53,6 +53,6 @@ void TForm3::BitBtn2Click()
 
     const QString key = Edit1->text();
     table().layKey(key);
-    StatusBar1->setPanelText(1, key);
-    StatusBar1->setPanelText(3, QString::number(key.size()));
+    StatusBar1->setPanelText(kKeyPanel, key);
+    StatusBar1->setPanelText(kKeyLengthPanel, QString::number(key.size()));
 }

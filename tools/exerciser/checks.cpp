@@ -52,13 +52,6 @@ std::vector<ExpectedGrid> expectedGrids(const Project1& project)
             {&f5.TextColumnHeads, 25}};
 }
 
-QStringList texts(const cells::CellGrid& grid)
-{
-    QStringList result;
-    for (int i = 0; i < grid.size(); ++i)
-        result << grid.text(i);
-    return result;
-}
 
 // The 28 symbols of the checkerboard: A to Z and the two signs.
 bool isBoardSymbol(const QString& text)
@@ -146,8 +139,8 @@ QStringList invariantBreaches(const Project1& project)
     const TForm1& form1 = project.form1();
     const TForm5& form5 = project.form5();
     return gridSizeBreaches(project) + cellTextBreaches(project) +
-           boardBreaches(texts(form1.BoardTopRow), texts(form1.BoardLowerRows)) +
-           boardBreaches(texts(form5.BoardTopRow), texts(form5.BoardLowerRows)) + openBoxBreaches() +
+           boardBreaches(form1.BoardTopRow.texts(), form1.BoardLowerRows.texts()) +
+           boardBreaches(form5.BoardTopRow.texts(), form5.BoardLowerRows.texts()) + openBoxBreaches() +
            finishedMessageBreaches(project.form3().FinalCipherText);
 }
 
