@@ -22,6 +22,42 @@ function(vic_export_folder target)
   target_include_directories(${target} PUBLIC ${_root})
 endfunction()
 
+# Warnings as errors; the test command turns it on, a plain build leaves it off so that a
+# newer compiler's new warnings do not stop anyone building the program.
+option(VIC_WERROR "Treat compiler warnings as errors" OFF)
+if(VIC_WERROR)
+  target_compile_options(vic_common INTERFACE -Werror)
+endif()
+
+# Precompiled headers: most of a fresh build is parsing the same Qt (and, in the tests,
+# GoogleTest and QTest) headers again for every file. One header set per kind of target;
+# the first target of a kind compiles it, the others reuse it, which needs the same
+# compile flags: true within the libraries of one Qt module and within the test programs.
+# ccache cannot cache a file compiled against a precompiled header (without extra settings
+# of its own), so a build through ccache goes without; so does
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON, e.g. to check that every file names its includes.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" AND NOT DEFINED CMAKE_DISABLE_PRECOMPILE_HEADERS)
+  set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+endif()
+set(_vic_pch_core <QString> <QStringList> <algorithm> <array> <optional> <vector>)
+set(VIC_PCH_core ${_vic_pch_core})
+set(VIC_PCH_widgets ${_vic_pch_core}
+  <QApplication> <QCheckBox> <QComboBox> <QFont> <QGroupBox> <QImage> <QLabel> <QLineEdit>
+  <QPainter> <QPlainTextEdit> <QPushButton> <QRadioButton> <QScrollArea> <QTimer> <QWidget>
+  <functional> <memory>)
+set(VIC_PCH_tests ${VIC_PCH_widgets} <QTest> <gtest/gtest.h> <random>)
+
+# Gives target the precompiled headers of kind (core, widgets or tests).
+function(vic_precompile_headers target kind)
+  get_property(_owner GLOBAL PROPERTY VIC_PCH_OWNER_${kind})
+  if(_owner)
+    target_precompile_headers(${target} REUSE_FROM ${_owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${VIC_PCH_${kind}})
+    set_property(GLOBAL PROPERTY VIC_PCH_OWNER_${kind} ${target})
+  endif()
+endfunction()
+
 # Helper: a library made of every source in its folder.
 function(vic_folder_library name)
   file(GLOB _sources CONFIGURE_DEPENDS
@@ -31,6 +67,11 @@ function(vic_folder_library name)
   add_library(${name} STATIC ${_sources})
   vic_export_folder(${name})
   target_link_libraries(${name} PUBLIC vic_common ${ARGN})
+  if(Qt6::Widgets IN_LIST ARGN)
+    vic_precompile_headers(${name} widgets)
+  else()
+    vic_precompile_headers(${name} core)
+  endif()
 endfunction()
 
 # AddressSanitizer and UndefinedBehaviorSanitizer for every target; the first finding ends
@@ -40,4 +81,14 @@ if(VIC_SANITIZE)
   set(_vic_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(vic_common INTERFACE ${_vic_sanitizers})
   target_link_options(vic_common INTERFACE ${_vic_sanitizers})
+
+  # Their run-time settings, in one place for the tests (tests/CMakeLists.txt) and for
+  # scripts/exercise.sh, which reads them from sanitizers.env in the build folder
+  # (NAME=value lines).
+  set(VIC_SANITIZER_ENVIRONMENT
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/exerciser/lsan.supp:print_suppressions=0)
+  list(JOIN VIC_SANITIZER_ENVIRONMENT "\n" _env)
+  file(WRITE ${CMAKE_BINARY_DIR}/sanitizers.env "${_env}\n")
 endif()

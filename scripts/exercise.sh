@@ -12,12 +12,12 @@ actions=${2:-5000}
 first_seed=${3:-1}
 
 cmake --preset asan >/dev/null
-cmake --build --preset asan
+cmake --build --preset asan --target vic-exerciser
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$PWD/tools/exerciser/lsan.supp:print_suppressions=0
+set -a
+. build-asan/sanitizers.env
+set +a
 
 start=$SECONDS
 seq "$first_seed" $((first_seed + seeds - 1)) |
