@@ -1,10 +1,9 @@
 #pragma once
 
+#include "tests/support/dice.h"
 #include "tests/whole_procedure/vic_reference.h"
 
 #include <QString>
-
-#include <random>
 
 namespace test_support {
 
@@ -20,12 +19,9 @@ inline int distinctLetters(const QString& keyword)
 }
 
 // Inputs a user might type, drawn from a seeded generator so that a failure repeats.
-class RandomInputs {
+class RandomInputs : public Dice {
 public:
-    explicit RandomInputs(unsigned seed) : generator_(seed) {}
-
-    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(generator_); }
-    QChar pick(const QString& characters) { return characters[below(int(characters.size()))]; }
+    using Dice::Dice;
 
     // Mostly letters, with digits, umlauts, ß, blanks, line breaks and punctuation between.
     QString message(int maxLength)
@@ -58,16 +54,6 @@ public:
             text += pick(kLetters);
         return text;
     }
-    QString digits(int count)
-    {
-        QString text;
-        for (int i = 0; i < count; ++i)
-            text += QChar(u'0' + below(10));
-        return text;
-    }
-
-private:
-    std::mt19937 generator_;
 };
 
 } // namespace test_support
