@@ -1,6 +1,7 @@
 #include "transposition_window/form2_texts.h"
 #include "transposition_window/tform2.h"
 
+#include "cipher/table_geometry.h"
 #include "cipher/table_rules.h"
 #include "controls/memo.h"
 #include "controls/status_bar.h"
@@ -8,6 +9,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+
+// The window's table is the core's: the rules that decide what fits count its rows.
+static_assert(cells::KeyTable::kRows == cipher::kTableRows);
 
 using namespace transposition_window;
 
