@@ -46,8 +46,9 @@ set(VIC_PCH_widgets ${_vic_pch_core}
   <QPainter> <QPlainTextEdit> <QPushButton> <QRadioButton> <QScrollArea> <QTimer> <QWidget>
   <functional> <memory>)
 set(VIC_PCH_tests ${VIC_PCH_widgets} <QTest> <gtest/gtest.h> <random>)
+set(VIC_PCH_core_tests ${_vic_pch_core} <gtest/gtest.h> <random>)
 
-# Gives target the precompiled headers of kind (core, widgets or tests).
+# Gives target the precompiled headers of kind (core, widgets, tests or core_tests).
 function(vic_precompile_headers target kind)
   get_property(_owner GLOBAL PROPERTY VIC_PCH_OWNER_${kind})
   if(_owner)
@@ -58,6 +59,20 @@ function(vic_precompile_headers target kind)
   endif()
 endfunction()
 
+# Moc runs only for targets that declare QObject classes: for the others it would only
+# compile an empty file per target.
+function(vic_moc_if_needed target)
+  foreach(_source ${ARGN})
+    if(_source MATCHES "\\.h$")
+      file(STRINGS ${_source} _declares REGEX "Q_OBJECT")
+      if(_declares)
+        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        return()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 # Helper: a library made of every source in its folder.
 function(vic_folder_library name)
   file(GLOB _sources CONFIGURE_DEPENDS
@@ -66,6 +81,7 @@ function(vic_folder_library name)
     ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(${name} STATIC ${_sources})
   vic_export_folder(${name})
+  vic_moc_if_needed(${name} ${_sources})
   target_link_libraries(${name} PUBLIC vic_common ${ARGN})
   if(Qt6::Widgets IN_LIST ARGN)
     vic_precompile_headers(${name} widgets)
