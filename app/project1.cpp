@@ -20,6 +20,19 @@ Project1::Project1(controls::MessageSink& messages, std::optional<quint32> seed)
 
     form1_ = std::make_unique<TForm1>(context_);
     context_.Form1.set(form1_.get());
+    const auto build = [this] { buildSecondaryWindows(); };
+    context_.Form2.setBuilder(build);
+    context_.Form3.setBuilder(build);
+    context_.Form4.setBuilder(build);
+    context_.Form5.setBuilder(build);
+}
+
+Project1::~Project1() = default;
+
+void Project1::buildSecondaryWindows()
+{
+    if (form2_)
+        return;
     form2_ = std::make_unique<TForm2>(context_);
     context_.Form2.set(form2_.get());
     form3_ = std::make_unique<TForm3>(context_);
@@ -28,24 +41,33 @@ Project1::Project1(controls::MessageSink& messages, std::optional<quint32> seed)
     context_.Form4.set(form4_.get());
     form5_ = std::make_unique<TForm5>(context_);
     context_.Form5.set(form5_.get());
-
-    // Closing the main window ends the program even while the others are open.
     for (controls::FormBase* secondary : secondaryWindows())
-        secondary->setAttribute(Qt::WA_QuitOnClose, false);
+        prepareSecondaryWindow(*secondary);
 }
 
-Project1::~Project1() = default;
+void Project1::prepareSecondaryWindow(controls::FormBase& window) const
+{
+    // Closing the main window ends the program even while the others are open.
+    window.setAttribute(Qt::WA_QuitOnClose, false);
+    if (fitToScreen_)
+        window.fitIntoScreen();
+}
 
 void Project1::fitWindowsToScreen()
 {
+    fitToScreen_ = true;
     form1_->fitIntoScreen();
-    for (controls::FormBase* secondary : secondaryWindows())
-        secondary->fitIntoScreen();
+    // Windows built later are fitted as they are built.
+    for (controls::FormBase* secondary : {context_.Form2.builtFrame(), context_.Form3.builtFrame(),
+                                          context_.Form4.builtFrame(), context_.Form5.builtFrame()}) {
+        if (secondary)
+            secondary->fitIntoScreen();
+    }
 }
 
 std::array<controls::FormBase*, 4> Project1::secondaryWindows() const
 {
-    return {form2_.get(), form3_.get(), form4_.get(), form5_.get()};
+    return {&context_.Form2.frame(), &context_.Form3.frame(), &context_.Form4.frame(), &context_.Form5.frame()};
 }
 
 void Project1::showMainWindow()

@@ -18,8 +18,10 @@ class FormBase;
 class MessageSink;
 }
 
-// The program's start: creates the five windows in their order and keeps them until the
-// end. The application object must exist before.
+// The program's start: creates the main window, and the four others in their order the first
+// time any of them is needed (a step that shows one, a hand-over, a test asking for one), so
+// that the main window is on screen as soon as it is built. All live until the end. The
+// application object must exist before.
 class Project1 {
 public:
     // seed: a fixed seed for the random generator instead of the clock (tests, probe).
@@ -29,10 +31,10 @@ public:
     Project1& operator=(const Project1&) = delete;
 
     TForm1& form1() const { return *form1_; }
-    TForm2& form2() const { return *form2_; }
-    TForm3& form3() const { return *form3_; }
-    TForm4& form4() const { return *form4_; }
-    TForm5& form5() const { return *form5_; }
+    TForm2& form2() const { return context_.Form2.get(); }
+    TForm3& form3() const { return context_.Form3.get(); }
+    TForm4& form4() const { return context_.Form4.get(); }
+    TForm5& form5() const { return context_.Form5.get(); }
     controls::AppContext& context() { return context_; }
 
     // Windows larger than the screen open no larger than it and scroll (the program;
@@ -40,10 +42,14 @@ public:
     void fitWindowsToScreen();
     // Shows the main window only.
     void showMainWindow();
-    // Every window but the main one, in their order.
+    // Every window but the main one, in their order (built if they were not yet).
     std::array<controls::FormBase*, 4> secondaryWindows() const;
 
 private:
+    void buildSecondaryWindows();
+    void prepareSecondaryWindow(controls::FormBase& window) const;
+
+    bool fitToScreen_ = false;
     controls::RandomSource random_;
     controls::AppContext context_;
     std::unique_ptr<TForm1> form1_;

@@ -13,6 +13,7 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +59,7 @@ void StartUp_FourWindows(benchmark::State& state)
     for (auto _ : state) {
         controls::MessageRecorder recorder;
         auto project = std::make_unique<Project1>(recorder, 1u);
-        benchmark::DoNotOptimize(project.get());
+        benchmark::DoNotOptimize(project->secondaryWindows());
         state.PauseTiming();
         project.reset();
         state.ResumeTiming();
@@ -157,5 +158,26 @@ void Naive_Form2CellsOnlyAsLabels(benchmark::State& state)
     }
 }
 BENCHMARK(Naive_Form2CellsOnlyAsLabels)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// A whole process, from its start to its window's first paint and its exit. The two sides of
+// the comparison run as separate programs; with interleaved repetitions each side meets the
+// same load.
+void runToFirstPaint(benchmark::State& state, const char* program)
+{
+    for (auto _ : state) {
+        QProcess process;
+        process.start(QString::fromLocal8Bit(program), {});
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            state.SkipWithError("the start program did not end by itself");
+            return;
+        }
+    }
+}
+
+void StartUp_ProcessProgram(benchmark::State& state) { runToFirstPaint(state, VIC_START_PROGRAM); }
+BENCHMARK(StartUp_ProcessProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void StartUp_ProcessBareWindow(benchmark::State& state) { runToFirstPaint(state, VIC_START_BARE); }
+BENCHMARK(StartUp_ProcessBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace

@@ -104,6 +104,12 @@ void SummaryReporter::printSummary() const
     const Medians labelCells = print("Form2's cells alone as labels", "Naive_Form2CellsOnlyAsLabels");
     ratio("ratio naive Form2 / Form2", naiveForm2, form2, "(target >= 10)");
     ratio("ratio cells as labels / cells on a surface", labelCells, surfaceCells, "");
+    // A process's own CPU is not this one's: only the real time compares.
+    const Medians program = print("process: the program to its main window painted", "StartUp_ProcessProgram");
+    const Medians bare = print("process: a bare window with the same fonts", "StartUp_ProcessBareWindow");
+    if (program.ran() && bare.ran())
+        std::printf("  %-54s %9s %9.2f  (target <= 1.3)\n", "ratio program start / bare window start", "",
+                    program.realMs / bare.realMs);
 
     std::printf("Drawing: one full repaint of Form2's table\n");
     const Medians surface = print("through the CellSurface", "Drawing_Form2TableThroughCellSurface");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <type_traits>
 
 class TForm1;
@@ -18,7 +19,8 @@ class RandomSource;
 
 // One window seen two ways: as its own class, for the hand-overs (a renamed control or the
 // wrong window is a compile error), and as the frame every window shares (show, hide, reset),
-// which a window may use without knowing the other's class.
+// which a window may use without knowing the other's class. A window built only when first
+// needed gets a builder: the first use builds it.
 template <typename Window>
 class WindowLink {
 public:
@@ -33,23 +35,35 @@ public:
         frame_ = window;
     }
 
+    // Called by the first use of a window that does not exist yet; it must set the window.
+    void setBuilder(std::function<void()> builder) { builder_ = std::move(builder); }
+
     Window* operator->() const { return &get(); }
     Window& get() const
     {
-        if (!window_)
-            failMissingWindow(name_);
+        buildIfMissing();
         return *window_;
     }
     FormBase& frame() const
     {
-        if (!frame_)
-            failMissingWindow(name_);
+        buildIfMissing();
         return *frame_;
     }
     bool exists() const { return window_ != nullptr; }
+    // The window's frame if it has been built, without building it.
+    FormBase* builtFrame() const { return frame_; }
 
 private:
+    void buildIfMissing() const
+    {
+        if (!window_ && builder_)
+            builder_();
+        if (!window_)
+            failMissingWindow(name_);
+    }
+
     const char* name_ = nullptr;
+    std::function<void()> builder_;
     Window* window_ = nullptr;
     FormBase* frame_ = nullptr;
 };

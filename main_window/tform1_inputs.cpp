@@ -186,11 +186,17 @@ void TForm1::BitBtn3Click()
                                                           UpDown5, ComboBox2, ComboBox3, ComboBox1})
         input->setEnabled(true);
 
-    for (controls::FormBase* secondary : {&context().Form2.frame(), &context().Form3.frame(), &context().Form4.frame()})
-        secondary->hide();
+    // Windows not built yet have nothing to hide or take back.
+    for (controls::FormBase* secondary :
+         {context().Form2.builtFrame(), context().Form3.builtFrame(), context().Form4.builtFrame()}) {
+        if (secondary)
+            secondary->hide();
+    }
     // The next message goes through both transposition windows afresh.
-    context().Form2.frame().returnToStart();
-    context().Form3.frame().returnToStart();
+    for (controls::FormBase* transposition : {context().Form2.builtFrame(), context().Form3.builtFrame()}) {
+        if (transposition)
+            transposition->returnToStart();
+    }
 
     Edit6->clear();
 

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh
+# Only what the package holds: the program and its command line (the icon comes with them).
+scripts/build.sh --target vic vic-cli
 cd build
 cpack -G DEB
 ls -1 "$PWD"/vic_*.deb

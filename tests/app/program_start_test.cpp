@@ -71,4 +71,24 @@ TEST_F(ProgramStart, ClosingASecondaryWindowOnlyHidesIt)
     EXPECT_TRUE(form4().isVisible());
 }
 
+// The main window is on screen before the others are built; the first step that needs one
+// builds all four, and a reset before that leaves them unbuilt.
+TEST_F(ProgramStart, TheSecondaryWindowsAreBuiltWhenFirstNeeded)
+{
+    const controls::AppContext& windows = project().context();
+    const auto builtCount = [&] {
+        return int(windows.Form2.exists()) + int(windows.Form3.exists()) + int(windows.Form4.exists()) +
+               int(windows.Form5.exists());
+    };
+    EXPECT_EQ(builtCount(), 0);
+    click(&form1(), QStringLiteral("BitBtn3"));
+    EXPECT_EQ(builtCount(), 0) << "the reset built a window it only had to hide";
+
+    click(&form1(), QStringLiteral("BitBtn9"));
+    EXPECT_EQ(builtCount(), 4);
+    EXPECT_TRUE(form5().isVisible());
+    EXPECT_FALSE(form2().isVisible());
+    EXPECT_FALSE(form5().testAttribute(Qt::WA_QuitOnClose));
+}
+
 } // namespace
