@@ -3,6 +3,7 @@
 #include "controls/status_bar.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 
@@ -151,6 +152,47 @@ TEST_F(Encoding, AfterEqualPositionsThePreviousBoardIsUsed)
     setBlankPositions(8, 9);
     encode();
     EXPECT_EQ(form1().CodeDigits, QStringLiteral("682999098"));
+}
+
+// 56 times "ND R.": 280 characters, 504 digits, 505 with the fill: one row more than the
+// 50 rows under a key 1 of ten digits. 277 characters give 498 digits, filled to 500; the
+// next one, a two-digit sign, would give 500 and a whole group of fill.
+TEST_F(Encoding, AMessageTheTablesCannotHoldStopsAtTheEncodingWithItsShortening)
+{
+    const QString message = QStringLiteral("ND R.").repeated(56);
+    cleanMessage(message);
+    form1().Label6->setText(QStringLiteral("1234567890"));
+    form1().Label8->setText(QStringLiteral("123456789012"));
+    buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
+    encode();
+
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].caption, QStringLiteral("Achtung"));
+    EXPECT_EQ(messages()[0].text,
+              QStringLiteral("Die Nachricht passt nicht in die Tabellen: Codesatz und Füllziffern ergeben 505 Ziffern, "
+                             "das sind unter dem ersten Schlüssel (10 Ziffern) 51 Zeilen und unter dem zweiten (12 "
+                             "Ziffern) 43 Zeilen - die Tabelle der ersten Transposition und die Dreiecksmatrix haben je "
+                             "nur 50 Zeilen. Bitte den bereinigten Text um 3 Zeichen kürzen."));
+    EXPECT_EQ(form1().Label9->text(), QStringLiteral("Passt nicht: 505 Ziffern mit Füllziffern, 51 Zeilen unter dem "
+                                                     "ersten Schlüssel, 43 unter dem zweiten (je 50) - 3 Zeichen zu "
+                                                     "lang."));
+    EXPECT_EQ(form1().Label9->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+    // The transpositions stay closed; the message goes back to the cleaning.
+    EXPECT_FALSE(form1().BitBtn7->isEnabled());
+    EXPECT_TRUE(form1().BitBtn2->isEnabled());
+
+    clearMessages();
+    cleanMessage(form1().CleanedText.chopped(3));
+    EXPECT_EQ(form1().Label9->text(), QString());
+    buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
+    encode();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(form1().CodeDigits.size(), 498);
+    EXPECT_EQ(form1().Label9->text(), QStringLiteral("Passt in beide Tabellen: 500 Ziffern mit Füllziffern, 50 Zeilen "
+                                                     "unter dem ersten Schlüssel, 42 unter dem zweiten (je 50)."));
+    EXPECT_EQ(form1().Label9->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x00));
+    EXPECT_TRUE(form1().BitBtn7->isEnabled());
+    EXPECT_FALSE(form1().BitBtn2->isEnabled());
 }
 
 TEST_F(Encoding, TheTranspositionWindowClosedComesBackAsItWasUntilTheReset)
