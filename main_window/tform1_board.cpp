@@ -139,10 +139,9 @@ bool TForm1::showTableFit(int encodedCharacters)
     }
     const cipher::TableFit fit =
         cipher::tableFit(TextCells.texts(0, encodedCharacters), int(key1.size()), int(key2.size()));
-    const QString shown = fit.fits() ? tr("Passt in beide Tabellen: %1 Ziffern mit Füllziffern, %2 Zeilen unter dem "
-                                          "ersten Schlüssel, %3 unter dem zweiten (je %4).")
-                                     : tr("Passt nicht: %1 Ziffern mit Füllziffern, %2 Zeilen unter dem ersten "
-                                          "Schlüssel, %3 unter dem zweiten (je %4) - %5 Zeichen zu lang.");
+    const QString shown =
+        fit.fits() ? tr("Passt in beide Tabellen: %1 Ziffern, %2 und %3 von %4 Zeilen unter Schlüssel 1 und 2.")
+                   : tr("Passt nicht: %1 Ziffern, %2 und %3 von %4 Zeilen unter Schlüssel 1 und 2 - %5 Zeichen zu lang.");
     Label9->setText(shown.arg(fit.filledDigits)
                         .arg(fit.firstRows)
                         .arg(fit.secondRows)

@@ -3,6 +3,7 @@
 #include "controls/status_bar.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -173,9 +174,9 @@ TEST_F(Encoding, AMessageTheTablesCannotHoldStopsAtTheEncodingWithItsShortening)
                              "das sind unter dem ersten Schlüssel (10 Ziffern) 51 Zeilen und unter dem zweiten (12 "
                              "Ziffern) 43 Zeilen - die Tabelle der ersten Transposition und die Dreiecksmatrix haben je "
                              "nur 50 Zeilen. Bitte den bereinigten Text um 3 Zeichen kürzen."));
-    EXPECT_EQ(form1().Label9->text(), QStringLiteral("Passt nicht: 505 Ziffern mit Füllziffern, 51 Zeilen unter dem "
-                                                     "ersten Schlüssel, 43 unter dem zweiten (je 50) - 3 Zeichen zu "
-                                                     "lang."));
+    EXPECT_EQ(form1().Label9->text(),
+              QStringLiteral("Passt nicht: 505 Ziffern, 51 und 43 von 50 Zeilen unter Schlüssel 1 und 2 - 3 Zeichen zu "
+                             "lang."));
     EXPECT_EQ(form1().Label9->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
     // The transpositions stay closed; the message goes back to the cleaning.
     EXPECT_FALSE(form1().BitBtn7->isEnabled());
@@ -188,11 +189,25 @@ TEST_F(Encoding, AMessageTheTablesCannotHoldStopsAtTheEncodingWithItsShortening)
     encode();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(form1().CodeDigits.size(), 498);
-    EXPECT_EQ(form1().Label9->text(), QStringLiteral("Passt in beide Tabellen: 500 Ziffern mit Füllziffern, 50 Zeilen "
-                                                     "unter dem ersten Schlüssel, 42 unter dem zweiten (je 50)."));
+    EXPECT_EQ(form1().Label9->text(),
+              QStringLiteral("Passt in beide Tabellen: 500 Ziffern, 50 und 42 von 50 Zeilen unter Schlüssel 1 und 2."));
     EXPECT_EQ(form1().Label9->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x00));
     EXPECT_TRUE(form1().BitBtn7->isEnabled());
     EXPECT_FALSE(form1().BitBtn2->isEnabled());
+}
+
+// The longest figures: the full text view in two-digit signs, under the shortest keys.
+TEST_F(Encoding, TheFitLineShowsItsWholeTextUnderTheTextView)
+{
+    cleanMessage(QString(625, u'.'));
+    form1().Label6->setText(QStringLiteral("1234567890"));
+    form1().Label8->setText(QStringLiteral("1234567890"));
+    buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
+    encode();
+    const QLabel* line = form1().Label9;
+    ASSERT_TRUE(line->text().startsWith(QStringLiteral("Passt nicht: 1255 Ziffern, 126 und 126 von 50 Zeilen")));
+    EXPECT_LE(line->x() + line->sizeHint().width(), form1().GroupBox3->width() - 4);
+    EXPECT_GT(line->y(), form1().TextCells.at(624).top + form1().TextCells.at(624).height);
 }
 
 TEST_F(Encoding, TheTranspositionWindowClosedComesBackAsItWasUntilTheReset)
