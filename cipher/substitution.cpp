@@ -1,7 +1,5 @@
 #include "cipher/substitution.h"
 
-#include <QStringList>
-
 namespace cipher {
 namespace {
 
@@ -19,14 +17,20 @@ QStringList cellTexts(const std::array<QString, N>& cells)
 
 QString substitute(const QString& cleanedText, const Checkerboard& board, Blanks blanks)
 {
+    return substituteEach(cleanedText, board, blanks).join(QString());
+}
+
+QStringList substituteEach(const QString& cleanedText, const Checkerboard& board, Blanks blanks)
+{
     const QStringList top = cellTexts(board.topRow);
     const QStringList lower = cellTexts(board.lowerRows);
-    QString digits;
+    QStringList codes;
+    codes.reserve(cleanedText.size());
     for (const QChar c : cleanedText) {
         const auto code = codeOf(QString(c), top, lower, blanks.first, blanks.second);
-        digits += code ? code->digits : QString(c);
+        codes << (code ? code->digits : QString(c));
     }
-    return digits;
+    return codes;
 }
 
 Desubstitution desubstitute(const QString& digits, const Checkerboard& board, Blanks blanks)

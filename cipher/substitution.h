@@ -4,6 +4,7 @@
 #include "cipher/checkerboard.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace cipher {
 // row, the row's blank and the column for a symbol of a lower row. A character on no cell
 // stands for itself, as in the main window's text view.
 QString substitute(const QString& cleanedText, const Checkerboard& board, Blanks blanks);
+// The same codes one by one, one per character.
+QStringList substituteEach(const QString& cleanedText, const Checkerboard& board, Blanks blanks);
 
 // One character of a decoded text and the digits it came from.
 struct DecodedSymbol {

@@ -3,6 +3,8 @@
 #include "cipher/key_order.h"
 #include "text_rules/digits.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -28,6 +30,54 @@ QString fixedFillPattern()
 QString fillUp(const QString& digits, const QString& pattern)
 {
     return digits + pattern.left(fillCount(int(digits.size())));
+}
+
+namespace {
+
+int filledLength(int digitCount) { return digitCount + fillCount(digitCount); }
+
+bool fitsBoth(int filledDigits, int firstWidth, int secondWidth)
+{
+    return fitsTable(filledDigits, firstWidth) && fitsTable(filledDigits, secondWidth);
+}
+
+} // namespace
+
+TableFit tableFit(const QStringList& codes, int firstWidth, int secondWidth)
+{
+    TableFit fit;
+    fit.firstWidth = firstWidth;
+    fit.secondWidth = secondWidth;
+    int digits = 0;
+    for (const QString& code : codes)
+        digits += int(code.size());
+    fit.filledDigits = filledLength(digits);
+    fit.firstRows = tableRows(fit.filledDigits, firstWidth);
+    fit.secondRows = tableRows(fit.filledDigits, secondWidth);
+    // Dropping characters from the end, one at a time, until the rest fits: a code of two
+    // digits may take a shorter text over a multiple of five, and the fill changes with it.
+    for (qsizetype kept = codes.size(); !fitsBoth(filledLength(digits), firstWidth, secondWidth) && kept > 0; --kept) {
+        digits -= int(codes[kept - 1].size());
+        ++fit.shortenBy;
+    }
+    return fit;
+}
+
+QString tableOverflowText(const TableFit& fit)
+{
+    return QCoreApplication::translate("cipher",
+                                       "Die Nachricht passt nicht in die Tabellen: Codesatz und Füllziffern ergeben %1 "
+                                       "Ziffern, das sind unter dem ersten Schlüssel (%2 Ziffern) %3 Zeilen und unter "
+                                       "dem zweiten (%4 Ziffern) %5 Zeilen - die Tabelle der ersten Transposition und "
+                                       "die Dreiecksmatrix haben je nur %6 Zeilen. Bitte den bereinigten Text um %7 "
+                                       "Zeichen kürzen.")
+        .arg(fit.filledDigits)
+        .arg(fit.firstWidth)
+        .arg(fit.firstRows)
+        .arg(fit.secondWidth)
+        .arg(fit.secondRows)
+        .arg(kTableRows)
+        .arg(fit.shortenBy);
 }
 
 std::vector<int> sortedColumnOrder(const QStringList& keyDigits)

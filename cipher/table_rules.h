@@ -25,6 +25,27 @@ QString fixedFillPattern();
 // The digits followed by the first fillCount(length) digits of the pattern.
 QString fillUp(const QString& digits, const QString& pattern);
 
+// How a message's codes, filled up, lie in the two tables of the transpositions: the first
+// table under key 1 and the triangle matrix under key 2, each of kTableRows rows.
+struct TableFit {
+    int firstWidth = 0;   // digits of key 1
+    int secondWidth = 0;  // digits of key 2
+    int filledDigits = 0; // the code digits and their fill
+    int firstRows = 0;    // rows they take under key 1
+    int secondRows = 0;   // rows they take under key 2
+    // Characters to take from the end of the cleaned text so that both tables hold it: the
+    // fewest that do, 0 when it fits as it is.
+    int shortenBy = 0;
+    bool fits() const { return shortenBy == 0; }
+};
+
+// The fit of one code per character of the cleaned text (one or two digits; a character
+// without a code stands for itself) under keys of at least one digit each.
+TableFit tableFit(const QStringList& codes, int firstWidth, int secondWidth);
+
+// Why a message that does not fit is refused, with its figures and the shortening it needs.
+QString tableOverflowText(const TableFit& fit);
+
 // The columns (counted from 1, as they stood before) in the order the swap sort leaves
 // them: for each key digit in the order 1, 2, ..., 9, 0, every column from the current
 // target onwards that carries it is swapped to the target, which then moves on.

@@ -175,7 +175,12 @@ Encoding encode(const KeyMaterial& material, const QString& message, const QStri
     encoding.keys = deriveKeys(material, material.randomNumber);
     encoding.board = chooseBoard(material, encoding.keys);
 
-    encoding.codeDigits = substitute(encoding.cleanedText, encoding.board.board, encoding.board.blanks);
+    const QStringList codes = substituteEach(encoding.cleanedText, encoding.board.board, encoding.board.blanks);
+    // Refused before anything is transposed, with the shortening that would make it fit.
+    const TableFit fit = tableFit(codes, int(encoding.keys.key1.size()), int(encoding.keys.key2.size()));
+    if (!fit.fits())
+        throw CipherError(tableOverflowText(fit));
+    encoding.codeDigits = codes.join(QString());
     encoding.filledDigits = fillUp(encoding.codeDigits, fillPattern);
     encoding.fillDigits = encoding.filledDigits.mid(encoding.codeDigits.size());
     encoding.firstTransposition = firstTransposition(encoding.filledDigits, encoding.keys.key1);

@@ -80,7 +80,8 @@ struct Encoding {
 // Refuses a fill pattern of fewer than five digits or with anything else in it.
 void checkFillPattern(const QString& fillPattern);
 
-// Encodes a message as typed; fillPattern is the fixed pattern or ten random digits.
+// Encodes a message as typed; fillPattern is the fixed pattern or ten random digits. A
+// message whose digits do not fit both tables is refused with tableOverflowText.
 Encoding encode(const KeyMaterial& material, const QString& message, const QString& fillPattern = fixedFillPattern());
 
 struct Decoding {

@@ -12,8 +12,14 @@ namespace controls {
 
 void StartState::capture(QWidget& window, const std::vector<cells::CellGrid*>& grids)
 {
+    const QList<QWidget*> children = window.findChildren<QWidget*>();
+    capture(std::vector<QWidget*>(children.begin(), children.end()), grids);
+}
+
+void StartState::capture(const std::vector<QWidget*>& controls, const std::vector<cells::CellGrid*>& grids)
+{
     controls_.clear();
-    for (QWidget* control : window.findChildren<QWidget*>()) {
+    for (QWidget* control : controls) {
         ControlState state{control, {}, {}, control->isEnabled(), false};
         if (auto* edit = qobject_cast<QLineEdit*>(control))
             state.text = edit->text();

@@ -77,7 +77,9 @@ void TForm5::showEvent(QShowEvent* event)
     FormBase::showEvent(event);
 }
 
+// A window opened again keeps its results as long as the key material it takes over is
+// the same.
 void TForm5::FormShow()
 {
-    BitBtn7Click();
+    takeOverKeyMaterial();
 }

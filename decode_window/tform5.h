@@ -234,14 +234,17 @@ private:
     // Makes a table's scrolled rows as tall as the rows in use.
     void fitRows(QScrollArea* scroller, cells::CellSurface* surface, int rows);
 
-    // A changed input makes the results of the steps after the indicator stale: the chain
-    // goes back to its first step.
+    // A changed input makes the results of every step stale: the chain goes back to its
+    // first step and the displays of all steps are cleared.
     void restartChain();
     // Puts the window's displays of the steps from `step` on back to their start.
     void clearResultsFrom(int step);
 
     // The six-digit date the day, month and year fields give.
     void showSixDigitDate();
+
+    // The main window's key material and variant into the fields; a change restarts the chain.
+    void takeOverKeyMaterial();
 
     // The derivation of the last "Schlüssel ableiten", for the board of "Klartext".
     cipher::KeyDerivation keys_;

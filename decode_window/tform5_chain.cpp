@@ -14,6 +14,8 @@ void TForm5::restartChain()
 {
     for (QPushButton* step : {BitBtn3, BitBtn4, BitBtn5, BitBtn6})
         step->setEnabled(false);
+    // What the steps showed came from the inputs of before.
+    clearResultsFrom(2);
 }
 
 void TForm5::clearResultsFrom(int step)

@@ -111,7 +111,6 @@ void TForm5::ComboBox1Change()
         BoardLowerRows.setVisible(i, hayhanen);
     StaticText17->setText(hayhanen ? QStringLiteral("Breitenziffern:") : QStringLiteral("Fehlstellen:"));
     restartChain();
-    clearResultsFrom(3);
 }
 
 void TForm5::BitBtn8Click()
@@ -140,7 +139,17 @@ void TForm5::setDateFields(const QString& sixDigits)
 
 void TForm5::BitBtn7Click()
 {
+    takeOverKeyMaterial();
+    // Pressed, the button starts the chain again, whatever it changed.
+    restartChain();
+}
+
+void TForm5::takeOverKeyMaterial()
+{
     const TForm1& form1 = mainWindow();
+    // The main window encodes in the workbench's own variant only.
+    ComboBox1->setCurrentIndex(ComboBox1->findData(cipher::variantName(cipher::Variant::Workbench)));
+    controls::stopIfInnerHandlerFailed();
     Edit2->setText(form1.ComboBox1->currentText());
 
     UpDown1->setPosition(form1.UpDown3->position());
@@ -162,8 +171,11 @@ void TForm5::BitBtn7Click()
     CheckBox1->setChecked(form1.CheckBox1->isChecked());
     CheckBox1Click();
 
-    RadioGroup1->setItemIndex(form1.RadioGroup1->itemIndex());
-    restartChain();
+    // Set from here, the direction reports no change of its own.
+    if (RadioGroup1->itemIndex() != form1.RadioGroup1->itemIndex()) {
+        RadioGroup1->setItemIndex(form1.RadioGroup1->itemIndex());
+        restartChain();
+    }
     showSixDigitDate();
 }
 

@@ -49,13 +49,11 @@ void TForm5::BitBtn2Click()
         }))
         return;
 
-    clearResultsFrom(2);
+    restartChain();
     CipherDigits = digits;
     IndicatorGroup = split.indicator;
     MessageDigits = split.messageGroups.join(QString());
     showIndicator(split.groupIndex, int(groups.size()));
-
-    restartChain();
     BitBtn3->setEnabled(true);
 }
 

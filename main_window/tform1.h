@@ -141,6 +141,8 @@ public:
 
     // "Codierungs-Asnsicht des Eingabetextes"
     QGroupBox* GroupBox3 = nullptr;
+    // Below the text view: whether the encoded digits fit both transposition tables.
+    QLabel* Label9 = nullptr;
 
     // Cell grids, all counted from 0.
     cells::CellGrid TextCells;
@@ -212,6 +214,20 @@ private:
 
     // Shows both spinner positions in Edit2, Edit3 and status-bar panels 9 and 11.
     void showBlankPositions();
+
+    // Computes the blank positions from the chain block as it stands, shows the working in
+    // the blank window and locks them into the spinners.
+    void computeAutomaticBlanks();
+
+    // Says below the text view whether the codes of the first characters fit both tables
+    // of the transpositions; one that does not is refused with the shortening it needs.
+    bool showTableFit(int encodedCharacters);
+
+    // What the steps after the cleaning show, kept as at program start for the reset.
+    void captureResultsAtStart();
+    void returnResultsToStart();
+    controls::StartState resultsAtStart_;
+    QStringList statusAtStart_;
 
     controls::FilteredLineEdit* keywordEdit_ = nullptr;
     cells::CellSurface* textSurface_ = nullptr;

@@ -40,6 +40,12 @@ void TForm1::CheckBox1Click()
     }
 
     SavedBlankPositions = {UpDown1->position(), UpDown2->position()};
+    computeAutomaticBlanks();
+}
+
+void TForm1::computeAutomaticBlanks()
+{
+    TForm4& form4 = context().Form4.get();
     UpDown1->setEnabled(false);
     UpDown2->setEnabled(false);
     form4.show();

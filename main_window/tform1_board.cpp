@@ -1,6 +1,9 @@
 #include "main_window/tform1.h"
 
 #include "cipher/checkerboard.h"
+#include "cipher/key_order.h"
+#include "cipher/table_rules.h"
+#include "controls/builders.h"
 #include "controls/memo.h"
 #include "controls/message_sink.h"
 #include "controls/radio_group.h"
@@ -8,6 +11,7 @@
 #include "controls/up_down.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -95,7 +99,6 @@ void TForm1::Button2Click()
 {
     using namespace cells::colours;
     Button2->setEnabled(false);
-    BitBtn7->setEnabled(true);
     CodeDigits.clear();
 
     // The row digits come from the spinners now, not from the row labels of the board.
@@ -116,6 +119,38 @@ void TForm1::Button2Click()
     for (int n = 0; n < TextCells.size() && TextCells.text(n) != kEndOfText; ++n)
         CodeDigits += TextCells.text(n);
     Memo4->setText(CodeDigits);
+
+    // The transpositions open only for digits both their tables hold; a message that is too
+    // long goes back to the cleaning, to be shortened there.
+    const bool fits = showTableFit(encoded);
+    BitBtn7->setEnabled(fits);
+    BitBtn2->setEnabled(!fits);
+}
+
+bool TForm1::showTableFit(int encodedCharacters)
+{
+    using namespace cells::colours;
+    const QString key1 = Label6->text();
+    const QString key2 = Label8->text();
+    // Keys that cannot head a table are the transposition window's to report.
+    if (!cipher::isDigitKey(key1) || !cipher::isDigitKey(key2)) {
+        Label9->clear();
+        return true;
+    }
+    const cipher::TableFit fit =
+        cipher::tableFit(TextCells.texts(0, encodedCharacters), int(key1.size()), int(key2.size()));
+    const QString shown =
+        fit.fits() ? tr("Passt in beide Tabellen: %1 Ziffern, %2 und %3 von %4 Zeilen unter Schlüssel 1 und 2.")
+                   : tr("Passt nicht: %1 Ziffern, %2 und %3 von %4 Zeilen unter Schlüssel 1 und 2 - %5 Zeichen zu lang.");
+    Label9->setText(shown.arg(fit.filledDigits)
+                        .arg(fit.firstRows)
+                        .arg(fit.secondRows)
+                        .arg(cipher::kTableRows)
+                        .arg(fit.shortenBy));
+    controls::setTextColour(Label9, fit.fits() ? clGreen : clRed);
+    if (!fit.fits())
+        messages().achtung(this, cipher::tableOverflowText(fit));
+    return fit.fits();
 }
 
 void TForm1::BitBtn7Click()

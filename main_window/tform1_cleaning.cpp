@@ -5,6 +5,7 @@
 #include "controls/status_bar.h"
 #include "text_rules/cleaning.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -23,6 +24,8 @@ void TForm1::BitBtn2Click()
     BitBtn2->setEnabled(false);
     BitBtn4->setEnabled(true);
     BitBtn6->setEnabled(true);
+    // The fit of an earlier encoding says nothing about this text.
+    Label9->clear();
 
     const QString message = Memo1->text();
     TextLength = int(message.size());

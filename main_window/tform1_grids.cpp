@@ -5,6 +5,7 @@
 #include "controls/random_source.h"
 
 #include <QGroupBox>
+#include <QLabel>
 
 using namespace cells;
 using namespace cells::colours;
@@ -52,6 +53,7 @@ TForm1::TForm1(controls::AppContext& context)
     connectHandlers();
     createHints();
     orderTabsByLayout();
+    captureResultsAtStart();
 }
 
 #undef VIC_GRID
@@ -85,6 +87,8 @@ void TForm1::FormCreate()
         TextColumnHeads.add(panelCell(35 + 20 * i, 20, 15, 15, clBlack, clWhite, QString::number(i + 1)));
     for (CellGrid* grid : {&TextCells, &TextRowLabels, &TextColumnHeads})
         textSurface_->attach(*grid);
+    // The surface covers its box; the line under the cells stays on top of it.
+    Label9->raise();
 
     boardSurface_ = new CellSurface(GroupBox7);
     for (int i = 0; i < 10; ++i)

@@ -182,9 +182,12 @@ void TForm1::RadioGroup1Click()
 
 void TForm1::BitBtn3Click()
 {
-    for (QWidget* input : std::initializer_list<QWidget*>{Edit9, RadioGroup1, CheckBox1, UpDown1, UpDown2, UpDown6,
-                                                          UpDown5, ComboBox2, ComboBox3, ComboBox1})
+    for (QWidget* input : std::initializer_list<QWidget*>{Edit9, RadioGroup1, CheckBox1, UpDown6, UpDown5, ComboBox2,
+                                                          ComboBox3, ComboBox1})
         input->setEnabled(true);
+    // Ticked, the blanks come from the next derivation: a position set by hand would be lost.
+    UpDown1->setEnabled(!CheckBox1->isChecked());
+    UpDown2->setEnabled(!CheckBox1->isChecked());
 
     // Windows not built yet have nothing to hide or take back.
     for (controls::FormBase* secondary :
@@ -208,10 +211,34 @@ void TForm1::BitBtn3Click()
 
     Memo1->clear();
     Memo2->clear();
+    // Nothing of the previous message stays in view: keys, block, board and codes.
+    returnResultsToStart();
 
     fillTextCellsWithRandomLetters();
     for (int i = 0; i < TextCells.size(); ++i) {
         TextCells.setBackground(i, clSkyBlue);
         TextCells.setFontColor(i, clBlack);
     }
+}
+
+void TForm1::captureResultsAtStart()
+{
+    resultsAtStart_.capture({Edit1, Edit4, Memo3, Memo4, BitBtn8, Label3, Label4, Label5, Label6, Label8, Label9},
+                            {&BoardTopRow, &BoardRowLabels, &BoardLowerRows, &DateDigitCells, &RandomDigitCells,
+                             &DifferenceCells, &BasisCells, &ChainCells});
+    statusAtStart_ = StatusBar1->panelTexts();
+}
+
+void TForm1::returnResultsToStart()
+{
+    resultsAtStart_.restore();
+    for (const int panel : {kTextLengthPanel, kPhrasePanel, kKeyLengthsPanel})
+        StatusBar1->setPanelText(panel, statusAtStart_[panel]);
+    CleanedText.clear();
+    TextLength = 0;
+    CleanedPhrase.clear();
+    KeywordText.clear();
+    KeywordLetters.clear();
+    BoardAlphabet.clear();
+    CodeDigits.clear();
 }

@@ -328,4 +328,7 @@ void TForm1::BitBtn6Click()
         inputAtFault(*this)->setFocus();
         throw;
     }
+    // Ticked blanks belong to the block just derived, never to an earlier one.
+    if (CheckBox1->isChecked())
+        computeAutomaticBlanks();
 }

@@ -47,6 +47,9 @@ void TForm1::createControls()
     createConsole();
     createOutputSide();
     GroupBox3 = makeGroupBox(Panel1, "GroupBox3", {816, 8, 545, 553}, QStringLiteral("Codierungs-Asnsicht des Eingabetextes"));
+    // One line under the last row of the text view, empty until the encoding.
+    Label9 = makeLabel(GroupBox3, "Label9", {10, 536}, QString(), windowFont());
+    Label9->setGeometry(10, 536, GroupBox3->width() - 14, 14);
     createTitleAndWindowControls();
     // On the window itself: inside Panel1, Qt 6.4's tab-order rewiring cut the chain.
     BitBtn9 = makeButton(this, "BitBtn9", {200, 8, 177, 25}, QStringLiteral("Entschlüsseln …"));

@@ -30,7 +30,6 @@ void TForm2::returnToStart()
 {
     FormBase::returnToStart();
     FirstTranspositionText.clear();
-    codeHandedToTriangleWindow_ = false;
     Timer1->start();
 }
 

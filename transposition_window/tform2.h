@@ -96,10 +96,6 @@ public:
     void BitBtn5Click();
     void BitBtn6Click();
 
-Q_SIGNALS:
-    // The filled-up code text for the triangle window, the first time it is shown.
-    void codeTextHandedOver(const QString& codeText);
-
 private:
     void createControls();
     void FormCreate();
@@ -113,6 +109,4 @@ private:
     void sortColumns(int width, int rows);
 
     cells::CellSurface* tableSurface_ = nullptr;
-    // Whether "Dreiecks-Spaltentausch" has given the triangle window its code text since the start.
-    bool codeHandedToTriangleWindow_ = false;
 };

@@ -78,12 +78,7 @@ void TForm2::sortColumns(int width, int rows)
 
 void TForm2::BitBtn5Click()
 {
-    // The button stays usable: it brings a closed window back as it was.
+    // The button stays usable: it brings a closed window back as it was. The triangle window
+    // takes its texts over in its own first step.
     showInFront(&context().Form3.frame());
-    // The triangle window takes the filled-up code text, not the read-out, the first time;
-    // its own steps may replace it later, so showing the window again leaves it alone.
-    if (codeHandedToTriangleWindow_)
-        return;
-    codeHandedToTriangleWindow_ = true;
-    Q_EMIT codeTextHandedOver(Memo1->text());
 }

@@ -1,8 +1,5 @@
 #include "triangle_window/tform3.h"
 
-#include "controls/memo.h"
-#include "transposition_window/tform2.h"
-
 #include <QPushButton>
 
 namespace {
@@ -43,6 +40,5 @@ void TForm3::connectHandlers()
     connect(BitBtn3, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn3Click));
     connect(BitBtn4, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn4Click));
     connect(BitBtn5, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn5Click));
-    connect(&context().Form2.get(), &TForm2::codeTextHandedOver, Memo1, &controls::Memo::setText);
     setKeyRoles(nullptr, {BitBtn2});
 }

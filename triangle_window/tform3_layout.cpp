@@ -17,9 +17,6 @@ namespace {
 
 const QString kCourier = QStringLiteral("Courier New");
 
-// Shown until the hand-over brings the real second key.
-const QString kSampleKey = QStringLiteral("31415926535897932384");
-
 } // namespace
 
 void TForm3::createControls()
@@ -33,7 +30,8 @@ void TForm3::createControls()
     GroupBox2 = makeGroupBox(Panel1, "GroupBox2", {872, 8, 409, 833}, QStringLiteral("Parameterverwaltung"));
 
     StaticText1 = makeStaticText(GroupBox2, "StaticText1", {16, 32}, QStringLiteral("... Schlüsselsatz"), font);
-    Edit1 = makeEdit(GroupBox2, "Edit1", {16, 56, 377, 22}, kSampleKey, pixelFont(kCourier, 11, Bold));
+    // Empty until the hand-over brings the second key.
+    Edit1 = makeEdit(GroupBox2, "Edit1", {16, 56, 377, 22}, QString(), pixelFont(kCourier, 11, Bold));
     Edit2 = makeEdit(GroupBox2, "Edit2", {248, 88, 121, 21}, QStringLiteral("???"), font);
     Label1 = makeLabel(GroupBox2, "Label1", {120, 104}, QStringLiteral("???"), bigNumber, clNavy);
     StaticText2 = makeStaticText(GroupBox2, "StaticText2", {16, 112}, QStringLiteral("... Schlüssellänge:"), font);

@@ -129,4 +129,74 @@ TEST(FillRules, AppendsTheFirstPatternDigits)
     EXPECT_EQ(fillUp(QString(), QStringLiteral("0123456789")), QStringLiteral("01234"));
 }
 
+// Codes of the given lengths in this order, one per character of a cleaned text.
+QStringList codesOf(std::initializer_list<std::pair<int, int>> runs)
+{
+    QStringList codes;
+    for (const auto& [count, length] : runs) {
+        for (int i = 0; i < count; ++i)
+            codes << QString(length, u'7');
+    }
+    return codes;
+}
+
+struct FitCase {
+    const char* name;
+    QStringList codes;
+    int firstWidth;
+    int secondWidth;
+    int filledDigits;
+    int firstRows;
+    int secondRows;
+    int shortenBy;
+};
+
+// Worked by hand: the fill takes a length to the next multiple of five, a whole five when it
+// is one already; a table of width w holds 50 * w digits.
+const FitCase kFitCases[] = {
+    {"nothing", {}, 10, 12, 5, 1, 1, 0},
+    {"short text", codesOf({{10, 1}}), 10, 12, 15, 2, 2, 0},
+    // 495 digits and five of fill fill the 50 rows under ten columns to the last cell.
+    {"to the last row", codesOf({{495, 1}}), 10, 30, 500, 50, 17, 0},
+    // 500 digits take a whole group of fill: one character less takes only one.
+    {"one row too many", codesOf({{500, 1}}), 10, 30, 505, 51, 17, 1},
+    // Dropping the last two-digit code leaves 501 digits, still 505 with the fill.
+    {"two-digit codes at the end", codesOf({{497, 1}, {3, 2}}), 10, 30, 505, 51, 17, 2},
+    // The triangle matrix under the shorter key 2 is the one that overflows.
+    {"second key shorter", codesOf({{500, 1}}), 20, 10, 505, 26, 51, 1},
+    // 560 characters of two digits each: 1125 digits, 57 rows under a key 2 of 20 digits.
+    // 999 digits at most fit the 1000 cells with their fill; 499 characters give 998.
+    {"long message", codesOf({{560, 2}}), 25, 20, 1125, 45, 57, 61},
+};
+
+TEST(TableFit, FindsTheFewestCharactersToDrop)
+{
+    for (const FitCase& c : kFitCases) {
+        SCOPED_TRACE(c.name);
+        const TableFit fit = tableFit(c.codes, c.firstWidth, c.secondWidth);
+        EXPECT_EQ(fit.firstWidth, c.firstWidth);
+        EXPECT_EQ(fit.secondWidth, c.secondWidth);
+        EXPECT_EQ(fit.filledDigits, c.filledDigits);
+        EXPECT_EQ(fit.firstRows, c.firstRows);
+        EXPECT_EQ(fit.secondRows, c.secondRows);
+        EXPECT_EQ(fit.shortenBy, c.shortenBy);
+        EXPECT_EQ(fit.fits(), c.shortenBy == 0);
+        // Shortened by that many it fits, by one less it does not.
+        if (c.shortenBy > 0) {
+            EXPECT_TRUE(tableFit(c.codes.mid(0, c.codes.size() - c.shortenBy), c.firstWidth, c.secondWidth).fits());
+            EXPECT_FALSE(
+                tableFit(c.codes.mid(0, c.codes.size() - c.shortenBy + 1), c.firstWidth, c.secondWidth).fits());
+        }
+    }
+}
+
+TEST(TableFit, RefusalNamesTheFiguresAndTheShortening)
+{
+    EXPECT_EQ(tableOverflowText(tableFit(codesOf({{560, 2}}), 25, 20)),
+              QStringLiteral("Die Nachricht passt nicht in die Tabellen: Codesatz und Füllziffern ergeben 1125 Ziffern, "
+                             "das sind unter dem ersten Schlüssel (25 Ziffern) 45 Zeilen und unter dem zweiten (20 "
+                             "Ziffern) 57 Zeilen - die Tabelle der ersten Transposition und die Dreiecksmatrix haben je "
+                             "nur 50 Zeilen. Bitte den bereinigten Text um 61 Zeichen kürzen."));
+}
+
 } // namespace

@@ -253,10 +253,14 @@ TEST(VicCipher, RefusesMoreDigitsThanATableHolds)
         encode(kGood, QString(625, u' '));
         FAIL() << "accepted";
     } catch (const CipherError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Der Codesatz hat 1255 Ziffern - die Tabelle der ersten Transposition "
-                                              "fasst unter dem Schlüssel von %1 Ziffern nur %2 (50 Zeilen).")
-                                   .arg(keys.firstKeyLength)
-                                   .arg(keys.firstKeyLength * 50));
+        // 50 * width cells hold at most one digit less than they have, with one of fill; the
+        // two-digit signs that give no more than that may stay.
+        const int signsKept = (width * 50 - 1) / 2;
+        EXPECT_EQ(e.message(), tableOverflowText({keys.firstKeyLength, keys.secondKeyLength, 1255,
+                                                  (1255 + keys.firstKeyLength - 1) / keys.firstKeyLength,
+                                                  (1255 + keys.secondKeyLength - 1) / keys.secondKeyLength,
+                                                  625 - signsKept}));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("um %1 Zeichen kürzen").arg(625 - signsKept)));
     }
 
     // A cipher text of as many digits as fit no table: the second table is undone first.

@@ -227,14 +227,21 @@ QStringList historicalWith(const char* command, const QStringList& more)
 }
 
 // 625 blanks clean to 625 signs of two digits: 1255 digits with the fill, too many for the
-// first table under the example's key 1.
+// tables under the example's keys; the signs that fit the narrower one may stay.
 QString tableRefusal()
 {
-    const int width = cipher::deriveKeys(keyMaterial(), QStringLiteral("38275")).firstKeyLength;
-    return QStringLiteral("Der Codesatz hat 1255 Ziffern - die Tabelle der ersten Transposition fasst unter dem "
-                          "Schlüssel von %1 Ziffern nur %2 (50 Zeilen).")
-        .arg(width)
-        .arg(width * 50);
+    const cipher::KeyDerivation keys = cipher::deriveKeys(keyMaterial(), QStringLiteral("38275"));
+    const auto rows = [](int width) { return (1255 + width - 1) / width; };
+    const int signsKept = (std::min(keys.firstKeyLength, keys.secondKeyLength) * 50 - 1) / 2;
+    return QStringLiteral("Die Nachricht passt nicht in die Tabellen: Codesatz und Füllziffern ergeben 1255 Ziffern, "
+                          "das sind unter dem ersten Schlüssel (%1 Ziffern) %2 Zeilen und unter dem zweiten (%3 "
+                          "Ziffern) %4 Zeilen - die Tabelle der ersten Transposition und die Dreiecksmatrix haben je "
+                          "nur 50 Zeilen. Bitte den bereinigten Text um %5 Zeichen kürzen.")
+        .arg(keys.firstKeyLength)
+        .arg(rows(keys.firstKeyLength))
+        .arg(keys.secondKeyLength)
+        .arg(rows(keys.secondKeyLength))
+        .arg(625 - signsKept);
 }
 
 INSTANTIATE_TEST_SUITE_P(

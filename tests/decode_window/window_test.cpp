@@ -97,7 +97,8 @@ TEST_F(DecodeWindow, EachStepHandsOnToTheNextAndTheFirstStaysOpen)
     EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("ANKUNFT/FREITAG")));
 }
 
-TEST_F(DecodeWindow, AChangedInputSendsTheChainBackToTheIndicatorStep)
+// Whatever the change, no step's result of the inputs before stays in view.
+TEST_F(DecodeWindow, AChangedInputSendsTheChainBackToTheIndicatorStepAndClearsTheResults)
 {
     const QString message = encodeAtStart(QStringLiteral("Ankunft Freitag")).finishedMessage;
     const std::function<void()> changes[] = {
@@ -112,17 +113,52 @@ TEST_F(DecodeWindow, AChangedInputSendsTheChainBackToTheIndicatorStep)
         [this] { QTest::mouseClick(form5().RadioGroup1->item(0), Qt::LeftButton, {}, QPoint(6, 8)); },
         [this] { click(&form5(), QStringLiteral("BitBtn7")); },
         [this] { select(&form5(), QStringLiteral("ComboBox1"), 1); },
+        // The 1953 message with its key material.
+        [this] { click(&form5(), QStringLiteral("BitBtn8")); },
     };
     int index = 0;
     for (const auto& change : changes) {
         SCOPED_TRACE(index++);
         click(&form5(), QStringLiteral("BitBtn7"));
         paste(QStringLiteral("Memo1"), message);
-        click(&form5(), QStringLiteral("BitBtn2"));
-        click(&form5(), QStringLiteral("BitBtn3"));
+        pressEnabledSteps();
+        ASSERT_TRUE(form5().DecodedText.startsWith(QStringLiteral("ANKUNFT/FREITAG")));
         change();
         EXPECT_EQ(enabledSteps(), (std::vector<bool>{true, false, false, false, false}));
+
+        const QMap<QString, QString> working = form5().unitTexts();
+        for (auto text = working.begin(); text != working.end(); ++text)
+            EXPECT_EQ(text.value(), QString()) << text.key().toStdString();
+        EXPECT_EQ(form5().Edit1->text(), QString());
+        EXPECT_EQ(form5().Label5->text(), QString()) << "the indicator line";
+        EXPECT_TRUE(form5().Memo1->extraSelections().isEmpty());
+        EXPECT_EQ(form5().Label1->text(), QStringLiteral("???"));
+        for (controls::Memo* result : {form5().Memo2, form5().Memo3, form5().Memo4})
+            EXPECT_EQ(result->text(), QString()) << result->objectName().toStdString();
+        EXPECT_EQ(texts(form5().TextCells).join(QString()), QString()) << "the decoded text";
+        const QStringList panels = form5().StatusBar1->panelTexts();
+        for (const int panel : {1, 3, 5, 7, 9, 11, 13})
+            EXPECT_EQ(panels[panel], QString()) << "panel " << panel;
     }
+}
+
+// The main window encodes in the workbench's variant only: taken over, its key material is
+// decoded in that variant, whatever the window showed before.
+TEST_F(DecodeWindow, TakingTheMainWindowsKeyMaterialOverSetsItsVariant)
+{
+    click(&form5(), QStringLiteral("BitBtn8"));
+    ASSERT_EQ(form5().ComboBox1->currentText(), QStringLiteral("Häyhänen 1953"));
+
+    click(&form5(), QStringLiteral("BitBtn7"));
+
+    EXPECT_EQ(form5().ComboBox1->currentText(), QStringLiteral("Standard (Werkbank)"));
+    EXPECT_TRUE(form5().CheckBox1->isEnabled());
+    EXPECT_TRUE(form5().RadioGroup1->isEnabled());
+    EXPECT_EQ(form5().Edit2->text(), form1().ComboBox1->currentText());
+    paste(QStringLiteral("Memo1"), encodeAtStart(QStringLiteral("Ankunft Freitag")).finishedMessage);
+    pressEnabledSteps();
+    EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
+    EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("ANKUNFT/FREITAG")));
 }
 
 TEST_F(DecodeWindow, TheCellsShowWhatEachStepWroteAndRead)

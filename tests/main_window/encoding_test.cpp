@@ -3,6 +3,8 @@
 #include "controls/status_bar.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 
@@ -151,6 +153,61 @@ TEST_F(Encoding, AfterEqualPositionsThePreviousBoardIsUsed)
     setBlankPositions(8, 9);
     encode();
     EXPECT_EQ(form1().CodeDigits, QStringLiteral("682999098"));
+}
+
+// 56 times "ND R.": 280 characters, 504 digits, 505 with the fill: one row more than the
+// 50 rows under a key 1 of ten digits. 277 characters give 498 digits, filled to 500; the
+// next one, a two-digit sign, would give 500 and a whole group of fill.
+TEST_F(Encoding, AMessageTheTablesCannotHoldStopsAtTheEncodingWithItsShortening)
+{
+    const QString message = QStringLiteral("ND R.").repeated(56);
+    cleanMessage(message);
+    form1().Label6->setText(QStringLiteral("1234567890"));
+    form1().Label8->setText(QStringLiteral("123456789012"));
+    buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
+    encode();
+
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].caption, QStringLiteral("Achtung"));
+    EXPECT_EQ(messages()[0].text,
+              QStringLiteral("Die Nachricht passt nicht in die Tabellen: Codesatz und Füllziffern ergeben 505 Ziffern, "
+                             "das sind unter dem ersten Schlüssel (10 Ziffern) 51 Zeilen und unter dem zweiten (12 "
+                             "Ziffern) 43 Zeilen - die Tabelle der ersten Transposition und die Dreiecksmatrix haben je "
+                             "nur 50 Zeilen. Bitte den bereinigten Text um 3 Zeichen kürzen."));
+    EXPECT_EQ(form1().Label9->text(),
+              QStringLiteral("Passt nicht: 505 Ziffern, 51 und 43 von 50 Zeilen unter Schlüssel 1 und 2 - 3 Zeichen zu "
+                             "lang."));
+    EXPECT_EQ(form1().Label9->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+    // The transpositions stay closed; the message goes back to the cleaning.
+    EXPECT_FALSE(form1().BitBtn7->isEnabled());
+    EXPECT_TRUE(form1().BitBtn2->isEnabled());
+
+    clearMessages();
+    cleanMessage(form1().CleanedText.chopped(3));
+    EXPECT_EQ(form1().Label9->text(), QString());
+    buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
+    encode();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(form1().CodeDigits.size(), 498);
+    EXPECT_EQ(form1().Label9->text(),
+              QStringLiteral("Passt in beide Tabellen: 500 Ziffern, 50 und 42 von 50 Zeilen unter Schlüssel 1 und 2."));
+    EXPECT_EQ(form1().Label9->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x00));
+    EXPECT_TRUE(form1().BitBtn7->isEnabled());
+    EXPECT_FALSE(form1().BitBtn2->isEnabled());
+}
+
+// The longest figures: the full text view in two-digit signs, under the shortest keys.
+TEST_F(Encoding, TheFitLineShowsItsWholeTextUnderTheTextView)
+{
+    cleanMessage(QString(625, u'.'));
+    form1().Label6->setText(QStringLiteral("1234567890"));
+    form1().Label8->setText(QStringLiteral("1234567890"));
+    buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
+    encode();
+    const QLabel* line = form1().Label9;
+    ASSERT_TRUE(line->text().startsWith(QStringLiteral("Passt nicht: 1255 Ziffern, 126 und 126 von 50 Zeilen")));
+    EXPECT_LE(line->x() + line->sizeHint().width(), form1().GroupBox3->width() - 4);
+    EXPECT_GT(line->y(), form1().TextCells.at(624).top + form1().TextCells.at(624).height);
 }
 
 TEST_F(Encoding, TheTranspositionWindowClosedComesBackAsItWasUntilTheReset)

@@ -389,8 +389,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedPress{"ComboBox3", "Kurz!", "'' ist kein gültiger Integerwert", "ComboBox3",
                                   "Der Bote kam um acht Uhr nach Haus"}));
 
-TEST_F(KeyDerivation, SecondPressWithAgentSixteenAfterSeventeenKeepsTheExtension)
+// The reset takes the extension of the message before away: the block shows only what the
+// press of the new message wrote.
+TEST_F(KeyDerivation, SecondPressWithAgentSixteenAfterSeventeenAndTheResetShowsNoOldExtension)
 {
+    std::vector<bool> visibleAtStart;
+    for (int i = 0; i < form1().ChainCells.size(); ++i)
+        visibleAtStart.push_back(form1().ChainCells.at(i).visible);
     enterKeyMaterial(QStringLiteral("72401"), kPhrase, 17);
     press();
     click(&form1(), QStringLiteral("BitBtn3"));
@@ -402,10 +407,9 @@ TEST_F(KeyDerivation, SecondPressWithAgentSixteenAfterSeventeenKeepsTheExtension
 
     EXPECT_EQ(chainRows(0, 6), kChainRows);
     expectChainFontColour(50, 59, clRed);
-    EXPECT_EQ(chainRows(6, 5), kExtendedRows.mid(1));
-    expectChainFontColour(60, 109, clNavy);
-    for (int i = 50; i < 110; ++i)
-        EXPECT_TRUE(form1().ChainCells.at(i).visible) << "chain cell " << i;
+    EXPECT_EQ(chainRows(6, 5), QStringList(5, QStringLiteral("??????????")));
+    for (int i = 60; i < 110; ++i)
+        EXPECT_EQ(form1().ChainCells.at(i).visible, visibleAtStart[std::size_t(i)]) << "chain cell " << i;
     EXPECT_EQ(form1().Label4->text(), QStringLiteral("23"));
     EXPECT_EQ(form1().Label5->text(), QStringLiteral("17"));
     EXPECT_EQ(form1().Memo2->text(), kReadOut16);

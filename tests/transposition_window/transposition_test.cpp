@@ -125,31 +125,31 @@ TEST_F(Transposition, StepChainEndsAtTheTriangleHandOver)
 
 }
 
-TEST_F(Transposition, TriangleWindowReceivesTheFilledUpText)
+// The triangle window shows no text of its own before its first step takes the code text
+// over: the filled-up digits are not the text it works on.
+TEST_F(Transposition, TriangleWindowShowsNoTextUntilItsHandOver)
 {
-    // Form3's Memo1, found by name; a stand-in where that window's layout is not built yet.
-    auto* triangleMemo = form3().findChild<controls::Memo*>(QStringLiteral("Memo1"));
-    if (!triangleMemo) {
-        triangleMemo = new controls::Memo(&form3());
-        triangleMemo->setObjectName(QStringLiteral("Memo1"));
-    }
     prepareTable(QStringLiteral("3920148576"), countingDigits(98));
     transpose();
 
     ASSERT_FALSE(form3().isVisible());
     click(&form2(), QStringLiteral("BitBtn5"));
     EXPECT_TRUE(form3().isVisible());
-    // The filled-up text before the transposition, 100 digits, not the read-out.
-    EXPECT_EQ(triangleMemo->text(), countingDigits(98) + QStringLiteral("52"));
+    EXPECT_EQ(form3().Memo1->text(), QString());
+    EXPECT_EQ(form3().Edit1->text(), QString());
+
+    // Its hand-over takes the filled-up text, 100 digits, not the read-out.
+    click(&form3(), QStringLiteral("BitBtn2"));
+    EXPECT_EQ(form3().Memo1->text(), countingDigits(98) + QStringLiteral("52"));
 
     // Closed, the window comes back as it was through the same button.
-    triangleMemo->moveCursor(QTextCursor::End);
+    form3().Memo1->moveCursor(QTextCursor::End);
     form3().close();
     ASSERT_TRUE(enabled("BitBtn5"));
     click(&form2(), QStringLiteral("BitBtn5"));
     EXPECT_TRUE(form3().isVisible());
-    EXPECT_EQ(triangleMemo->text(), countingDigits(98) + QStringLiteral("52"));
-    EXPECT_EQ(triangleMemo->textCursor().position(), 100) << "not written anew";
+    EXPECT_EQ(form3().Memo1->text(), countingDigits(98) + QStringLiteral("52"));
+    EXPECT_EQ(form3().Memo1->textCursor().position(), 100) << "not written anew";
 }
 
 } // namespace

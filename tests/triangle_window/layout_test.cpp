@@ -77,13 +77,12 @@ TEST_F(Form3AtFirstShow, ParameterControlsStandWithTheirTextsAndStates)
     }
 }
 
-TEST_F(Form3AtFirstShow, EditOneShowsASampleKeyOfTwentyDigits)
+// No key is shown before the hand-over brings the second one: a sample would pass for it.
+TEST_F(Form3AtFirstShow, EditOneIsEmptyUntilTheHandOver)
 {
     QLineEdit* key = form3().Edit1;
     EXPECT_EQ(key->geometry(), QRect(16, 56, 377, 22));
-    EXPECT_EQ(key->text().size(), 20);
-    for (QChar c : key->text())
-        EXPECT_TRUE(c >= u'0' && c <= u'9') << key->text().toStdString();
+    EXPECT_EQ(key->text(), QString());
     EXPECT_EQ(key->font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(key->font().pixelSize(), 11);
     EXPECT_TRUE(key->font().bold());

@@ -5,6 +5,7 @@
 #include "tests/whole_procedure/random_inputs.h"
 #include "tests/whole_procedure/vic_reference.h"
 
+#include "cipher/cipher_error.h"
 #include "cipher/vic.h"
 #include "controls/message_sink.h"
 #include "tools/state_json.h"
@@ -156,9 +157,13 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
     if (c.handBlanks) {
         blanks = *c.handBlanks;
     } else {
-        toggleAutomaticBlanks();
+        // A box left ticked for the message before has had the derivation compute them.
+        if (!form1().CheckBox1->isChecked())
+            toggleAutomaticBlanks();
         expectNoMessages("automatic blanks");
         blanks = ref::blankSpinnerPositions(ref::computedBlanks(keys.chain.mid(50, 10)));
+        EXPECT_TRUE(form4().isVisible());
+        EXPECT_EQ(form4().Edit1->text(), keys.chain.mid(50, 10));
     }
     ASSERT_EQ(std::make_pair(form1().UpDown1->position(), form1().UpDown2->position()), blanks);
 
@@ -182,6 +187,37 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
         click(&form1(), QStringLiteral("BitBtn8"));
         EXPECT_EQ(form1().Memo4->text(), ref::groupsOfFive(codeDigits));
     }
+    const QString date = ref::dateString(c.day, c.month, c.year);
+    cipher::KeyMaterial material{keyword,
+                                 date,
+                                 c.randomNumber,
+                                 c.phrase,
+                                 QString::number(c.agent),
+                                 std::nullopt,
+                                 c.revers ? cipher::RestDirection::Reverse : cipher::RestDirection::Forward};
+    if (c.handBlanks)
+        material.blanks = cipher::Blanks{c.handBlanks->first, c.handBlanks->second};
+
+    // More rows than a table has: refused at the encoding, by the window and the core alike,
+    // and the transpositions stay closed.
+    const int filledLength = int(codeDigits.size()) + 5 - int(codeDigits.size()) % 5;
+    const auto rowsUnder = [filledLength](const QString& key) {
+        return (filledLength + int(key.size()) - 1) / int(key.size());
+    };
+    if (rowsUnder(keys.key1) > 50 || rowsUnder(keys.key2) > 50) {
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_TRUE(messages().front().text.startsWith(QStringLiteral("Die Nachricht passt nicht in die Tabellen")));
+        EXPECT_FALSE(form1().BitBtn7->isEnabled());
+        try {
+            cipher::encode(material, message);
+            ADD_FAILURE() << "the core encodes what the window refuses";
+        } catch (const cipher::CipherError& e) {
+            EXPECT_EQ(e.message(), messages().front().text);
+        }
+        clearMessages();
+        return;
+    }
+    expectNoMessages("encoding");
 
     // 6. First transposition: keys, fill, table, columns.
     openTranspositionWindow();
@@ -228,15 +264,7 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
     const int rows = (int(filled.size()) + key2Length - 1) / key2Length;
     EXPECT_EQ(form3().Label2->text(), QString::number(filled.size()));
     EXPECT_EQ(form3().Edit2->text(), QString::number(filled.size() / key2Length));
-    if (!secondReadOut) {
-        // More rows than the matrix has: refused, and the read-out stays closed.
-        ASSERT_EQ(messages().size(), 1u);
-        EXPECT_TRUE(messages().front().text.contains(QStringLiteral("nur 50 Zeilen")));
-        clearMessages();
-        EXPECT_GT(rows, 50);
-        EXPECT_FALSE(form3().BitBtn5->isEnabled());
-        return;
-    }
+    ASSERT_TRUE(secondReadOut);
     expectNoMessages("writing into the matrix");
     EXPECT_EQ(form3().Memo1->text(), transposed.readOut);
     for (int row = 1; row <= TForm3::kRows; ++row)
@@ -244,22 +272,12 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
 
     readOutCipherText();
     expectNoMessages("reading out");
-    const QString date = ref::dateString(c.day, c.month, c.year);
     const QString finished = ref::withIndicator(*secondReadOut, c.randomNumber, date.right(1).toInt());
     EXPECT_EQ(form3().FinalCipherText, finished);
     EXPECT_EQ(form3().Memo2->text(), finished);
 
     // The cipher core, as the command line and the decoding use it, gives the same message
     // and turns it back into the cleaned text followed by what the fill digits spell.
-    cipher::KeyMaterial material{keyword,
-                                 date,
-                                 c.randomNumber,
-                                 c.phrase,
-                                 QString::number(c.agent),
-                                 std::nullopt,
-                                 c.revers ? cipher::RestDirection::Reverse : cipher::RestDirection::Forward};
-    if (c.handBlanks)
-        material.blanks = cipher::Blanks{c.handBlanks->first, c.handBlanks->second};
     EXPECT_EQ(cipher::encode(material, message, pattern).finishedMessage, finished);
     material.randomNumber.clear();
     const QString decoded = cipher::decode(material, finished).text.text;
@@ -291,6 +309,26 @@ TEST_F(WholeProcedure, SecondMessageAfterResetGivesTheRulesResultsAgain)
     EXPECT_FALSE(form2().isVisible());
     EXPECT_FALSE(form3().isVisible());
     walkAndCompare(caseNamed("ReversAgent16HandBlanksFixedFillDigitsUmlautsFiveGroups"));
+}
+
+// "Fehlstellen automatisch berechnen?" stays ticked from the first message to the second:
+// the second one's blanks come from its own chain block, and both messages decode.
+TEST_F(WholeProcedure, SecondMessageWithTheBlankBoxTickedThroughoutTakesItsOwnBlanks)
+{
+    ProcedureCase first = caseNamed("StartValuesDirektAgent13FixedFill");
+    ProcedureCase second = caseNamed("ReversAgent16HandBlanksFixedFillDigitsUmlautsFiveGroups");
+    first.handBlanks = second.handBlanks = std::nullopt;
+    const auto computed = [](const ProcedureCase& c) {
+        const ref::Keys keys =
+            ref::deriveKeys({ref::dateString(c.day, c.month, c.year), c.randomNumber, c.phrase, c.agent});
+        return ref::blankSpinnerPositions(ref::computedBlanks(keys.chain.mid(50, 10)));
+    };
+    ASSERT_NE(computed(first), computed(second)) << "the two messages must differ in their blanks";
+
+    walkAndCompare(first);
+    reset();
+    ASSERT_TRUE(form1().CheckBox1->isChecked());
+    walkAndCompare(second);
 }
 
 TEST_F(WholeProcedure, ResetReturnsBothTranspositionWindowsToTheirStart)
