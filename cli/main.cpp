@@ -21,8 +21,9 @@ constexpr int kFailure = 2;
 int write(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
+    const auto size = std::size_t(bytes.size());
     errno = 0;
-    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) == std::size_t(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, stream) == size;
     if (std::fflush(stream) == 0 && written)
         return 0;
     return errno != 0 ? errno : EIO;

@@ -24,9 +24,14 @@ struct CliRun {
     QString err;
 };
 
-CliRun vicCli(const QStringList& arguments, const QByteArray& input = {})
+// vic-cli on the input; prepareOutput, when given, runs in the child before the program
+// starts and may put another standard output in place.
+CliRun vicCli(const QStringList& arguments, const QByteArray& input = {},
+              const std::function<void()>& prepareOutput = {})
 {
     QProcess process;
+    if (prepareOutput)
+        process.setChildProcessModifier(prepareOutput);
     process.start(QStringLiteral(VIC_CLI_PATH), arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -39,27 +44,6 @@ CliRun vicCli(const QStringList& arguments, const QByteArray& input = {})
     run.crashed = process.exitStatus() != QProcess::NormalExit;
     run.exitCode = process.exitCode();
     run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-// vic-cli with its standard output prepared by prepareOutput in the child before it starts.
-CliRun vicCliWritingTo(const QStringList& arguments, const QByteArray& input,
-                       const std::function<void()>& prepareOutput)
-{
-    QProcess process;
-    process.setChildProcessModifier(prepareOutput);
-    process.start(QStringLiteral(VIC_CLI_PATH), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    CliRun run;
-    if (!process.waitForFinished(60000)) {
-        ADD_FAILURE() << "vic-cli did not finish";
-        process.kill();
-        return run;
-    }
-    run.crashed = process.exitStatus() != QProcess::NormalExit;
-    run.exitCode = process.exitCode();
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
@@ -150,7 +134,7 @@ TEST(VicCli, AnOutputThatCannotBeWrittenFailsWithAMessage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         for (const QStringList& call : {arguments, QStringList{"--help"}}) {
-            const CliRun run = vicCliWritingTo(call, "Hallo", c.prepareOutput);
+            const CliRun run = vicCli(call, "Hallo", c.prepareOutput);
             EXPECT_FALSE(run.crashed);
             EXPECT_EQ(run.exitCode, 2);
             EXPECT_EQ(run.err, QStringLiteral("Das Ergebnis ließ sich nicht schreiben: %1.\n").arg(c.reason));
