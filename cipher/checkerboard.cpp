@@ -46,7 +46,7 @@ QString keywordRefusalText()
 
 QString equalBlanksText()
 {
-    return QStringLiteral("... die Felstellenpositionen dürfen nicht gleich sein!");
+    return QStringLiteral("... die Fehlstellenpositionen dürfen nicht gleich sein!");
 }
 
 Checkerboard layCheckerboard(const QString& keyword, int firstBlank, int secondBlank, RestDirection direction)

@@ -5,18 +5,23 @@
 #include "cipher/triangle_transposition.h"
 #include "text_rules/cleaning.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
 namespace cipher {
 namespace {
 
 constexpr int kGroupLength = 5;
 
-bool isSeparator(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n'; }
+// Any white space between groups, also the non-breaking blanks a copied text may bring.
+bool isSeparator(char32_t c) { return QChar::isSpace(c); }
 
 // A character as the user can recognise it in a message: itself, or its code point when
-// it cannot be shown.
+// it shows as nothing or as a blank, or only on top of another character.
 QString describe(char32_t c)
 {
-    if (QChar::isPrint(c))
+    if (QChar::isPrint(c) && !QChar::isSpace(c) && !QChar::isMark(c))
         return u'\'' + QString::fromUcs4(&c, 1) + u'\'';
     return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
 }
@@ -62,6 +67,10 @@ QString cleanMessage(const QString& message)
     if (message.isEmpty())
         throw CipherError(QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
     const QString cleaned = text_rules::CleanInputText(message);
+    // Blanks and full stops alone would send nothing but fill digits and signs.
+    if (std::none_of(cleaned.begin(), cleaned.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; }))
+        throw CipherError(QCoreApplication::translate(
+            "cipher", "Der Text enthält weder Buchstaben noch Ziffern - es bliebe nichts zu verschlüsseln."));
     if (cleaned.size() > kLongestCleanedText)
         throw CipherError(QStringLiteral("maximale Zeichenzahl beträgt 625!"));
     return cleaned;

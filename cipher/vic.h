@@ -30,11 +30,13 @@ struct KeyMaterial {
     RestDirection direction = RestDirection::Forward;
 };
 
-// The message in the cipher alphabet, refused when empty or longer than the text view.
+// The message in the cipher alphabet, refused when empty, when its cleaned text has no letter
+// (only blanks, full stops or nothing), or when it is longer than the text view.
 // Line breaks are expected as carriage return + line feed, as the main window's memo has them.
 QString cleanMessage(const QString& message);
 
-// The digits of a cipher text; blanks, tabs and line breaks between them are dropped.
+// The digits of a cipher text; white space between them (blanks, non-breaking blanks, tabs,
+// line breaks) is dropped.
 // Refused: any other character (named with its position), a digit count that is not a
 // multiple of five, fewer than two groups.
 QString cipherTextDigits(const QString& cipherText);

@@ -6,6 +6,7 @@
 #include "text_rules/digits.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -140,6 +141,54 @@ QString keywordOf(const QString& typed)
     return keyword;
 }
 
+// The position, counted from 1, of the byte where the first malformed UTF-8 character
+// begins, or 0 when every byte belongs to a character.
+qsizetype firstMalformedUtf8(const QByteArray& bytes)
+{
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        // Continuation bytes after the lead; the second byte's range excludes overlong
+        // forms, surrogates and code points beyond U+10FFFF.
+        int continuations = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead < 0x80)
+            continuations = 0;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            continuations = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            continuations = 2;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            continuations = 3;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else
+            return i + 1;
+        for (int k = 1; k <= continuations; ++k) {
+            if (i + k >= bytes.size())
+                return i + 1;
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+                return i + 1;
+        }
+        i += 1 + continuations;
+    }
+    return 0;
+}
+
+// Standard input as text; a malformed byte sequence is refused, never guessed at.
+QString textOfInput(const QByteArray& input)
+{
+    if (const qsizetype at = firstMalformedUtf8(input))
+        throw CipherError(QCoreApplication::translate("cli", "Die Eingabe ist an Byte %1 (0x%2) kein gültiges UTF-8.")
+                              .arg(at)
+                              .arg(QString::number(static_cast<unsigned char>(input[at - 1]), 16).toUpper()));
+    return QString::fromUtf8(input);
+}
+
 QString randomFillPattern()
 {
     QRandomGenerator generator = QRandomGenerator::securelySeeded();
@@ -220,7 +269,7 @@ QString dateString(const QString& date)
 
 QString messageFromInput(const QByteArray& input)
 {
-    QString message = QString::fromUtf8(input);
+    QString message = textOfInput(input);
     if (message.endsWith(u'\n'))
         message.chop(message.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -233,7 +282,7 @@ QString carryOut(const Request& request, const QByteArray& input)
 {
     const bool historical = request.variant == cipher::Variant::Hayhanen1953;
     if (request.command == Command::Decode) {
-        const QString cipherText = QString::fromUtf8(input);
+        const QString cipherText = textOfInput(input);
         return historical ? cipher::decodeHayhanen(request.material, cipherText).readableText
                           : cipher::decode(request.material, cipherText).text.text;
     }

@@ -30,8 +30,9 @@ std::optional<Request> parseArguments(const QStringList& arguments);
 // The six-digit date string of TT.MM.JJJJ: last digit of day and month, then the year.
 QString dateString(const QString& date);
 
-// The message as read from standard input: UTF-8, one final line break dropped, every
-// line break as carriage return + line feed like the main window's memo.
+// The message as read from standard input: UTF-8 (refused with the position of a malformed
+// byte), one final line break dropped, every line break as carriage return + line feed like
+// the main window's memo.
 QString messageFromInput(const QByteArray& input);
 
 // The line to print for a request on its input; throws cipher::CipherError.

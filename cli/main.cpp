@@ -5,14 +5,49 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-void write(std::FILE* stream, const QString& text)
+constexpr int kFailure = 2;
+
+// 0 when the whole text reached the stream, else the error number of the failed write.
+int write(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    const auto size = std::size_t(bytes.size());
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size, stream) == size;
+    if (std::fflush(stream) == 0 && written)
+        return 0;
+    return errno != 0 ? errno : EIO;
+}
+
+QString outputFailure(int error)
+{
+    QString reason;
+    switch (error) {
+    case ENOSPC: reason = QCoreApplication::translate("cli", "kein Platz mehr auf dem Datenträger"); break;
+    case EBADF: reason = QCoreApplication::translate("cli", "die Standardausgabe ist geschlossen"); break;
+    case EPIPE: reason = QCoreApplication::translate("cli", "der Empfänger hat die Ausgabe geschlossen"); break;
+    default:
+        reason = QCoreApplication::translate("cli", "Systemfehler %1 (%2)")
+                     .arg(error)
+                     .arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+    return QCoreApplication::translate("cli", "Das Ergebnis ließ sich nicht schreiben: %1.").arg(reason);
+}
+
+int fail(const QString& message)
+{
+    write(stderr, message + u'\n');
+    return kFailure;
 }
 
 QByteArray standardInput()
@@ -27,17 +62,22 @@ QByteArray standardInput()
 
 int main(int argc, char* argv[])
 {
+    // Before anything opens a file: it could be given the closed descriptor's number and
+    // take the output in its place.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1)
+        return fail(outputFailure(EBADF));
+    // A reader that went away makes the write fail, with a message, instead of killing us.
+    std::signal(SIGPIPE, SIG_IGN);
+
     QCoreApplication application(argc, argv);
+    QString output;
     try {
         const std::optional<cli::Request> request = cli::parseArguments(QCoreApplication::arguments());
-        if (!request) {
-            write(stdout, cli::helpText());
-            return 0;
-        }
-        write(stdout, cli::carryOut(*request, standardInput()) + u'\n');
-        return 0;
+        output = request ? cli::carryOut(*request, standardInput()) + u'\n' : cli::helpText();
     } catch (const text_rules::UserError& error) {
-        write(stderr, error.message() + u'\n');
-        return 2;
+        return fail(error.message());
     }
+    if (const int error = write(stdout, output))
+        return fail(outputFailure(error));
+    return 0;
 }

@@ -1,5 +1,6 @@
 #include "controls/builders.h"
 
+#include "controls/filtered_line_edit.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/status_bar.h"
@@ -160,15 +161,32 @@ QLabel* makeTextPanel(QWidget* parent, const char* objectName, QRect rect, const
     return panel;
 }
 
-QLineEdit* makeEdit(QWidget* parent, const char* objectName, QRect rect, const QString& text, const QFont& font,
-                    bool enabled)
+namespace {
+
+void shapeEdit(QLineEdit* edit, const char* objectName, QRect rect, const QFont& font, bool enabled)
 {
-    auto* edit = new QLineEdit(text, parent);
     name(edit, objectName, "edit");
     edit->setFont(font);
     edit->setEnabled(enabled);
     edit->setCursorPosition(0);
     place(edit, rect);
+}
+
+} // namespace
+
+QLineEdit* makeEdit(QWidget* parent, const char* objectName, QRect rect, const QString& text, const QFont& font,
+                    bool enabled)
+{
+    auto* edit = new QLineEdit(text, parent);
+    shapeEdit(edit, objectName, rect, font, enabled);
+    return edit;
+}
+
+FilteredLineEdit* makeFilteredEdit(QWidget* parent, const char* objectName, QRect rect, const QFont& font,
+                                   std::function<QString(const QString&)> filter)
+{
+    auto* edit = new FilteredLineEdit(parent, std::move(filter));
+    shapeEdit(edit, objectName, rect, font, true);
     return edit;
 }
 

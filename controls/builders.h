@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@ class QWidget;
 
 namespace controls {
 
+class FilteredLineEdit;
 class Memo;
 class RadioGroup;
 class StatusBar;
@@ -49,6 +51,9 @@ QLabel* makeTextPanel(QWidget* parent, const char* name, QRect place, const QStr
                       cells::Rgb colour);
 QLineEdit* makeEdit(QWidget* parent, const char* name, QRect place, const QString& text, const QFont& font,
                     bool enabled = true);
+// An empty edit that lets typed, pasted and dropped text in only through filter.
+FilteredLineEdit* makeFilteredEdit(QWidget* parent, const char* name, QRect place, const QFont& font,
+                                   std::function<QString(const QString&)> filter);
 Memo* makeMemo(QWidget* parent, const char* name, QRect place, const QFont& font);
 QComboBox* makeComboBox(QWidget* parent, const char* name, QRect place, const QStringList& items,
                         const QString& text, const QFont& font);

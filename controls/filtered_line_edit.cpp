@@ -5,9 +5,12 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
+
+#include <algorithm>
 
 namespace controls {
 
@@ -25,9 +28,29 @@ void FilteredLineEdit::insertFiltered(const QString& text)
         insert(passed);
 }
 
+bool typesCharacter(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    const QString text = event.text();
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() != QChar::Other_Control; });
+}
+
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event)
 {
     if (keyPress_ && keyPress_(event)) {
+        event->accept();
+        return;
+    }
+    // The line edit's own paste and typing would take the text as it is.
+    if (event->matches(QKeySequence::Paste)) {
+        insertFiltered(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        event->accept();
+        return;
+    }
+    if (typesCharacter(*event) && filter_(event->text()) != event->text()) {
+        insertFiltered(event->text());
         event->accept();
         return;
     }

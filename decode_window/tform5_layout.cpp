@@ -1,6 +1,7 @@
 #include "decode_window/tform5.h"
 
 #include "controls/builders.h"
+#include "controls/filtered_line_edit.h"
 #include "controls/fonts.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
@@ -22,6 +23,18 @@ using namespace cells::colours;
 namespace {
 
 const QString kCourier = QStringLiteral("Courier New");
+
+// A keyword as it enters the field: its letters as capitals, like the main window writes
+// them; Latin and Cyrillic alike, for the 1953 keyword.
+QString keywordCapitals(const QString& text)
+{
+    QString capitals;
+    for (const QChar c : text) {
+        if (c.isLetter())
+            capitals += c.toUpper();
+    }
+    return capitals;
+}
 
 // A memo that only shows what a step wrote.
 Memo* makeResultMemo(QWidget* parent, const char* name, QRect place, const QFont& font)
@@ -171,7 +184,7 @@ void TForm5::createKeyMaterial()
     const QFont small = pixelFont(kCourier, 13, Bold);
     GroupBox6 = makeGroupBox(GroupBox5, "GroupBox6", {8, 130, 456, 180}, QStringLiteral("Schlüsselmaterial"));
     StaticText9 = makeStaticText(GroupBox6, "StaticText9", {8, 28}, QStringLiteral("Keyword"), font, clRed);
-    Edit2 = makeEdit(GroupBox6, "Edit2", {60, 24, 200, 24}, QString(), small);
+    Edit2 = makeFilteredEdit(GroupBox6, "Edit2", {60, 24, 200, 24}, small, keywordCapitals);
     StaticText10 = makeStaticText(GroupBox6, "StaticText10", {270, 28}, QStringLiteral("Datum"), font);
     Edit3 = makeEdit(GroupBox6, "Edit3", {306, 24, 25, 24}, QString(), font, false);
     UpDown1 = makeUpDown(GroupBox6, "UpDown1", {331, 24, 17, 24}, 1, 31, 1);

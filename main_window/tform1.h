@@ -209,6 +209,9 @@ private:
     // The keyword key filter; true when the key is swallowed.
     bool ComboBox1KeyPress(QKeyEvent* event);
 
+    // The cleaned length for the status bar, with the characters the cleaning dropped.
+    QString textLengthReport(int droppedCharacters) const;
+
     // Writes a new random capital letter into every text cell.
     void fillTextCellsWithRandomLetters();
 

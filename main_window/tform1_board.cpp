@@ -73,7 +73,8 @@ void TForm1::Button1Click()
     const int first = UpDown1->position();
     const int second = UpDown2->position();
     if (first == second) {
-        messages().achtung(this, cipher::equalBlanksText());
+        // The window's message as its users have always read it, spelling included.
+        messages().achtung(this, QStringLiteral("... die Felstellenpositionen dürfen nicht gleich sein!"));
     } else {
         const auto direction =
             RadioGroup1->itemIndex() == 0 ? cipher::RestDirection::Reverse : cipher::RestDirection::Forward;

@@ -29,17 +29,20 @@ void TForm1::BitBtn2Click()
 
     const QString message = Memo1->text();
     TextLength = int(message.size());
+    int droppedCharacters = 0;
     if (TextLength == 0) {
         messages().achtung(this, QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
         // Without a new text the key derivation would go on with the previous one.
         BitBtn2->setEnabled(true);
         BitBtn6->setEnabled(false);
     } else {
-        CleanedText = text_rules::CleanInputText(message);
+        const text_rules::CleanedMessage cleaned = text_rules::CleanMessage(message);
+        CleanedText = cleaned.text;
+        droppedCharacters = cleaned.droppedCharacters;
         Memo1->setText(CleanedText);
         TextLength = int(CleanedText.size());
         Edit1->setText(QString::number(TextLength));
-        StatusBar1->setPanelText(kTextLengthPanel, Edit1->text());
+        StatusBar1->setPanelText(kTextLengthPanel, textLengthReport(droppedCharacters));
         if (TextLength > kTextViewCells) {
             messages().achtung(this, QStringLiteral("maximale Zeichenzahl beträgt 625!"));
             // The chain would encode only the first 625 characters: the user shortens first.
@@ -54,7 +57,15 @@ void TForm1::BitBtn2Click()
     for (int k = shown; k < kTextViewCells; ++k)
         TextCells.setText(k, QStringLiteral("?"));
 
-    StatusBar1->setPanelText(kTextLengthPanel, Edit1->text());
+    StatusBar1->setPanelText(kTextLengthPanel, textLengthReport(droppedCharacters));
+}
+
+QString TForm1::textLengthReport(int droppedCharacters) const
+{
+    // What the cipher alphabet has no place for vanishes from the text: the user hears of it.
+    if (droppedCharacters == 0)
+        return Edit1->text();
+    return tr("%1 (%n entfernt)", nullptr, droppedCharacters).arg(Edit1->text());
 }
 
 void TForm1::BitBtn5Click()

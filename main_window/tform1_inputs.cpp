@@ -42,17 +42,6 @@ QString keywordLetters(const QString& text)
     return letters;
 }
 
-// Whether a line edit would insert the key's text: shortcuts held with Ctrl and control
-// characters (Backspace, Delete, Enter, Tab, Esc) insert nothing.
-bool typesCharacter(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
-        return false;
-    const QString text = event.text();
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() != QChar::Other_Control; });
-}
-
 // The list item the box shows, or -1 once its text has been typed over.
 int listPosition(const QComboBox& box)
 {
@@ -107,7 +96,7 @@ bool TForm1::ComboBox1KeyPress(QKeyEvent* event)
     if (event->matches(QKeySequence::Paste))
         return true;
     // Backspace, Delete, cursor keys and editing shortcuts keep working.
-    if (!typesCharacter(*event))
+    if (!controls::typesCharacter(*event))
         return false;
 
     if (keywordLetters(event->text()) == event->text())

@@ -43,8 +43,9 @@ shot 04-fehlstellen Form4
 actions+=("click Form1.Button1" "click Form1.Button2")
 shot 05-hauptfenster-encoding Form1
 
-actions+=("click Form1.BitBtn7" "click Form2.BitBtn2" "click Form2.BitBtn7" "click Form2.BitBtn3"
-          "click Form2.BitBtn4")
+# Fixed fill digits, so that the guide's numbers come out by hand as well.
+actions+=("click Form1.BitBtn7" "click Form2.BitBtn2" "click Form2.CheckBox1" "click Form2.BitBtn7"
+          "click Form2.BitBtn3" "click Form2.BitBtn4")
 shot 06-erste-transposition Form2
 
 actions+=("click Form2.BitBtn5" "click Form3.BitBtn2" "click Form3.BitBtn3")
@@ -62,12 +63,19 @@ if [ -z "$finished" ]; then
   exit 1
 fi
 echo "fertige Nachricht: $finished"
+# The guide quotes this run's numbers; a change of the program must show up there too.
+grep -qF "$finished" docs/anleitung.md || { echo "docs/anleitung.md does not show $finished" >&2; exit 1; }
 
 actions+=("click Form1.BitBtn9" "set Form5.Memo1 $finished" "click Form5.BitBtn2" "click Form5.BitBtn3")
 shot 09-entschluesseln-schluessel Form5
 
 actions+=("click Form5.BitBtn4" "click Form5.BitBtn5" "click Form5.BitBtn6")
 shot 10-entschluesseln-klartext Form5
+printf '%s\n' "${actions[@]}" > "$work/script"
+decoded=$(build/vic-probe --seed "$seed" < "$work/script" 2>"$work/errors" |
+          grep -o '"DecodedText": *"[^"]*"' | head -n 1 | sed 's/.*: *"\(.*\)"/\1/')
+echo "Klartext: $decoded"
+grep -qF "\`$decoded\`" docs/anleitung.md || { echo "docs/anleitung.md does not show $decoded" >&2; exit 1; }
 
 # The historical showcase: the 1953 "Hollow Nickel" message, loaded and decoded step by step.
 actions=("click Form1.BitBtn9" "click Form5.BitBtn8" "click Form5.BitBtn2" "click Form5.BitBtn3")

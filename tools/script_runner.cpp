@@ -4,6 +4,7 @@
 
 #include "app/project1.h"
 #include "blank_window/tform4.h"
+#include "controls/filtered_line_edit.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
@@ -33,6 +34,11 @@ QString pasteText(QWidget* control, const QString& text)
     if (auto* memo = qobject_cast<controls::Memo*>(control)) {
         memo->selectAll();
         memo->insertPlainText(text);
+        return {};
+    }
+    if (auto* filtered = qobject_cast<controls::FilteredLineEdit*>(keyTarget(control))) {
+        filtered->selectAll();
+        filtered->insertFiltered(text);
         return {};
     }
     if (auto* edit = qobject_cast<QLineEdit*>(keyTarget(control))) {

@@ -232,25 +232,31 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"agent_twenty_six", with([](KeyMaterial& m) { m.agentNumber = QStringLiteral("26"); }), kCipher,
                     true, "Die Agenten-Kennzahl '26' ist keine ganze Zahl von 10 bis 25."},
         RefusalCase{"equal_blanks", with([](KeyMaterial& m) { m.blanks = Blanks{4, 4}; }), kText, false,
-                    "... die Felstellenpositionen dürfen nicht gleich sein!"},
+                    "... die Fehlstellenpositionen dürfen nicht gleich sein!"},
         RefusalCase{"blank_in_column_zero", with([](KeyMaterial& m) { m.blanks = Blanks{0, 4}; }), kCipher, true,
                     "Die Fehlstellen müssen Spalten von 1 bis 9 sein, nicht 0 und 4."},
         RefusalCase{"random_number_of_four_digits", with([](KeyMaterial& m) { m.randomNumber = QStringLiteral("3827"); }),
                     kText, false, "Die Zufallszahl '3827' besteht nicht aus fünf Ziffern."},
         RefusalCase{"empty_message", kGood, QString(), false, "Die Eingabeseite darf nicht leer sein!"},
+        RefusalCase{"message_of_blanks_and_signs", kGood, QString::fromUtf8("?! … .\r\n😀"), false,
+                    "Der Text enthält weder Buchstaben noch Ziffern - es bliebe nichts zu verschlüsseln."},
+        RefusalCase{"zero_width_space_after_a_non_breaking_blank", kGood,
+                    QString::fromUtf8("12345\u00a067890 \u200b12345"), true,
+                    "Der Geheimtext enthält an Stelle 13 das Zeichen U+200B - erlaubt sind nur Ziffern, Leerzeichen, "
+                    "Tabulatoren und Zeilenumbrüche."},
         RefusalCase{"message_cleaning_to_626_characters", kGood, QString(626, u'A'), false,
                     "maximale Zeichenzahl beträgt 625!"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-// 625 blanks clean to 625 signs of two digits each: 1255 digits with the fill, more than
-// fifty rows hold under any key of this derivation.
+// 625 times Q, a letter of the lower rows under this keyword: 625 signs of two digits each,
+// 1255 digits with the fill, more than fifty rows hold under any key of this derivation.
 TEST(VicCipher, RefusesMoreDigitsThanATableHolds)
 {
     const KeyDerivation keys = deriveKeys(kGood, kGood.randomNumber);
     const int width = std::min(keys.firstKeyLength, keys.secondKeyLength);
     ASSERT_LT(width * 50, 1255);
     try {
-        encode(kGood, QString(625, u' '));
+        encode(kGood, QString(625, u'Q'));
         FAIL() << "accepted";
     } catch (const CipherError& e) {
         // 50 * width cells hold at most one digit less than they have, with one of fill; the

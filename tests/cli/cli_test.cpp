@@ -9,7 +9,11 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,9 +24,14 @@ struct CliRun {
     QString err;
 };
 
-CliRun vicCli(const QStringList& arguments, const QByteArray& input = {})
+// vic-cli on the input; prepareOutput, when given, runs in the child before the program
+// starts and may put another standard output in place.
+CliRun vicCli(const QStringList& arguments, const QByteArray& input = {},
+              const std::function<void()>& prepareOutput = {})
 {
     QProcess process;
+    if (prepareOutput)
+        process.setChildProcessModifier(prepareOutput);
     process.start(QStringLiteral(VIC_CLI_PATH), arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -73,6 +82,64 @@ TEST(VicCli, InnerLineBreaksAreBlanksOfTheMessageTheLastOneIsNot)
         cipher::encode(keyMaterial(), QStringLiteral("ERSTE\r\nZWEITE")).finishedMessage + u'\n';
     EXPECT_EQ(vicCli(arguments, "ERSTE\nZWEITE\n").out, expected);
     EXPECT_EQ(vicCli(arguments, "ERSTE\r\nZWEITE").out, expected);
+}
+
+TEST(VicCli, LettersWithDiacriticsKeepTheirBaseLetter)
+{
+    const CliRun encoded =
+        vicCli(QStringList{"encode", "--random", "38275"} + kKeyOptions, QString::fromUtf8("Café à Øre\n").toUtf8());
+    ASSERT_EQ(encoded.exitCode, 0) << encoded.err.toStdString();
+    const CliRun decoded = vicCli(QStringList{"decode"} + kKeyOptions, encoded.out.toUtf8());
+    ASSERT_EQ(decoded.exitCode, 0) << decoded.err.toStdString();
+    EXPECT_TRUE(decoded.out.startsWith(QStringLiteral("CAFE/A/ORE"))) << decoded.out.toStdString();
+}
+
+// Text copied from a web page or a word processor keeps its non-breaking blanks.
+TEST(VicCli, NonBreakingBlanksBetweenGroupsAreBlanks)
+{
+    const CliRun encoded = vicCli(QStringList{"encode", "--random", "38275"} + kKeyOptions, "Treffen morgen um acht.");
+    ASSERT_EQ(encoded.exitCode, 0) << encoded.err.toStdString();
+    const CliRun plain = vicCli(QStringList{"decode"} + kKeyOptions, encoded.out.toUtf8());
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    for (const QString& blank : {QStringLiteral("\u00a0"), QStringLiteral("\u202f"), QStringLiteral("\u2009")}) {
+        const QString copied = QString(encoded.out).replace(u' ', blank);
+        const CliRun decoded = vicCli(QStringList{"decode"} + kKeyOptions, copied.toUtf8());
+        EXPECT_EQ(decoded.exitCode, 0) << decoded.err.toStdString();
+        EXPECT_EQ(decoded.out, plain.out);
+    }
+}
+
+// The result that could not be written is a failure the caller can see, never a silent 0.
+TEST(VicCli, AnOutputThatCannotBeWrittenFailsWithAMessage)
+{
+    const QStringList arguments = QStringList{"encode", "--random", "38275"} + kKeyOptions;
+    const struct {
+        const char* where;
+        std::function<void()> prepareOutput;
+        QString reason;
+    } cases[] = {
+        {"full disk", [] { ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO); },
+         QStringLiteral("kein Platz mehr auf dem Datenträger")},
+        {"closed output", [] { ::close(STDOUT_FILENO); }, QStringLiteral("die Standardausgabe ist geschlossen")},
+        {"reader gone",
+         [] {
+             int ends[2];
+             if (::pipe(ends) == 0) {
+                 ::close(ends[0]);
+                 ::dup2(ends[1], STDOUT_FILENO);
+             }
+         },
+         QStringLiteral("der Empfänger hat die Ausgabe geschlossen")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        for (const QStringList& call : {arguments, QStringList{"--help"}}) {
+            const CliRun run = vicCli(call, "Hallo", c.prepareOutput);
+            EXPECT_FALSE(run.crashed);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.err, QStringLiteral("Das Ergebnis ließ sich nicht schreiben: %1.\n").arg(c.reason));
+        }
+    }
 }
 
 TEST(VicCli, HelpExplainsEveryOptionWithAnExample)
@@ -226,8 +293,9 @@ QStringList historicalWith(const char* command, const QStringList& more)
     return arguments;
 }
 
-// 625 blanks clean to 625 signs of two digits: 1255 digits with the fill, too many for the
-// tables under the example's keys; the signs that fit the narrower one may stay.
+// 625 times Q, a letter of the lower rows under this keyword: 625 signs of two digits, 1255
+// digits with the fill, too many for the tables under the example's keys; the signs that fit
+// the narrower one may stay.
 QString tableRefusal()
 {
     const cipher::KeyDerivation keys = cipher::deriveKeys(keyMaterial(), QStringLiteral("38275"));
@@ -267,17 +335,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"agent_out_of_range", encodeWith({"--agent", "9"}), "Hallo",
                  "Die Agenten-Kennzahl '9' ist keine ganze Zahl von 10 bis 25."},
         BadInput{"equal_blanks", encodeWith({"--blanks", "4,4"}), "Hallo",
-                 "... die Felstellenpositionen dürfen nicht gleich sein!"},
+                 "... die Fehlstellenpositionen dürfen nicht gleich sein!"},
         BadInput{"blanks_not_a_pair", encodeWith({"--blanks", "4;5"}), "Hallo",
                  "Die Fehlstellen '4;5' haben nicht die Form A,B mit zwei Spalten von 1 bis 9."},
         BadInput{"both_blank_options", encodeWith({"--blanks", "4,5"}) + QStringList{"--auto-blanks"}, "Hallo",
                  "--blanks und --auto-blanks schließen einander aus."},
         BadInput{"random_number_of_six_digits", encodeWith({"--random", "382751"}), "Hallo",
                  "Die Zufallszahl '382751' besteht nicht aus fünf Ziffern."},
-        BadInput{"too_many_digits_for_the_table", encodeWith({}), QByteArray(625, ' '), tableRefusal()},
+        BadInput{"too_many_digits_for_the_table", encodeWith({}), QByteArray(625, 'Q'), tableRefusal()},
         BadInput{"message_cleaning_to_626_characters", encodeWith({}), QByteArray(313, '1'),
                  "maximale Zeichenzahl beträgt 625!"},
         BadInput{"empty_message", encodeWith({}), "\n", "Die Eingabeseite darf nicht leer sein!"},
+        BadInput{"message_without_letters_or_digits", encodeWith({}), "!!! 😀 ... ?\n",
+                 "Der Text enthält weder Buchstaben noch Ziffern - es bliebe nichts zu verschlüsseln."},
+        BadInput{"message_not_utf8", encodeWith({}), "Hal\xfflo\n", "Die Eingabe ist an Byte 4 (0xFF) kein gültiges UTF-8."},
+        BadInput{"message_ending_inside_a_character", encodeWith({}), "caf\xc3",
+                 "Die Eingabe ist an Byte 4 (0xC3) kein gültiges UTF-8."},
+        BadInput{"cipher_text_not_utf8", decodeWith({}), "12345 \xed\xa0\x80 12345",
+                 "Die Eingabe ist an Byte 7 (0xED) kein gültiges UTF-8."},
+        // A lone accent shows as nothing: it is named by its code point.
+        BadInput{"invisible_character_in_cipher_text", decodeWith({}), "12345 \xcc\x81 12345",
+                 "Der Geheimtext enthält an Stelle 7 das Zeichen U+0301 - erlaubt sind nur Ziffern, Leerzeichen, "
+                 "Tabulatoren und Zeilenumbrüche."},
         BadInput{"fill_for_decoding", decodeWith({"--fill", "fixed"}), kCipherText,
                  "Die Option --fill gibt es nur bei encode."},
         BadInput{"random_for_decoding", decodeWith({"--random", "38275"}), kCipherText,

@@ -2,6 +2,9 @@
 
 #include "main_window/sample_key_material.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <functional>
 
 using namespace test_support;
@@ -67,10 +70,19 @@ TEST_F(DecodeBadInput, ACipherTextCharacterOtherThanDigitOrBlankIsNamedWithItsPl
                                  "Leerzeichen, Tabulatoren und Zeilenumbrüche."));
 }
 
-TEST_F(DecodeBadInput, BlanksTabsAndLineBreaksBetweenDigitsAreIgnored)
+// A lone accent shows as nothing, or on top of the digit before it.
+TEST_F(DecodeBadInput, AnInvisibleCharacterIsNamedByItsCodePoint)
+{
+    expectRefused("BitBtn2", [this] { paste(QStringLiteral("Memo1"), QStringLiteral("12345 6789\u0301 12345")); },
+                  QStringLiteral("Der Geheimtext enthält an Stelle 11 das Zeichen U+0301 - erlaubt sind nur Ziffern, "
+                                 "Leerzeichen, Tabulatoren und Zeilenumbrüche."));
+}
+
+// Text copied from a web page or a word processor brings non-breaking and narrow blanks.
+TEST_F(DecodeBadInput, BlanksOfEveryKindTabsAndLineBreaksBetweenDigitsAreIgnored)
 {
     QString spread = finishedMessage_;
-    spread.replace(u' ', QStringLiteral(" \t\n  "));
+    spread.replace(u' ', QStringLiteral(" \t\n \u00a0\u202f\u2009"));
     paste(QStringLiteral("Memo1"), spread);
     pressEnabledSteps();
     EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
@@ -104,12 +116,43 @@ TEST_F(DecodeBadInput, ADateThatIsNotSixDigits)
 
 TEST_F(DecodeBadInput, AKeywordTheCheckerboardRefuses)
 {
-    for (const QString& keyword : {QStringLiteral("ABCDEFG"), QStringLiteral("GEHEIM AGENT"), QString()}) {
+    for (const QString& keyword : {QStringLiteral("ABCDEFG"), QStringLiteral("GEHEIMÄGENT"), QString()}) {
         SCOPED_TRACE(keyword.toStdString());
         clearMessages();
         expectRefused("BitBtn3", [this, keyword] { paste(QStringLiteral("Edit2"), keyword); },
                       cipher::keywordRefusalText());
     }
+}
+
+// The main window writes a typed keyword in capitals; so does this window, however the
+// letters come in.
+TEST_F(DecodeBadInput, AKeywordTypedOrPastedInSmallLettersIsWrittenInCapitals)
+{
+    auto* keyword = control<QLineEdit>(&form5(), QStringLiteral("Edit2"));
+    const auto typeIn = [this, keyword](const QString& text) {
+        keyword->clear();
+        type(&form5(), QStringLiteral("Edit2"), text);
+    };
+    const auto pasteIn = [keyword](const QString& text) {
+        keyword->clear();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(keyword, Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto dropIn = [this](const QString& text) { paste(QStringLiteral("Edit2"), text); };
+    for (const auto& enter : {std::function<void(const QString&)>(typeIn), std::function<void(const QString&)>(pasteIn),
+                              std::function<void(const QString&)>(dropIn)}) {
+        enter(QStringLiteral("Geheim-agent \n"));
+        EXPECT_EQ(keyword->text(), QStringLiteral("GEHEIMAGENT"));
+        enter(QStringLiteral("снегопад"));
+        EXPECT_EQ(keyword->text(), QStringLiteral("СНЕГОПАД"));
+    }
+
+    pasteIn(QStringLiteral("geheimagent"));
+    paste(QStringLiteral("Memo1"), finishedMessage_);
+    pressEnabledSteps();
+    EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
+    EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("TREFFPUNKT/MORGEN/AM/BAHNHOF")))
+        << form5().DecodedText.toStdString();
 }
 
 TEST_F(DecodeBadInput, APhraseOfFewerThanTwentyLetters)

@@ -4,6 +4,7 @@
 #include "tests/support/dice.h"
 
 #include "cipher/vic.h"
+#include "controls/filtered_line_edit.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
@@ -66,6 +67,9 @@ protected:
         if (auto* memo = qobject_cast<controls::Memo*>(widget)) {
             memo->selectAll();
             memo->insertPlainText(text);
+        } else if (auto* filtered = qobject_cast<controls::FilteredLineEdit*>(widget)) {
+            filtered->selectAll();
+            filtered->insertFiltered(text);
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             edit->selectAll();
             edit->insert(text);

@@ -81,9 +81,23 @@ TEST_F(MessageCleaning, DroppedOnlyMessageGivesEmptyTextWithoutMessage)
     EXPECT_TRUE(form1().CleanedText.isEmpty());
     EXPECT_TRUE(form1().Memo1->text().isEmpty());
     EXPECT_EQ(form1().Edit1->text(), QStringLiteral("0"));
-    EXPECT_EQ(form1().StatusBar1->panelText(1), QStringLiteral("0"));
+    EXPECT_EQ(form1().StatusBar1->panelText(1), QStringLiteral("0 (3 entfernt)"));
     EXPECT_EQ(cellTexts(0, 625), QString(625, u'?'));
     EXPECT_TRUE(form1().BitBtn6->isEnabled());
+}
+
+TEST_F(MessageCleaning, AccentedLettersStayAndTheStatusBarCountsWhatWasDropped)
+{
+    cleanMessage(QString::fromUtf8("Café für Zoë, naïve Œuvre!"));
+    EXPECT_EQ(form1().CleanedText, QStringLiteral("CAFE/FUER/ZOE/NAIVE/OEUVRE"));
+    EXPECT_EQ(form1().Edit1->text(), QStringLiteral("26"));
+    EXPECT_EQ(form1().StatusBar1->panelText(1), QStringLiteral("26 (2 entfernt)"));
+    EXPECT_TRUE(messages().empty());
+
+    // A message with nothing dropped shows the bare length again.
+    click(&form1(), QStringLiteral("BitBtn5"));
+    cleanMessage(QStringLiteral("Hallo"));
+    EXPECT_EQ(form1().StatusBar1->panelText(1), QStringLiteral("5"));
 }
 
 TEST_F(MessageCleaning, ExactlyFullViewAndOneTooMany)

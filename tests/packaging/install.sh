@@ -30,9 +30,11 @@ done
 cmp -s "$source/packaging/icon.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the SVG icon is not the drawn one"
 
 desktop="$prefix/share/applications/$id.desktop"
-desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
-for line in "Name=VIC-Werkbank" "Exec=vic" "Icon=$id" "Categories=Education;Utility;Qt;" \
-            "Comment=Eine Nachricht Schritt für Schritt mit dem VIC-Code verschlüsseln"; do
+# Hints count too: a second main category puts the program twice into the menu.
+remarks=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects $desktop: $remarks"
+[ -z "$remarks" ] || fail "desktop-file-validate remarks on $desktop: $remarks"
+for line in "Name=VIC-Werkbank" "Exec=vic" "Icon=$id" "Categories=Education;ComputerScience;Qt;" \
+            "Comment=Eine Nachricht Schritt für Schritt mit dem VIC-Code verschlüsseln und entschlüsseln"; do
   grep -qxF "$line" "$desktop" || fail "the desktop entry has no line '$line'"
 done
 
@@ -40,7 +42,7 @@ metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
 for part in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
             "<release version=\"$version\"" "<project_license>" "<screenshot type=\"default\">" \
-            "<summary>Eine Nachricht Schritt für Schritt mit dem VIC-Code verschlüsseln</summary>"; do
+            "<summary>Eine Nachricht Schritt für Schritt mit dem VIC-Code verschlüsseln und entschlüsseln</summary>"; do
   grep -qF "$part" "$metainfo" || fail "the metadata has no '$part'"
 done
 # The metadata, the desktop entry and the icon agree with each other.

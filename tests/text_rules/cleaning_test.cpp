@@ -29,20 +29,54 @@ INSTANTIATE_TEST_SUITE_P(
                       // A line break is CR LF and gives one slash; a blank before it a second one.
                       CleaningCase{"a \r\nb", "A//B"}, CleaningCase{"a\nb", "AB"},
                       CleaningCase{"x  y", "X//Y"}, CleaningCase{"a/b,c-d!e?f\tg", "A/BCDEFG"},
-                      CleaningCase{"éèçñ", ""}, CleaningCase{"!!!", ""}, CleaningCase{"", ""}));
+                      CleaningCase{"!!!", ""}, CleaningCase{"", ""}));
+
+struct DiacriticsCase {
+    const char* message;
+    const char* cleaned;
+    int dropped;
+};
+
+void PrintTo(const DiacriticsCase& c, std::ostream* out) { *out << '"' << c.message << '"'; }
+
+class LettersWithDiacritics : public ::testing::TestWithParam<DiacriticsCase> {};
+
+TEST_P(LettersWithDiacritics, BecomeTheirBaseLettersAndOnlyTheRestIsCounted)
+{
+    const text_rules::CleanedMessage cleaned = text_rules::CleanMessage(QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(cleaned.text, QString::fromUtf8(GetParam().cleaned));
+    EXPECT_EQ(cleaned.droppedCharacters, GetParam().dropped);
+    EXPECT_EQ(CleanInputText(QString::fromUtf8(GetParam().message)), cleaned.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, LettersWithDiacritics,
+    ::testing::Values(DiacriticsCase{"café", "CAFE", 0}, DiacriticsCase{"naïve", "NAIVE", 0},
+                      DiacriticsCase{"ÉÇÑ éèêçñ", "ECN/EEECN", 0}, DiacriticsCase{"Œuvre, œil", "OEUVRE/OEIL", 1},
+                      DiacriticsCase{"Øre søster Æble æ", "ORE/SOSTER/AEBLE/AE", 0},
+                      DiacriticsCase{"Łódź Đ ð Þ ı ẞ", "LODZ/D/D/TH/I/SZ", 0},
+                      // The umlauts stay two letters, also when typed as letter + combining mark.
+                      DiacriticsCase{"Ä o\u0308 U\u0308 ß", "AE/OE/UE/SZ", 0},
+                      DiacriticsCase{"e\u0301t\u00e9", "ETE", 0},
+                      // Ligatures and full-width forms hold Latin letters; Greek and Cyrillic do not.
+                      DiacriticsCase{"ﬁn Ａ", "FIN/A", 0}, DiacriticsCase{"α Ж", "/", 2},
+                      // An emoji is one dropped character; a line break drops nothing.
+                      DiacriticsCase{"ok 😀\r\n!", "OK//", 2}, DiacriticsCase{"Größe 2x!", "GROESZE/ZWOX", 1},
+                      DiacriticsCase{"a\u0301\u0302", "A", 0}, DiacriticsCase{"\u0301x", "X", 1}));
 
 TEST(CleanInputText, ACleanedTextCleansToItself)
 {
     // A user who shortens a cleaned message of more than 625 characters cleans it again.
-    const QString cleaned = CleanInputText(QString::fromUtf8("Wird  Null groß, ist 1 größer.\r\nEnde/"));
-    EXPECT_EQ(cleaned, QStringLiteral("WIRD//NULL/GROSZ/IST/EINS/GROESZER./ENDE/"));
+    const QString cleaned = CleanInputText(QString::fromUtf8("Wird  Null groß, ist 1 größer.\r\nEnde/ für Éva"));
+    EXPECT_EQ(cleaned, QStringLiteral("WIRD//NULL/GROSZ/IST/EINS/GROESZER./ENDE//FUER/EVA"));
     EXPECT_EQ(CleanInputText(cleaned), cleaned);
 }
 
 TEST(CleanPhrase, KeepsOnlyLettersAndSpellsOutDigitsAndUmlauts)
 {
+    // Letters with other diacritics are dropped as they always were: the keys of a phrase stay.
     EXPECT_EQ(CleanPhrase(QString::fromUtf8("Straße 25")), QStringLiteral("STRASZEZWOFUENF"));
-    EXPECT_EQ(CleanPhrase(QString::fromUtf8("a, b. c\r\nd-é")), QStringLiteral("ABCD"));
+    EXPECT_EQ(CleanPhrase(QString::fromUtf8("a, b. c\r\nd-é Œ ø")), QStringLiteral("ABCD"));
     EXPECT_EQ(CleanPhrase(QString()), QString());
 }
 
