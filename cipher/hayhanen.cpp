@@ -135,9 +135,7 @@ HayhanenEncoding encodeHayhanenSymbols(const KeyMaterial& material, const QStrin
     encoding.keys = keysFor(material, material.randomNumber);
     const KeyDerivation& derivation = encoding.keys.derivation;
     encoding.board = layRussianCheckerboard(russianBoardHeader(derivation.lastBlockRow()));
-    encoding.codeDigits = russianCodes(encoding.enciphered, encoding.board);
-    encoding.filledDigits = fillUp(encoding.codeDigits, fillPattern);
-    encoding.fillDigits = encoding.filledDigits.mid(encoding.codeDigits.size());
+    static_cast<FilledCode&>(encoding) = fillCode(russianCodes(encoding.enciphered, encoding.board), fillPattern);
 
     encoding.firstTable = firstTableOf(derivation.key1, encoding.filledDigits);
     encoding.firstTransposition =
@@ -146,21 +144,17 @@ HayhanenEncoding encodeHayhanenSymbols(const KeyMaterial& material, const QStrin
     encoding.secondTransposition =
         triangleEncipher(encoding.firstTransposition, derivation.key2, TableHeight::AsNeeded).value();
 
-    const int sixth = sixthDateDigit(material.date);
-    encoding.groups = insertIndicator(fiveDigitGroups(encoding.secondTransposition), material.randomNumber, sixth);
-    encoding.indicatorIndex = takeOutIndicator(encoding.groups, sixth).groupIndex;
-    encoding.finishedMessage = encoding.groups.join(u' ');
+    static_cast<FinishedGroups&>(encoding) =
+        finishMessage(encoding.secondTransposition, material.randomNumber, sixthDateDigit(material.date));
     return encoding;
 }
 
 HayhanenDecoding decodeHayhanen(const KeyMaterial& material, const QString& cipherText)
 {
-    HayhanenDecoding decoding;
-    decoding.cipherDigits = cipherTextDigits(cipherText);
+    const QString digits = cipherTextDigits(cipherText);
     checkHayhanenMaterial(material);
-    decoding.groups = fiveDigitGroups(decoding.cipherDigits);
-    decoding.indicator = takeOutIndicator(decoding.groups, sixthDateDigit(material.date));
-    decoding.messageDigits = decoding.indicator.messageGroups.join(QString());
+    HayhanenDecoding decoding;
+    static_cast<OpenedCipherText&>(decoding) = openCipherText(digits, sixthDateDigit(material.date));
 
     decoding.keys = keysFor(material, decoding.indicator.indicator);
     const KeyDerivation& derivation = decoding.keys.derivation;

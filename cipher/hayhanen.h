@@ -46,22 +46,17 @@ struct TableWorking {
     std::vector<bool> inTriangle; // rows * key width, row by row; empty for the first table
 };
 
-struct HayhanenEncoding {
+// The code digits with their fill and the finished message are the shared ends.
+struct HayhanenEncoding : FilledCode, FinishedGroups {
     QStringList symbols;        // the text as board symbols, each number between two н/ц
     int begin = 0;              // the symbol the sender began with
     QStringList enciphered;     // the symbols in enciphering order, the start marker among them
     HayhanenKeys keys;
     RussianCheckerboard board;
-    QString codeDigits;
-    QString fillDigits;
-    QString filledDigits;
     TableWorking firstTable;    // the filled digits row by row under key 1
     QString firstTransposition; // read out column by column in key order
     TableWorking secondTable;   // that written in outside the triangles, then inside
     QString secondTransposition;
-    QStringList groups;         // with the indicator inserted
-    int indicatorIndex = 0;
-    QString finishedMessage;
 };
 
 // Encodes a Russian text (see russianSymbols), beginning at symbol `begin` (not inside a
@@ -73,11 +68,8 @@ HayhanenEncoding encodeHayhanen(const KeyMaterial& material, const QString& mess
 HayhanenEncoding encodeHayhanenSymbols(const KeyMaterial& material, const QStringList& symbols, int begin = 0,
                                        const QString& fillPattern = fixedFillPattern());
 
-struct HayhanenDecoding {
-    QString cipherDigits;
-    QStringList groups;
-    IndicatorSplit indicator;
-    QString messageDigits;
+// The opened cipher text is the shared head.
+struct HayhanenDecoding : OpenedCipherText {
     HayhanenKeys keys;           // derived with the indicator as random number
     RussianCheckerboard board;
     TableWorking secondTable;    // the message digits written column by column in key order

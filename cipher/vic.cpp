@@ -189,26 +189,20 @@ Encoding encode(const KeyMaterial& material, const QString& message, const QStri
     const TableFit fit = tableFit(codes, int(encoding.keys.key1.size()), int(encoding.keys.key2.size()));
     if (!fit.fits())
         throw CipherError(tableOverflowText(fit));
-    encoding.codeDigits = codes.join(QString());
-    encoding.filledDigits = fillUp(encoding.codeDigits, fillPattern);
-    encoding.fillDigits = encoding.filledDigits.mid(encoding.codeDigits.size());
+    static_cast<FilledCode&>(encoding) = fillCode(codes.join(QString()), fillPattern);
     encoding.firstTransposition = firstTransposition(encoding.filledDigits, encoding.keys.key1);
     encoding.secondTransposition = secondTransposition(encoding.firstTransposition, encoding.keys.key2);
-    const int sixth = sixthDateDigit(material.date);
-    encoding.groups = insertIndicator(fiveDigitGroups(encoding.secondTransposition), material.randomNumber, sixth);
-    encoding.indicatorIndex = takeOutIndicator(encoding.groups, sixth).groupIndex;
-    encoding.finishedMessage = encoding.groups.join(u' ');
+    static_cast<FinishedGroups&>(encoding) =
+        finishMessage(encoding.secondTransposition, material.randomNumber, sixthDateDigit(material.date));
     return encoding;
 }
 
 Decoding decode(const KeyMaterial& material, const QString& cipherText)
 {
-    Decoding decoding;
-    decoding.cipherDigits = cipherTextDigits(cipherText);
+    const QString digits = cipherTextDigits(cipherText);
     checkKeyMaterial(material);
-    decoding.groups = fiveDigitGroups(decoding.cipherDigits);
-    decoding.indicator = takeOutIndicator(decoding.groups, sixthDateDigit(material.date));
-    decoding.messageDigits = decoding.indicator.messageGroups.join(QString());
+    Decoding decoding;
+    static_cast<OpenedCipherText&>(decoding) = openCipherText(digits, sixthDateDigit(material.date));
     decoding.keys = deriveKeys(material, decoding.indicator.indicator);
     decoding.board = chooseBoard(material, decoding.keys);
 

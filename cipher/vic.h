@@ -4,6 +4,7 @@
 #include "cipher/checkerboard.h"
 #include "cipher/indicator.h"
 #include "cipher/key_derivation.h"
+#include "cipher/message_ends.h"
 #include "cipher/substitution.h"
 #include "cipher/table_rules.h"
 
@@ -65,18 +66,13 @@ QString secondTransposition(const QString& digits, const QString& key2);
 QString undoSecondTransposition(const QString& digits, const QString& key2);
 QString undoFirstTransposition(const QString& digits, const QString& key1);
 
-struct Encoding {
+// The code digits with their fill and the finished message are the shared ends.
+struct Encoding : FilledCode, FinishedGroups {
     QString cleanedText;
     KeyDerivation keys;
     BoardChoice board;
-    QString codeDigits;          // the substituted text
-    QString fillDigits;          // one to five pattern digits
-    QString filledDigits;        // code digits and fill: written into the first table
     QString firstTransposition;  // the first table's read-out: written into the triangle table
     QString secondTransposition; // the triangle table's read-out
-    QStringList groups;          // its five-digit groups with the indicator inserted
-    int indicatorIndex = 0;      // where the indicator stands among them
-    QString finishedMessage;     // the groups separated by single blanks
 };
 
 // Refuses a fill pattern of fewer than five digits or with anything else in it.
@@ -86,11 +82,8 @@ void checkFillPattern(const QString& fillPattern);
 // message whose digits do not fit both tables is refused with tableOverflowText.
 Encoding encode(const KeyMaterial& material, const QString& message, const QString& fillPattern = fixedFillPattern());
 
-struct Decoding {
-    QString cipherDigits;        // every digit of the cipher text
-    QStringList groups;          // cut into fives
-    IndicatorSplit indicator;    // the indicator group and the message groups
-    QString messageDigits;       // the message groups joined
+// The opened cipher text is the shared head.
+struct Decoding : OpenedCipherText {
     KeyDerivation keys;          // derived with the indicator as random number
     BoardChoice board;
     QString firstTransposition;  // the triangle table undone: the first table's read-out

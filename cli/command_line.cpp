@@ -270,10 +270,11 @@ QString dateString(const QString& date)
 QString messageFromInput(const QByteArray& input)
 {
     QString message = textOfInput(input);
-    if (message.endsWith(u'\n'))
-        message.chop(message.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
+    // Whichever way the lines end, the last line's ending is no part of the message.
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     message.replace(u'\r', u'\n');
+    if (message.endsWith(u'\n'))
+        message.chop(1);
     message.replace(u'\n', QStringLiteral("\r\n"));
     return message;
 }

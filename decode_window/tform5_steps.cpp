@@ -39,21 +39,18 @@ cipher::KeyMaterial TForm5::keyMaterial() const
 
 void TForm5::BitBtn2Click()
 {
-    QString digits;
-    QStringList groups;
-    cipher::IndicatorSplit split;
+    cipher::OpenedCipherText opened;
     if (!accepted([&] {
-            digits = cipher::cipherTextDigits(Memo1->toPlainText());
-            groups = cipher::fiveDigitGroups(digits);
-            split = cipher::takeOutIndicator(groups, cipher::sixthDateDigit(Label6->text()));
+            opened = cipher::openCipherText(cipher::cipherTextDigits(Memo1->toPlainText()),
+                                            cipher::sixthDateDigit(Label6->text()));
         }))
         return;
 
     restartChain();
-    CipherDigits = digits;
-    IndicatorGroup = split.indicator;
-    MessageDigits = split.messageGroups.join(QString());
-    showIndicator(split.groupIndex, int(groups.size()));
+    CipherDigits = opened.cipherDigits;
+    IndicatorGroup = opened.indicator.indicator;
+    MessageDigits = opened.messageDigits;
+    showIndicator(opened.indicator.groupIndex, int(opened.groups.size()));
     BitBtn3->setEnabled(true);
 }
 

@@ -1,7 +1,7 @@
 #include "triangle_window/tform3.h"
 #include "cipher/triangle_marking.h"
 
-#include "cipher/indicator.h"
+#include "cipher/message_ends.h"
 #include "cipher/key_order.h"
 #include "cipher/triangle_transposition.h"
 #include "controls/memo.h"
@@ -155,8 +155,7 @@ void TForm3::BitBtn5Click()
         digits += TriCells.text(cellIndex(index / keyLength + 1, index % keyLength + 1));
     markReadOrder(cipher::keyOrderColumns(writtenKey_));
 
-    const QStringList groups = cipher::fiveDigitGroups(digits);
-    FinalCipherText = cipher::insertIndicator(groups, indicator, sixthDateDigit.toInt()).join(u' ');
+    FinalCipherText = cipher::finishMessage(digits, indicator, sixthDateDigit.toInt()).finishedMessage;
     Memo2->setText(FinalCipherText);
 }
 

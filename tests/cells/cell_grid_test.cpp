@@ -44,7 +44,6 @@ TEST(CellGrid, ReadsBackExactlyWhatWasSetAndReportsRealChangesOnly)
 // saying which grid and which index, instead of throwing through Qt's event loop.
 TEST(CellGridDeathTest, AnIndexOutsideTheGridStopsTheProgramNamingGridAndIndex)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ThreeCells grid;
     EXPECT_DEATH(grid.setText(3, QStringLiteral("X")), "Cell grid \"Grid\": index 3 is outside the grid of 3 cells");
     EXPECT_DEATH(grid.setVisible(-1, false), "Cell grid \"Grid\": index -1 is outside the grid of 3 cells");

@@ -75,13 +75,15 @@ TEST(VicCli, EncodesTheExampleAndDecodesItBack)
     EXPECT_TRUE(decoded.out.endsWith(u'\n'));
 }
 
+// Whichever way the lines end, an inner line break is a blank of the message and a final one
+// is no part of it.
 TEST(VicCli, InnerLineBreaksAreBlanksOfTheMessageTheLastOneIsNot)
 {
     const QStringList arguments = QStringList{"encode", "--random", "38275"} + kKeyOptions;
     const QString expected =
         cipher::encode(keyMaterial(), QStringLiteral("ERSTE\r\nZWEITE")).finishedMessage + u'\n';
-    EXPECT_EQ(vicCli(arguments, "ERSTE\nZWEITE\n").out, expected);
-    EXPECT_EQ(vicCli(arguments, "ERSTE\r\nZWEITE").out, expected);
+    for (const char* input : {"ERSTE\nZWEITE\n", "ERSTE\r\nZWEITE\r\n", "ERSTE\r\nZWEITE", "ERSTE\rZWEITE\r"})
+        EXPECT_EQ(vicCli(arguments, input).out, expected) << QByteArray(input).toPercentEncoding().constData();
 }
 
 TEST(VicCli, LettersWithDiacriticsKeepTheirBaseLetter)

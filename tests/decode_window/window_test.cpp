@@ -252,6 +252,32 @@ TEST_F(DecodeWindow, ASecondDecodingReplacesEverythingOfTheFirst)
     EXPECT_EQ(form5State(), afterFirst);
 }
 
+// Cleared results leave the block as at start: rows 1 to 5 of "?" and nothing below, also
+// after the hundred cells of an agent number above 16.
+TEST_F(DecodeWindow, ClearedResultsLeaveTheFiftyCellsOfTheShortBlock)
+{
+    const std::function<void()> clearings[] = {
+        [this] { click(&form5(), QStringLiteral("BitBtn2")); },
+        [this] { select(&form5(), QStringLiteral("ComboBox1"), 1); },
+    };
+    int index = 0;
+    for (const auto& clear : clearings) {
+        SCOPED_TRACE(index++);
+        select(&form5(), QStringLiteral("ComboBox1"), 0);
+        paste(QStringLiteral("Memo1"), encodeAtStart(QStringLiteral("Ankunft Freitag"), QStringLiteral("25")).finishedMessage);
+        paste(QStringLiteral("Edit7"), QStringLiteral("25"));
+        click(&form5(), QStringLiteral("BitBtn2"));
+        click(&form5(), QStringLiteral("BitBtn3"));
+        ASSERT_EQ(visibleTexts(form5().BlockCells, [](const cells::Cell&) { return true; }).size(), 100);
+
+        clear();
+        const QStringList shown = visibleTexts(form5().BlockCells, [](const cells::Cell&) { return true; });
+        EXPECT_EQ(shown.join(u' ').toStdString(), QStringList(50, QStringLiteral("?")).join(u' ').toStdString());
+        for (int i = 0; i < 50; ++i)
+            EXPECT_TRUE(form5().BlockCells.at(i).visible) << i;
+    }
+}
+
 TEST_F(DecodeWindow, ClosedAndOpenedAgainItKeepsItsResults)
 {
     paste(QStringLiteral("Memo1"), encodeAtStart(QStringLiteral("Ankunft Freitag")).finishedMessage);

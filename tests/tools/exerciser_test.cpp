@@ -2,9 +2,14 @@
 
 #include "tools/exerciser/checks.h"
 #include "tools/exerciser/exerciser.h"
+#include "tools/exerciser/hand_over.h"
+
+#include "cipher/vic.h"
 
 #include <QDialog>
 #include <QMessageBox>
+
+#include <functional>
 
 using namespace test_support;
 
@@ -102,14 +107,105 @@ TEST(ExerciserFinishedMessageCheck, OnlyFiveDigitGroupsPass)
         EXPECT_EQ(exerciser::finishedMessageBreaches(c.finished).isEmpty(), c.passes) << c.finished.toStdString();
 }
 
+cipher::KeyMaterial sampleMaterial()
+{
+    return {QStringLiteral("SCHWARZWALD"), QStringLiteral("711989"), QStringLiteral("38275"),
+            QStringLiteral("Die Sonne steht heute am Himmel"), QStringLiteral("13"), cipher::Blanks{2, 5},
+            cipher::RestDirection::Forward};
+}
+
+TEST(ExerciserRoundTripCheck, AFinishedMessageMustDecodeToItsCleanedMessage)
+{
+    const cipher::KeyMaterial material = sampleMaterial();
+    const cipher::Encoding encoding = cipher::encode(material, QStringLiteral("Treffen morgen um acht."));
+    const QString& finished = encoding.finishedMessage;
+    cipher::KeyMaterial otherAgent = material;
+    otherAgent.agentNumber = QStringLiteral("14");
+    cipher::KeyMaterial otherBlanks = material;
+    otherBlanks.blanks = cipher::Blanks{2, 6};
+    // Each group is five digits and a blank.
+    QString changedIndicator = finished;
+    QChar& indicatorDigit = changedIndicator[encoding.indicatorIndex * 6 + 1];
+    indicatorDigit = indicatorDigit == u'0' ? u'1' : u'0';
+    struct Case {
+        const char* name;
+        QString finished;
+        cipher::KeyMaterial material;
+        QString cleaned;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"as encoded", finished, material, encoding.cleanedText, true},
+        {"another message", finished, material, QStringLiteral("TREFFEN/HEUTE/UM/ACHT."), false},
+        {"a message the fill digits do not explain", finished, material, QStringLiteral("TREFFEN"), false},
+        {"another agent number", finished, otherAgent, encoding.cleanedText, false},
+        {"other blank positions", finished, otherBlanks, encoding.cleanedText, false},
+        {"a digit of the indicator changed", changedIndicator, material, encoding.cleanedText, false},
+        {"no cipher text", QStringLiteral("abc"), material, encoding.cleanedText, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(exerciser::roundTripBreaches(c.finished, c.material, c.cleaned).isEmpty(), c.passes) << c.name;
+}
+
+TEST(ExerciserPlainTextCheck, ThePlainTextBeginsWithTheMessage)
+{
+    EXPECT_EQ(exerciser::plainTextBreaches(QStringLiteral("ANKUNFT/FREITAG.XQ"), QStringLiteral("ANKUNFT/FREITAG.")),
+              QStringList());
+    EXPECT_EQ(exerciser::plainTextBreaches(QStringLiteral("ANKUNFT/FREITAG"), QStringLiteral("ANKUNFT/FREITAG.")),
+              QStringList{QStringLiteral("the decoding window's plain text \"ANKUNFT/FREITAG\" does not begin with the "
+                                         "message's \"ANKUNFT/FREITAG.\"")});
+}
+
+// Key material matches when it decodes the same digits alike: computed blank positions
+// match the set ones they come to, and the cipher text may be laid out anew.
+TEST(ExerciserHandOver, KeyMaterialMatchesWhenItDecodesTheDigitsAlike)
+{
+    exerciser::MessageToDecode message;
+    message.material = sampleMaterial();
+    message.material.blanks.reset();
+    message.cipherText = cipher::encode(message.material, QStringLiteral("Ankunft Freitag")).finishedMessage;
+    const cipher::Blanks computed = cipher::decode(message.material, message.cipherText).board.blanks;
+    const cipher::Blanks other = computed == cipher::Blanks{1, 2} ? cipher::Blanks{3, 4} : cipher::Blanks{1, 2};
+
+    const auto changed = [&message](const std::function<void(exerciser::DecodeInputs&)>& change) {
+        exerciser::DecodeInputs inputs{false, message.material, message.cipherText};
+        change(inputs);
+        return inputs;
+    };
+    struct Case {
+        const char* name;
+        exerciser::DecodeInputs inputs;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"as sent", changed([](auto&) {}), true},
+        {"the computed blanks set", changed([&](auto& in) { in.material.blanks = computed; }), true},
+        {"other blanks set", changed([&](auto& in) { in.material.blanks = other; }), false},
+        {"groups on lines of their own", changed([](auto& in) { in.cipherText.replace(u' ', u'\n'); }), true},
+        {"another agent number", changed([](auto& in) { in.material.agentNumber = QStringLiteral("25"); }), false},
+        {"the other direction", changed([](auto& in) { in.material.direction = cipher::RestDirection::Reverse; }),
+         false},
+        {"a digit changed", changed([](auto& in) { in.cipherText[0] = in.cipherText[0] == u'0' ? u'1' : u'0'; }),
+         false},
+        {"the 1953 variant", changed([](auto& in) { in.hayhanen = true; }), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(exerciser::matches(c.inputs, message), c.matches) << c.name;
+}
+
 // Biased toward the next open step, a few thousand actions take a run through to the
-// finished message and through the reset of the secondary windows.
+// finished message, which the core decodes back, and through the reset of the secondary
+// windows; messages handed to the decoding window get through to their plain text.
 TEST(Exerciser, ARunOfFiveThousandActionsReachesTheFinishedMessage)
 {
     exerciser::Exerciser run(1);
     ASSERT_FALSE(run.run(5000).has_value());
-    EXPECT_GT(run.figures().uses.value(QStringLiteral("click Form3.BitBtn5")), 0);
-    EXPECT_GT(run.figures().uses.value(QStringLiteral("click Form1.BitBtn3")), 0);
+    const exerciser::RunFigures& figures = run.figures();
+    EXPECT_GT(figures.uses.value(QStringLiteral("click Form3.BitBtn5")), 0);
+    EXPECT_GT(figures.uses.value(QStringLiteral("click Form1.BitBtn3")), 0);
+    EXPECT_GT(figures.finishedDecoded, 0);
+    EXPECT_GT(figures.decodingStepsDone.value(QStringLiteral("Form5.BitBtn6")), 0);
+    EXPECT_GT(figures.plainTextsChecked, 0);
 }
 
 TEST(Exerciser, TheSameSeedRepeatsTheSameActions)

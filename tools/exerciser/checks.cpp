@@ -1,12 +1,16 @@
 #include "tools/exerciser/checks.h"
 
 #include "app/project1.h"
+#include "cipher/cipher_error.h"
+#include "controls/radio_group.h"
 #include "decode_window/tform5.h"
 #include "main_window/tform1.h"
 #include "transposition_window/tform2.h"
 #include "triangle_window/tform3.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QDialog>
 #include <QMap>
 #include <QRegularExpression>
@@ -57,6 +61,17 @@ std::vector<ExpectedGrid> expectedGrids(const Project1& project)
 bool isBoardSymbol(const QString& text)
 {
     return text.size() == 1 && ((text[0] >= u'A' && text[0] <= u'Z') || text[0] == u'.' || text[0] == u'/');
+}
+
+QString described(const cipher::KeyMaterial& material)
+{
+    const QString blanks = material.blanks
+                               ? QStringLiteral("%1 and %2").arg(material.blanks->first).arg(material.blanks->second)
+                               : QStringLiteral("computed");
+    const QString direction =
+        material.direction == cipher::RestDirection::Reverse ? QStringLiteral("revers") : QStringLiteral("direkt");
+    return QStringLiteral("keyword %1, date %2, phrase \"%3\", agent %4, blanks %5, %6")
+        .arg(material.keyword, material.date, material.phrase, material.agentNumber, blanks, direction);
 }
 
 } // namespace
@@ -132,6 +147,45 @@ QStringList finishedMessageBreaches(const QString& finished)
     if (finished.isEmpty() || groups.match(finished).hasMatch())
         return {};
     return {QStringLiteral("the finished message is not made of five-digit groups: \"%1\"").arg(finished.left(80))};
+}
+
+cipher::KeyMaterial shownKeyMaterial(const TForm1& form1)
+{
+    cipher::KeyMaterial material;
+    material.keyword = form1.ComboBox1->currentText();
+    material.date = form1.DateDigitCells.texts().join(QString());
+    material.randomNumber = form1.RandomDigitCells.texts().join(QString());
+    material.phrase = form1.ComboBox3->currentText();
+    material.agentNumber = form1.Label3->text();
+    material.blanks = cipher::Blanks{form1.BoardRowLabels.text(0).toInt(), form1.BoardRowLabels.text(1).toInt()};
+    material.direction =
+        form1.RadioGroup1->itemIndex() == 0 ? cipher::RestDirection::Reverse : cipher::RestDirection::Forward;
+    return material;
+}
+
+QStringList roundTripBreaches(const QString& finished, const cipher::KeyMaterial& material, const QString& cleaned)
+{
+    constexpr int kMostFillDigits = 5;
+    QString decoded;
+    try {
+        decoded = cipher::decode(material, finished).text.text;
+    } catch (const cipher::CipherError& e) {
+        return {QStringLiteral("the core refuses to decode the finished message \"%1\": %2")
+                    .arg(finished.left(80), e.message())};
+    }
+    if (decoded.startsWith(cleaned) && decoded.size() - cleaned.size() <= kMostFillDigits)
+        return {};
+    return {QStringLiteral("the finished message decodes with the main window's key material (%1) to \"%2\", not "
+                           "to the cleaned message \"%3\"")
+                .arg(described(material), decoded.left(120), cleaned.left(120))};
+}
+
+QStringList plainTextBreaches(const QString& decoded, const QString& plainText)
+{
+    if (decoded.startsWith(plainText))
+        return {};
+    return {QStringLiteral("the decoding window's plain text \"%1\" does not begin with the message's \"%2\"")
+                .arg(decoded.left(120), plainText.left(120))};
 }
 
 QStringList invariantBreaches(const Project1& project)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "cipher/vic.h"
+
 #include <QStringList>
 
 class Project1;
+class TForm1;
 
 namespace exerciser {
 
@@ -18,5 +21,17 @@ QStringList cellTextBreaches(const Project1& project);
 QStringList boardBreaches(const QStringList& topRow, const QStringList& lowerRows);
 QStringList openBoxBreaches();
 QStringList finishedMessageBreaches(const QString& finished);
+
+// The key material the main window shows for the message it finished: the keyword, the date
+// and random digits its key derivation laid out, the phrase, the agent number the derivation
+// took, the blank positions its board was laid with, and the direction.
+cipher::KeyMaterial shownKeyMaterial(const TForm1& form1);
+
+// Decoded by the core with the key material, a finished message gives the cleaned message
+// back, followed by what its one to five fill digits make.
+QStringList roundTripBreaches(const QString& finished, const cipher::KeyMaterial& material, const QString& cleaned);
+
+// A decoding whose key material matched begins with the plain text of its message.
+QStringList plainTextBreaches(const QString& decoded, const QString& plainText);
 
 } // namespace exerciser

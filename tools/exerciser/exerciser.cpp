@@ -1,9 +1,11 @@
 #include "tools/exerciser/exerciser.h"
 
 #include "tools/exerciser/checks.h"
+#include "tools/exerciser/hand_over.h"
 #include "tools/keyboard.h"
 
 #include "app/project1.h"
+#include "cipher/cipher_error.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
@@ -13,7 +15,6 @@
 #include "blank_window/tform4.h"
 #include "decode_window/tform5.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -31,6 +32,8 @@ namespace exerciser {
 namespace {
 
 constexpr int kRecentActions = 12;
+// How many actions after a hand-over the decoding's next step is the likely one.
+constexpr int kDecodingPlanActions = 12;
 
 // How a control is written in a description: line breaks and control characters escaped,
 // long texts cut.
@@ -129,6 +132,12 @@ Exerciser::~Exerciser() = default;
 
 void Exerciser::startProgram()
 {
+    blanksAtEncoding_.reset();
+    handOverEdits_ = {};
+    finishedInMainWindow_.reset();
+    handedOver_.reset();
+    handedOverMatches_ = false;
+    decodingPlan_ = 0;
     project_.reset();
     project_ = std::make_unique<Project1>(messages_, random_.word());
     project_->showMainWindow();
@@ -283,7 +292,7 @@ std::optional<Exerciser::Action> Exerciser::typeIntoField()
                           QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
                       tools::typeText(field, text);
                   },
-                  field->window()};
+                  field->window(), true};
 }
 
 std::optional<Exerciser::Action> Exerciser::pasteLongRun()
@@ -304,7 +313,7 @@ std::optional<Exerciser::Action> Exerciser::pasteLongRun()
                           QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
                       QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
                   },
-                  field->window()};
+                  field->window(), true};
 }
 
 std::optional<Exerciser::Action> Exerciser::pressEditingKey()
@@ -319,7 +328,7 @@ std::optional<Exerciser::Action> Exerciser::pressEditingKey()
                       target->setFocus();
                       QTest::keyClick(target, key.key, key.modifiers);
                   },
-                  field->window()};
+                  field->window(), true};
 }
 
 std::optional<Exerciser::Action> Exerciser::chooseListItem()
@@ -333,17 +342,8 @@ std::optional<Exerciser::Action> Exerciser::chooseListItem()
         return std::nullopt;
     QComboBox* box = boxes[random_.below(int(boxes.size()))];
     const int item = random_.below(box->count());
-    // Open the list and click the item, as a user chooses one.
-    return Action{QStringLiteral("select %1 %2").arg(controlName(box)).arg(item), [box, item] {
-                      box->showPopup();
-                      QAbstractItemView* view = box->view();
-                      const QModelIndex index = box->model()->index(item, box->modelColumn());
-                      view->scrollTo(index);
-                      const QPoint at = view->visualRect(index).center();
-                      QTest::mouseMove(view->viewport(), at);
-                      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-                  },
-                  box->window()};
+    return Action{QStringLiteral("select %1 %2").arg(controlName(box)).arg(item),
+                  [box, item] { chooseItem(box, item); }, box->window()};
 }
 
 std::optional<Exerciser::Action> Exerciser::clickSpinner()
@@ -425,6 +425,217 @@ std::optional<Exerciser::Action> Exerciser::pressWindowKey()
                   [window, key] { QTest::keyClick(window, key.key, key.modifiers); }, window};
 }
 
+QString Exerciser::sourceName(Source source)
+{
+    switch (source) {
+    case Source::MainWindow:
+        return QStringLiteral("the main window's finished message");
+    case Source::Core:
+        return QStringLiteral("a message of the core");
+    case Source::HollowNickel:
+        return QStringLiteral("the 1953 message");
+    case Source::Garbage:
+        break;
+    }
+    return QStringLiteral("garbage");
+}
+
+Exerciser::HandOver Exerciser::chooseHandOver()
+{
+    HandOver chosen;
+    const int roll = random_.below(100);
+    const QString& finished = project_->form3().FinalCipherText;
+    if (roll < 35 && !finished.isEmpty()) {
+        chosen.source = Source::MainWindow;
+        chosen.cipherText = finished;
+        if (finishedInMainWindow_ && finishedInMainWindow_->cipherText == finished)
+            chosen.known = finishedInMainWindow_;
+    } else if (roll < 80) {
+        chosen.source = Source::Core;
+        chosen.known = coreMessage(random_, random_.chance(25));
+    } else if (roll < 90) {
+        chosen.source = Source::HollowNickel;
+        chosen.known = hollowNickelMessage();
+    } else {
+        chosen.cipherText = random_.chance(50) ? pastedRun(random_) : typedText(random_, 1 + random_.below(80));
+        return chosen;
+    }
+    if (chosen.known) {
+        chosen.hayhanen = chosen.known->hayhanen;
+        chosen.cipherText = chosen.known->cipherText;
+        chosen.mistaken = random_.chance(15);
+        if (chosen.mistaken)
+            chosen.keyMaterial = mistaken(random_, chosen.known->material, chosen.hayhanen);
+        else if (chosen.source == Source::Core)
+            chosen.keyMaterial = chosen.known->material;
+    }
+    return chosen;
+}
+
+// A message for the decoding window: the main window's finished one with the key material
+// taken over from it, one the core encoded under random key material of either variant, the
+// 1953 message, or garbage; the key material now and then mistaken in one place. The next
+// steps of the decoding follow more often than not, with other actions between them.
+std::optional<Exerciser::Action> Exerciser::handOverMessage()
+{
+    const HandOver chosen = chooseHandOver();
+    QString description =
+        QStringLiteral("hand over to Form5 %1 %2").arg(sourceName(chosen.source), shown(chosen.cipherText));
+    if (chosen.hayhanen && chosen.source == Source::Core)
+        description += QStringLiteral(" under the 1953 variant");
+    if (chosen.keyMaterial)
+        description += QStringLiteral(" with %1 key material (%2 %3 %4 %5)")
+                           .arg(chosen.mistaken ? QStringLiteral("mistaken") : QStringLiteral("its"),
+                                chosen.keyMaterial->keyword, chosen.keyMaterial->date, chosen.keyMaterial->agentNumber,
+                                shown(chosen.keyMaterial->phrase));
+    return Action{description, [this, chosen] { handOver(chosen); }, &project_->form5()};
+}
+
+void Exerciser::handOver(const HandOver& chosen)
+{
+    TForm1& form1 = project_->form1();
+    TForm5& form5 = project_->form5();
+    if (!form5.isVisible())
+        QTest::mouseClick(form1.BitBtn9, Qt::LeftButton, {}, centre(form1.BitBtn9));
+    QApplication::setActiveWindow(&form5);
+    switch (chosen.source) {
+    case Source::HollowNickel:
+        QTest::mouseClick(form5.BitBtn8, Qt::LeftButton, {}, centre(form5.BitBtn8));
+        break;
+    case Source::MainWindow:
+        chooseVariant(form5, false);
+        pasteText(form5.Memo1, chosen.cipherText);
+        QTest::mouseClick(form5.BitBtn7, Qt::LeftButton, {}, centre(form5.BitBtn7));
+        break;
+    case Source::Core:
+        chooseVariant(form5, chosen.hayhanen);
+        pasteText(form5.Memo1, chosen.cipherText);
+        break;
+    case Source::Garbage:
+        pasteText(form5.Memo1, chosen.cipherText);
+        break;
+    }
+    if (chosen.keyMaterial)
+        enterKeyMaterial(form5, *chosen.keyMaterial, chosen.hayhanen);
+
+    handedOver_ = chosen.known;
+    handedOverInputs_ = DecodeInputs::of(form5);
+    handedOverMatches_ = handedOver_ && matches(handedOverInputs_, *handedOver_);
+    ++figures_.handOvers[sourceName(chosen.source)];
+    figures_.matchingHandOvers += handedOverMatches_ ? 1 : 0;
+    decodingPlan_ = kDecodingPlanActions;
+}
+
+// The decoding window's deepest open step; after "Klartext" the plan is done.
+std::optional<Exerciser::Action> Exerciser::pressDecodingStep()
+{
+    TForm5& form5 = project_->form5();
+    if (!form5.isVisible())
+        return std::nullopt;
+    QPushButton* deepest = nullptr;
+    for (QPushButton* step : {form5.BitBtn2, form5.BitBtn3, form5.BitBtn4, form5.BitBtn5, form5.BitBtn6}) {
+        if (step->isEnabled())
+            deepest = step;
+    }
+    if (!deepest)
+        return std::nullopt;
+    if (deepest == form5.BitBtn6)
+        decodingPlan_ = 0;
+    return Action{QStringLiteral("click ") + controlName(deepest),
+                  [deepest] { QTest::mouseClick(deepest, Qt::LeftButton, {}, centre(deepest)); }, &form5};
+}
+
+Exerciser::Before Exerciser::stateBefore() const
+{
+    return {project_->form3().FinalCipherText, project_->form5().DecodedText, project_->form1().Button2->isEnabled(),
+            project_->form2().BitBtn2->isEnabled(),    project_->form2().BitBtn4->isEnabled(),
+            project_->form3().BitBtn2->isEnabled()};
+}
+
+QStringList Exerciser::afterAction(const Action& action, const Before& before)
+{
+    TForm1& form1 = project_->form1();
+    const TForm2& form2 = project_->form2();
+    const TForm3& form3 = project_->form3();
+    const QString control = action.description.section(u' ', 1, 1);
+    const bool withoutMessage = messages_.messages().empty();
+    // The reset sends both transposition windows back to their start.
+    if (action.description == QLatin1String("click Form1.BitBtn3")) {
+        handOverEdits_ = {};
+        blanksAtEncoding_.reset();
+    }
+    if (before.encodingOpen && !form1.Button2->isEnabled() && form1.BitBtn7->isEnabled())
+        blanksAtEncoding_ = cipher::Blanks{form1.UpDown1->position(), form1.UpDown2->position()};
+
+    // Fetching the keys writes key 2 afresh, the transposition the read-out.
+    if (before.keyFetchOpen && !form2.BitBtn2->isEnabled())
+        handOverEdits_.key2 = false;
+    if (before.transpositionOpen && !form2.BitBtn4->isEnabled())
+        handOverEdits_.readOut = false;
+    if (action.editsText && control == QLatin1String("Form2.Edit2"))
+        handOverEdits_.key2 = true;
+    if (action.editsText && control == QLatin1String("Form2.Memo2"))
+        handOverEdits_.readOut = true;
+    if (before.keyLayingOpen && !form3.BitBtn2->isEnabled())
+        handOverEdits_.key2Laid = handOverEdits_.key2;
+    if (action.description == QLatin1String("click Form3.BitBtn4") && withoutMessage)
+        handOverEdits_.readOutWritten = handOverEdits_.readOut;
+
+    if (action.description.startsWith(QLatin1String("click Form5.")) && procedureSteps().contains(control) &&
+        withoutMessage)
+        ++figures_.decodingStepsDone[control];
+
+    QStringList breaches;
+    const QString& finished = project_->form3().FinalCipherText;
+    if (!finished.isEmpty() && finished != before.finishedMessage)
+        breaches += checkFinishedMessage();
+    const QString& decoded = project_->form5().DecodedText;
+    if (!decoded.isEmpty() && decoded != before.decodedText)
+        breaches += checkPlainText();
+    return breaches;
+}
+
+// Only a message made as the main window handed it on can decode with what the window shows.
+QString Exerciser::whyUndecodable(const cipher::KeyMaterial& shown) const
+{
+    if (handOverEdits_.key2Laid || handOverEdits_.readOutWritten)
+        return QStringLiteral("key 2 or the read-out changed by hand on the way");
+    if (blanksAtEncoding_ != shown.blanks || project_->form1().KeywordText != shown.keyword)
+        return QStringLiteral("a board not laid with the keyword and blanks the encoding used");
+    try {
+        cipher::checkKeyMaterial(shown);
+    } catch (const cipher::CipherError&) {
+        return QStringLiteral("key material the core refuses");
+    }
+    return {};
+}
+
+QStringList Exerciser::checkFinishedMessage()
+{
+    const TForm1& form1 = project_->form1();
+    const QString& finished = project_->form3().FinalCipherText;
+    const cipher::KeyMaterial material = shownKeyMaterial(form1);
+    finishedInMainWindow_.reset();
+    if (const QString undecodable = whyUndecodable(material); !undecodable.isEmpty()) {
+        ++figures_.finishedUndecodable[undecodable];
+        return {};
+    }
+    ++figures_.finishedDecoded;
+    const QStringList breaches = roundTripBreaches(finished, material, form1.CleanedText);
+    if (breaches.isEmpty())
+        finishedInMainWindow_ = MessageToDecode{false, material, finished, form1.CleanedText};
+    return breaches;
+}
+
+QStringList Exerciser::checkPlainText()
+{
+    const TForm5& form5 = project_->form5();
+    if (!handedOverMatches_ || DecodeInputs::of(form5) != handedOverInputs_)
+        return {};
+    ++figures_.plainTextsChecked;
+    return plainTextBreaches(form5.DecodedText, handedOver_->plainTextStart);
+}
+
 Exerciser::Action Exerciser::nextAction()
 {
     struct Kind {
@@ -438,8 +649,15 @@ Exerciser::Action Exerciser::nextAction()
         {150, &Exerciser::typeIntoField}, {20, &Exerciser::pasteLongRun},    {80, &Exerciser::pressEditingKey},
         {60, &Exerciser::chooseListItem}, {180, &Exerciser::clickSpinner},   {20, &Exerciser::closeWindow},
         {60, &Exerciser::tickTimer},      {20, &Exerciser::pressReset},      {30, &Exerciser::pressWindowKey},
-        {300, &Exerciser::pressNextStep}, {2, &Exerciser::endProgram},
+        {300, &Exerciser::pressNextStep}, {2, &Exerciser::endProgram},    {15, &Exerciser::handOverMessage},
     };
+    if (decodingPlan_ > 0) {
+        --decodingPlan_;
+        if (random_.chance(75)) {
+            if (std::optional<Action> step = pressDecodingStep())
+                return *step;
+        }
+    }
     int total = 0;
     for (const Kind& kind : kKinds)
         total += kind.weight;
@@ -468,6 +686,7 @@ std::optional<Finding> Exerciser::run(long long actions)
             recent.removeFirst();
 
         QStringList breaches;
+        const Before before = stateBefore();
         try {
             if (action.window && action.window->isVisible() && QApplication::activeWindow() != action.window)
                 QApplication::setActiveWindow(action.window);
@@ -476,6 +695,7 @@ std::optional<Finding> Exerciser::run(long long actions)
         } catch (const std::exception& e) {
             breaches << QStringLiteral("an exception escaped a handler: %1").arg(QString::fromLocal8Bit(e.what()));
         }
+        breaches += afterAction(action, before);
         ++figures_.actions;
         figures_.messages += qsizetype(messages_.messages().size());
         messages_.clear();

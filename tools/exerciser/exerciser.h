@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/exerciser/hand_over.h"
 #include "tools/exerciser/random_choice.h"
 
 #include "controls/message_sink.h"
@@ -33,12 +34,26 @@ struct RunFigures {
     long long messages = 0;
     // How often each control was used, by "Window.Control".
     QMap<QString, long long> uses;
+    // Presses of each decoding step ("Form5.BitBtn2") that went through without a message.
+    QMap<QString, long long> decodingStepsDone;
+    // Messages handed to the decoding window, by where they came from, and how many of them
+    // with key material that matches.
+    QMap<QString, long long> handOvers;
+    long long matchingHandOvers = 0;
+    // Finished messages of the main window the core decoded back, and those it could not be
+    // asked to, by the reason.
+    long long finishedDecoded = 0;
+    QMap<QString, long long> finishedUndecodable;
+    // Plain texts of the decoding window held to the message they came from.
+    long long plainTextsChecked = 0;
 };
 
 // Drives one run of the program, seeded, through its real widgets with random actions a
-// user could take, and checks after every action what must always hold. Message boxes
-// are answered at once. The same seed gives the same actions, so that a finding can be
-// replayed with the seed and the action count.
+// user could take, and checks after every action what must always hold. Now and then it
+// hands a message to the decoding window and follows with its steps; the digits of every
+// finished message and of every decoding whose key material matched are held to the
+// message they came from. Message boxes are answered at once. The same seed gives the same
+// actions, so that a finding can be replayed with the seed and the action count.
 class Exerciser {
 public:
     explicit Exerciser(std::uint64_t seed);
@@ -62,6 +77,41 @@ private:
         std::function<void()> perform;
         // The window the user works in: it becomes the active one first, as with a click.
         QWidget* window = nullptr;
+        // Typing, pasting or an editing key: the user changed a text by hand.
+        bool editsText = false;
+    };
+
+    // What the checks after an action compare with.
+    struct Before {
+        QString finishedMessage;
+        QString decodedText;
+        bool encodingOpen = false;
+        bool keyFetchOpen = false;
+        bool transpositionOpen = false;
+        bool keyLayingOpen = false;
+    };
+
+    // Texts the user changed by hand where a transposition window takes them over: key 2 in
+    // Form2 after it was fetched, which Form3 lays over its matrix, and Form2's read-out after
+    // the transposition, which Form3 writes in; and whether Form3 took either so changed.
+    struct HandOverEdits {
+        bool key2 = false;
+        bool readOut = false;
+        bool key2Laid = false;
+        bool readOutWritten = false;
+    };
+
+    // Where a message handed to the decoding window comes from.
+    enum class Source { MainWindow, Core, HollowNickel, Garbage };
+    struct HandOver {
+        Source source = Source::Garbage;
+        bool hayhanen = false;
+        QString cipherText;
+        // The key material the user enters: the message's, or a mistaken one.
+        std::optional<cipher::KeyMaterial> keyMaterial;
+        bool mistaken = false;
+        // The message with its plain text, when it is known to decode.
+        std::optional<MessageToDecode> known;
     };
 
     void startProgram();
@@ -80,6 +130,20 @@ private:
     std::optional<Action> tickTimer();
     std::optional<Action> pressReset();
     std::optional<Action> pressWindowKey();
+    std::optional<Action> handOverMessage();
+    std::optional<Action> pressDecodingStep();
+
+    static QString sourceName(Source source);
+    HandOver chooseHandOver();
+    // Opens the decoding window when it is closed and hands the message over as chosen.
+    void handOver(const HandOver& handOver);
+
+    Before stateBefore() const;
+    // Follows what the action changed of the procedure and checks the digits it produced.
+    QStringList afterAction(const Action& action, const Before& before);
+    QString whyUndecodable(const cipher::KeyMaterial& shown) const;
+    QStringList checkFinishedMessage();
+    QStringList checkPlainText();
 
     QList<QWidget*> windows() const;
     QList<QWidget*> visibleWindows() const;
@@ -94,6 +158,19 @@ private:
     std::unique_ptr<Project1> project_;
     RunFigures figures_;
     std::function<void(long long, const QString&)> listener_;
+
+    // The blank positions the main window's encoding read from its spinners.
+    std::optional<cipher::Blanks> blanksAtEncoding_;
+    HandOverEdits handOverEdits_;
+    // The main window's finished message as the core decoded it back, with the key material.
+    std::optional<MessageToDecode> finishedInMainWindow_;
+    // The message last handed to the decoding window, the inputs that carried it, and whether
+    // its key material matched.
+    std::optional<MessageToDecode> handedOver_;
+    DecodeInputs handedOverInputs_;
+    bool handedOverMatches_ = false;
+    // Actions left in which the decoding window's next step is pressed more often than not.
+    int decodingPlan_ = 0;
 };
 
 // The step buttons of the procedure, window by window in their order, as "Form2.BitBtn3".

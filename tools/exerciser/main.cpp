@@ -5,8 +5,12 @@
 // status is 1. Built with the sanitizers, their reports also name the seed and action.
 #include "tools/exerciser/exerciser.h"
 
+#include "app/project1.h"
+#include "decode_window/tform5.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 
 #include <csignal>
 #include <cstdio>
@@ -82,6 +86,40 @@ void printFinding(const exerciser::Finding& finding)
                  static_cast<unsigned long long>(finding.seed), finding.actionIndex + 1);
 }
 
+const QString kPlainTextStep = QStringLiteral("Form5.BitBtn6");
+
+// How far the decodings got, step by step, and what their digits were held to.
+QString decodingFigures(exerciser::Exerciser& exerciser)
+{
+    const exerciser::RunFigures& figures = exerciser.figures();
+    QStringList steps;
+    for (const QString& step : exerciser::procedureSteps()) {
+        if (!step.startsWith(QLatin1String("Form5.")))
+            continue;
+        const TForm5& form5 = exerciser.project().form5();
+        const auto* button = form5.findChild<const QPushButton*>(step.section(u'.', 1));
+        steps << QStringLiteral("%1 %2 of %3")
+                     .arg(button ? u'"' + button->text() + u'"' : step)
+                     .arg(figures.decodingStepsDone.value(step))
+                     .arg(figures.uses.value(QStringLiteral("click ") + step));
+    }
+    QStringList handOvers;
+    for (auto it = figures.handOvers.cbegin(); it != figures.handOvers.cend(); ++it)
+        handOvers << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    QStringList undecodable;
+    for (auto it = figures.finishedUndecodable.cbegin(); it != figures.finishedUndecodable.cend(); ++it)
+        undecodable << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+    return QStringLiteral("  decoding steps done of pressed: %1\n"
+                          "  handed to the decoding window: %2 (%3 with matching key material); plain texts checked: "
+                          "%4\n"
+                          "  finished messages decoded back by the core: %5; not decodable: %6\n")
+        .arg(steps.join(QStringLiteral(", ")), handOvers.join(QStringLiteral(", ")))
+        .arg(figures.matchingHandOvers)
+        .arg(figures.plainTextsChecked)
+        .arg(figures.finishedDecoded)
+        .arg(undecodable.isEmpty() ? QStringLiteral("none") : undecodable.join(QStringLiteral(", ")));
+}
+
 int usage()
 {
     std::fputs("usage: vic-exerciser [--seed S] [--seeds N] [--actions N] [--trace]\n", stderr);
@@ -124,6 +162,7 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     clock.start();
     long long total = 0;
+    long long seedsWithPlainText = 0;
     for (unsigned long long seed = firstSeed; seed < firstSeed + static_cast<unsigned long long>(seeds); ++seed) {
         QElapsedTimer seedClock;
         seedClock.start();
@@ -146,7 +185,10 @@ int main(int argc, char* argv[])
         std::printf("seed %llu: %lld actions, %d program runs, %lld messages answered, %.1f s\n  steps pressed: %s\n",
                     seed, figures.actions, figures.programRuns, figures.messages, double(seedClock.elapsed()) / 1000,
                     qPrintable(stepCounts.join(QStringLiteral(", "))));
+        std::printf("%s", qPrintable(decodingFigures(exerciser)));
         std::fflush(stdout);
+        if (figures.decodingStepsDone.value(kPlainTextStep) > 0)
+            ++seedsWithPlainText;
     }
     // Leaks are looked for when the process ends, after every seed has run.
     const QByteArray end = QStringLiteral("the leak check at the end of seeds %1 to %2\n  replay: vic-exerciser --seed %1 "
@@ -156,7 +198,8 @@ int main(int argc, char* argv[])
                                .toUtf8();
     std::snprintf(currentAction, sizeof currentAction, "%s", end.constData());
     if (seeds > 1)
-        std::printf("vic-exerciser: %lld seeds, %lld actions, no findings, %.1f s\n", seeds, total,
-                    double(clock.elapsed()) / 1000);
+        std::printf("vic-exerciser: %lld seeds, %lld actions, no findings, \"Klartext\" done in %lld of the seeds, "
+                    "%.1f s\n",
+                    seeds, total, seedsWithPlainText, double(clock.elapsed()) / 1000);
     return 0;
 }
