@@ -140,14 +140,13 @@ bool TForm1::showTableFit(int encodedCharacters)
     }
     const cipher::TableFit fit =
         cipher::tableFit(TextCells.texts(0, encodedCharacters), int(key1.size()), int(key2.size()));
-    const QString shown =
+    const QString figures =
         fit.fits() ? tr("Passt in beide Tabellen: %1 Ziffern, %2 und %3 von %4 Zeilen unter Schlüssel 1 und 2.")
                    : tr("Passt nicht: %1 Ziffern, %2 und %3 von %4 Zeilen unter Schlüssel 1 und 2 - %5 Zeichen zu lang.");
-    Label9->setText(shown.arg(fit.filledDigits)
-                        .arg(fit.firstRows)
-                        .arg(fit.secondRows)
-                        .arg(cipher::kTableRows)
-                        .arg(fit.shortenBy));
+    QString shown = figures.arg(fit.filledDigits).arg(fit.firstRows).arg(fit.secondRows).arg(cipher::kTableRows);
+    if (!fit.fits())
+        shown = shown.arg(fit.shortenBy);
+    Label9->setText(shown);
     controls::setTextColour(Label9, fit.fits() ? clGreen : clRed);
     if (!fit.fits())
         messages().achtung(this, cipher::tableOverflowText(fit));

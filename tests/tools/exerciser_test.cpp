@@ -198,7 +198,9 @@ TEST(ExerciserHandOver, KeyMaterialMatchesWhenItDecodesTheDigitsAlike)
 // windows; messages handed to the decoding window get through to their plain text.
 TEST(Exerciser, ARunOfFiveThousandActionsReachesTheFinishedMessage)
 {
-    exerciser::Exerciser run(1);
+    // Seed 1's only finished message had its key 2 edited on the way, which no decoding
+    // survives; seed 2 makes one the core can decode.
+    exerciser::Exerciser run(2);
     ASSERT_FALSE(run.run(5000).has_value());
     const exerciser::RunFigures& figures = run.figures();
     EXPECT_GT(figures.uses.value(QStringLiteral("click Form3.BitBtn5")), 0);

@@ -125,6 +125,9 @@ QString controlName(const QWidget* control)
 
 Exerciser::Exerciser(std::uint64_t seed) : seed_(seed), random_(seed)
 {
+    // A paste takes what an earlier run in this process left on the clipboard; a seed must
+    // repeat its actions whatever ran before it.
+    QGuiApplication::clipboard()->clear();
     startProgram();
 }
 
