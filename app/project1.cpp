@@ -39,8 +39,11 @@ Project1::~Project1() = default;
 void Project1::fitWindowsToScreen()
 {
     form1_->fitIntoScreen();
-    for (controls::FormBase* secondary : secondaryWindows())
-        secondary->fitIntoScreen();
+    const controls::FormBase* previous = form1_.get();
+    for (controls::FormBase* secondary : secondaryWindows()) {
+        secondary->fitIntoScreenAfter(*previous);
+        previous = secondary;
+    }
 }
 
 std::array<controls::FormBase*, 4> Project1::secondaryWindows() const

@@ -35,8 +35,9 @@ public:
     TForm5& form5() const { return *form5_; }
     controls::AppContext& context() { return context_; }
 
-    // Windows larger than the screen open no larger than it and scroll (the program;
-    // tests and tools keep the layout's sizes on any screen).
+    // Windows larger than the screen open no larger than it and scroll, each secondary one
+    // offset from the one before it (the program; tests and tools keep the layout's sizes
+    // on any screen).
     void fitWindowsToScreen();
     // Shows the main window only.
     void showMainWindow();

@@ -45,4 +45,5 @@ void TForm3::connectHandlers()
     connect(BitBtn5, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn5Click));
     connect(&context().Form2.get(), &TForm2::codeTextHandedOver, Memo1, &controls::Memo::setText);
     setKeyRoles(nullptr, {BitBtn2});
+    setStepOrder({BitBtn2, BitBtn3, BitBtn4, BitBtn5});
 }

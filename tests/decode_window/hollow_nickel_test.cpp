@@ -173,7 +173,7 @@ TEST_F(DecodeHollowNickel, TheProbeReportsTheNewControls)
     click(&form5(), QStringLiteral("BitBtn8"));
     const QJsonObject controls = form5State().value(QStringLiteral("controls")).toObject();
     EXPECT_EQ(controls.value(QStringLiteral("BitBtn8")).toObject().value(QStringLiteral("text")).toString(),
-              QStringLiteral("Hollow-Nickel-Nachricht (1953) laden"));
+              QStringLiteral("&Hollow-Nickel-Nachricht (1953) laden"));
     EXPECT_EQ(controls.value(QStringLiteral("ComboBox1")).toObject().value(QStringLiteral("text")).toString(),
               QStringLiteral("Häyhänen 1953"));
     EXPECT_TRUE(controls.contains(QStringLiteral("ScrollBox1")));

@@ -27,7 +27,7 @@ TEST_F(DecodeWindowAtStart, ExistsHiddenAndFitsTheScreen)
 TEST_F(DecodeWindowAtStart, TheMainWindowButtonOpensIt)
 {
     auto* button = control<QPushButton>(&form1(), QStringLiteral("BitBtn9"));
-    EXPECT_EQ(button->text(), QStringLiteral("Entschlüsseln …"));
+    EXPECT_EQ(button->text(), QStringLiteral("E&ntschlüsseln …"));
     // In the title strip, above the panel that starts at the window's corner.
     EXPECT_EQ(button->parentWidget(), &form1());
     EXPECT_EQ(form1().Panel1->pos(), QPoint(0, 0));
@@ -250,7 +250,7 @@ TEST_F(DecodeWindow, TheProbeReportsItsControlsGridsAndTexts)
     EXPECT_EQ(grids.value(QStringLiteral("TextCells")).toArray().size(), 26 * 25);
     const QJsonObject controls = state.value(QStringLiteral("controls")).toObject();
     EXPECT_EQ(controls.value(QStringLiteral("BitBtn3")).toObject().value(QStringLiteral("text")).toString(),
-              QStringLiteral("Schlüssel ableiten"));
+              QStringLiteral("&Schlüssel ableiten"));
 }
 
 } // namespace
