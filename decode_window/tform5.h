@@ -164,6 +164,8 @@ public:
     static constexpr int kTextRows = 26;
     static constexpr int kBlockColumns = 10;
     static constexpr int kBlockRows = 10;
+    // The plain text's width without the translation beside it.
+    static constexpr int kPlainTextWidth = 826;
 
     // Handlers, one per event.
     void BitBtn2Click();
@@ -245,7 +247,6 @@ private:
     void showTranslation(bool shown);
     // The note over the plain text of the program's own variant.
     static QString fillDigitNote();
-    static constexpr int kPlainTextWidth = 826;
 
     // "Schlüssel ableiten" under the 1953 variant: the core decodes the whole message.
     void hayhanenKeysStep();

@@ -64,7 +64,7 @@ void TForm5::showVariantNotes()
         hayhanen ? tr("Die Ansicht zeigt die Zeichen in der Reihenfolge, in der sie verschlüsselt wurden: Der "
                       "Absender begann mitten im Text. Wo н/т steht, beginnt die Nachricht wirklich; der Klartext "
                       "unten links beginnt dort.")
-                 : tr("Die Ansicht zeigt die Zeichen des Klartexts in ihrer Reihenfolge, die letzten aus den "
+                 : tr("Die Ansicht zeigt den Klartext Zeichen für Zeichen; die letzten Zeichen stammen aus den "
                       "Füllziffern."));
 }
 
