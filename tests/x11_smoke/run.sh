@@ -109,6 +109,9 @@ keys Up
 click "$window" 596 460
 keys ctrl+a 0 7
 [ "$(copied)" = 07 ] || fail "typing 07 into the month field gave '$(copied)'"
+# The digits went into day and month, not into the year field that had the focus before.
+click "$window" 644 460
+[ "$(copied)" = "$moved" ] || fail "typing into day and month changed the year to '$(copied)'"
 
 # A question box: its window once it shows; the keys then answer it. Without a window
 # manager nobody gives the keyboard back to the main window when the box closes: the
