@@ -114,8 +114,10 @@ void FormBase::focusStepAfter(int done)
     std::vector<int> candidates;
     for (int i = done + 1; i < count; ++i)
         candidates.push_back(i);
-    for (int i = 0; i <= done; ++i)
-        candidates.push_back(i == 0 ? done : i - 1);
+    if (done >= 0)
+        candidates.push_back(done);
+    for (int i = 0; i < done; ++i)
+        candidates.push_back(i);
     for (int i : candidates) {
         if (usable(steps_[std::size_t(i)])) {
             steps_[std::size_t(i)]->setFocus(Qt::OtherFocusReason);

@@ -22,12 +22,16 @@ void TForm1::connectHandlers()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (!Memo1->toPlainText().isEmpty() &&
-        !messages().ask(this, tr("Das Programm beenden?\nDie Nachricht und alle Zwischenergebnisse gehen verloren."))) {
+    if (!messageMayGo(tr("Das Programm beenden?\nDie Nachricht und alle Zwischenergebnisse gehen verloren."))) {
         event->ignore();
         return;
     }
     FormBase::closeEvent(event);
+}
+
+bool TForm1::messageMayGo(const QString& question)
+{
+    return Memo1->toPlainText().isEmpty() || messages().ask(this, question);
 }
 
 QMap<QString, QString> TForm1::unitTexts() const

@@ -198,6 +198,8 @@ private:
     // Closing the main window ends the program: with a message in it, only when the user
     // says so.
     void closeEvent(QCloseEvent* event) override;
+    // Whether the message may go: the memo is empty, or the user answers the question "Ja".
+    bool messageMayGo(const QString& question);
     void createHints();
 
     // The connections of each behaviour area, made once at creation.

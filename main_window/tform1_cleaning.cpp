@@ -56,8 +56,7 @@ void TForm1::BitBtn2Click()
 
 void TForm1::BitBtn5Click()
 {
-    if (!Memo1->toPlainText().isEmpty() &&
-        !messages().ask(this, tr("Den Eingabetext löschen?\nStrg+Z im Eingabefeld holt ihn zurück.")))
+    if (!messageMayGo(tr("Den Eingabetext löschen?\nStrg+Z im Eingabefeld holt ihn zurück.")))
         return;
     Memo1->clear();
     BitBtn2->setEnabled(true);
