@@ -41,16 +41,11 @@ void Project1::buildSecondaryWindows()
     context_.Form4.set(form4_.get());
     form5_ = std::make_unique<TForm5>(context_);
     context_.Form5.set(form5_.get());
-    for (controls::FormBase* secondary : secondaryWindows())
-        prepareSecondaryWindow(*secondary);
-}
-
-void Project1::prepareSecondaryWindow(controls::FormBase& window) const
-{
     // Closing the main window ends the program even while the others are open.
-    window.setAttribute(Qt::WA_QuitOnClose, false);
+    for (controls::FormBase* secondary : secondaryWindows())
+        secondary->setAttribute(Qt::WA_QuitOnClose, false);
     if (fitToScreen_)
-        window.fitIntoScreen();
+        cascadeSecondaryWindows();
 }
 
 void Project1::fitWindowsToScreen()
@@ -58,10 +53,16 @@ void Project1::fitWindowsToScreen()
     fitToScreen_ = true;
     form1_->fitIntoScreen();
     // Windows built later are fitted as they are built.
-    for (controls::FormBase* secondary : {context_.Form2.builtFrame(), context_.Form3.builtFrame(),
-                                          context_.Form4.builtFrame(), context_.Form5.builtFrame()}) {
-        if (secondary)
-            secondary->fitIntoScreen();
+    if (form2_)
+        cascadeSecondaryWindows();
+}
+
+void Project1::cascadeSecondaryWindows()
+{
+    const controls::FormBase* previous = form1_.get();
+    for (controls::FormBase* secondary : secondaryWindows()) {
+        secondary->fitIntoScreenAfter(*previous);
+        previous = secondary;
     }
 }
 

@@ -37,8 +37,9 @@ public:
     TForm5& form5() const { return context_.Form5.get(); }
     controls::AppContext& context() { return context_; }
 
-    // Windows larger than the screen open no larger than it and scroll (the program;
-    // tests and tools keep the layout's sizes on any screen).
+    // Windows larger than the screen open no larger than it and scroll, each secondary one
+    // offset from the one before it (the program; tests and tools keep the layout's sizes
+    // on any screen).
     void fitWindowsToScreen();
     // Shows the main window only.
     void showMainWindow();
@@ -47,7 +48,8 @@ public:
 
 private:
     void buildSecondaryWindows();
-    void prepareSecondaryWindow(controls::FormBase& window) const;
+    // Each secondary window fitted to the screen, cascaded from the one before it.
+    void cascadeSecondaryWindows();
 
     bool fitToScreen_ = false;
     controls::RandomSource random_;

@@ -58,12 +58,24 @@ FormBase::FormBase(AppContext& context, const char* name, const QString& caption
     setWindowTitle(caption);
     setFont(windowFont());
     placeOuterBounds(bounds);
-    new WindowScroller(this, size());
+    scroller_ = new WindowScroller(this, size());
 }
 
 void FormBase::fitIntoScreen()
 {
-    placeOuterBounds(boundsWithin(bounds_, screen()->availableGeometry()));
+    const QRect area = screen()->availableGeometry();
+    placeFitted(boundsWithin(bounds_, area), area);
+}
+
+void FormBase::fitIntoScreenAfter(const FormBase& previous)
+{
+    const QRect area = screen()->availableGeometry();
+    placeFitted(cascadedWithin(bounds_, area, previous.pos(), QPoint(kFrameTop, kFrameTop)), area);
+}
+
+void FormBase::placeFitted(QRect fitted, QRect area)
+{
+    placeOuterBounds(withRoomForScrollBar(fitted, bounds_.size(), area, scroller_->barExtent()));
 }
 
 void FormBase::placeOuterBounds(QRect outer)
@@ -78,11 +90,51 @@ void FormBase::setKeyRoles(QAbstractButton* cancel, std::vector<QAbstractButton*
     defaultButtons_ = std::move(defaults);
 }
 
+namespace {
+bool usable(const QAbstractButton* button) { return button && button->isEnabled() && button->isVisible(); }
+} // namespace
+
+void FormBase::setStepOrder(std::vector<QAbstractButton*> steps, std::vector<QAbstractButton*> openers)
+{
+    steps_ = std::move(steps);
+    for (std::size_t i = 0; i < steps_.size(); ++i)
+        connect(steps_[i], &QAbstractButton::clicked, this, [this, i] { focusStepAfter(int(i)); });
+    for (QAbstractButton* opener : openers)
+        connect(opener, &QAbstractButton::clicked, this, [this] { focusStepAfter(-1); });
+}
+
+void FormBase::focusStepAfter(int done)
+{
+    // A step to be pressed again may have put the focus where its input needs mending.
+    QWidget* focused = focusWidget();
+    if (done >= 0 && usable(steps_[std::size_t(done)]) && focused && !qobject_cast<QAbstractButton*>(focused))
+        return;
+    const int count = int(steps_.size());
+    // The steps after the one done, then that one again, then those before it.
+    std::vector<int> candidates;
+    for (int i = done + 1; i < count; ++i)
+        candidates.push_back(i);
+    if (done >= 0)
+        candidates.push_back(done);
+    for (int i = 0; i < done; ++i)
+        candidates.push_back(i);
+    for (int i : candidates) {
+        if (usable(steps_[std::size_t(i)])) {
+            steps_[std::size_t(i)]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (focused)
+        focused->clearFocus();
+}
+
 void FormBase::keyPressEvent(QKeyEvent* event)
 {
-    auto usable = [](QAbstractButton* b) { return b && b->isEnabled() && b->isVisible(); };
-    if (event->key() == Qt::Key_Escape && usable(cancelButton_)) {
-        cancelButton_->click();
+    if (event->key() == Qt::Key_Escape) {
+        if (usable(cancelButton_))
+            cancelButton_->click();
+        else if (!testAttribute(Qt::WA_QuitOnClose))
+            close();
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -108,11 +160,12 @@ void FormBase::orderTabsByLayout()
         setTabOrder(stops[i - 1], stops[i]);
 }
 
-void FormBase::showInFront(QWidget* window)
+void FormBase::showInFront(FormBase* window)
 {
     window->show();
     window->raise();
     window->activateWindow();
+    window->focusStepAfter(-1);
 }
 
 } // namespace controls

@@ -20,6 +20,7 @@ namespace controls {
 
 class MessageSink;
 class RandomSource;
+class WindowScroller;
 
 // What the four windows share: their place on screen, the context through which they
 // reach each other, the keyboard roles of the glyph buttons, and a listing of their cell
@@ -37,6 +38,9 @@ public:
     // A window larger than its screen's available area takes no more than that area and
     // scrolls its layout; a window that fits keeps its place and size.
     void fitIntoScreen();
+    // The same for a window opened after `previous`: one that does not fit opens offset
+    // from it by a title bar's height, right and down.
+    void fitIntoScreenAfter(const FormBase& previous);
 
     const std::vector<const cells::CellGrid*>& grids() const { return grids_; }
     // The window's working texts by name, numbers as decimal text.
@@ -58,15 +62,23 @@ protected:
     }
     // Keeps the state returnToStart() goes back to; the last step of a window's construction.
     void captureStartState() { startState_.capture(*this, ownGrids_); }
-    // Esc presses the cancel button. Enter presses the focused button, or, where the focus
+    // Esc presses the cancel button; in a window without one that does not end the program,
+    // Esc closes (hides) the window. Enter presses the focused button, or, where the focus
     // is on no button, the first enabled default button, whenever the focused control does
     // not take the key itself.
     void setKeyRoles(QAbstractButton* cancel, std::vector<QAbstractButton*> defaults);
+    // After each step the focus moves on to the next step ready to be pressed, so that
+    // Enter goes on with the work and never lands on the control that follows in the tab
+    // order (a clear or close button). A step still to be pressed again keeps the focus.
+    // Openers prepare the work (load, take over) and lead to the first step ready. Call
+    // once the handlers are connected, so that the move follows each step's handler.
+    void setStepOrder(std::vector<QAbstractButton*> steps, std::vector<QAbstractButton*> openers = {});
     // Tab goes through the controls as the layout shows them: inside each box top to
     // bottom, and left to right along a line. Call once the controls are made.
     void orderTabsByLayout();
-    // Shows a window, or brings it to the front when it is shown already.
-    static void showInFront(QWidget* window);
+    // Shows a window, or brings it to the front when it is shown already, with the focus
+    // on its next step.
+    static void showInFront(FormBase* window);
     void keyPressEvent(QKeyEvent* event) override;
 
     template <typename Form>
@@ -77,14 +89,21 @@ protected:
 
 private:
     void placeOuterBounds(QRect outer);
+    // Takes bounds fitted into the screen's available area, with room for a scroll bar.
+    void placeFitted(QRect fitted, QRect area);
+    // Focuses the first step ready after steps_[done] (done -1: from the start), else
+    // steps_[done] itself, else an earlier one; with none ready, no control keeps the focus.
+    void focusStepAfter(int done);
 
     AppContext& context_;
     QRect bounds_;
+    WindowScroller* scroller_ = nullptr;
     std::vector<const cells::CellGrid*> grids_;
     std::vector<cells::CellGrid*> ownGrids_;
     StartState startState_;
     QAbstractButton* cancelButton_ = nullptr;
     std::vector<QAbstractButton*> defaultButtons_;
+    std::vector<QAbstractButton*> steps_;
 };
 
 } // namespace controls

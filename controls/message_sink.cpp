@@ -1,8 +1,12 @@
 #include "controls/message_sink.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace controls {
+
+QString MessageSink::questionCaption() { return QCoreApplication::translate("MessageSink", "Rückfrage"); }
 
 void ModalMessageBoxes::show(QWidget* parent, const QString& caption, const QString& text)
 {
@@ -11,9 +15,30 @@ void ModalMessageBoxes::show(QWidget* parent, const QString& caption, const QStr
     box.exec();
 }
 
+bool ModalMessageBoxes::ask(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, questionCaption(), text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("MessageSink", "&Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("MessageSink", "&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 void MessageRecorder::show(QWidget*, const QString& caption, const QString& text)
 {
     messages_.push_back({caption, text});
+}
+
+bool MessageRecorder::ask(QWidget*, const QString& text)
+{
+    messages_.push_back({questionCaption(), text});
+    if (answers_.empty())
+        return true;
+    const bool yes = answers_.front();
+    answers_.pop_front();
+    return yes;
 }
 
 } // namespace controls

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+#include <deque>
 #include <vector>
 
 class QWidget;
@@ -13,6 +15,9 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void show(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A question before something that cannot be taken back, answered "Ja" or "Nein";
+    // true for "Ja".
+    virtual bool ask(QWidget* parent, const QString& text) = 0;
 
     // The program's own messages.
     void achtung(QWidget* parent, const QString& text) { show(parent, achtungCaption(), text); }
@@ -21,12 +26,15 @@ public:
 
     static QString achtungCaption() { return QStringLiteral("Achtung"); }
     static QString errorCaption() { return QStringLiteral("Fehler"); }
+    static QString questionCaption();
 };
 
-// Real modal boxes with one OK button.
+// Real modal boxes: one OK button, or "Ja" and "Nein" with "Nein" as the default, so that
+// an Enter pressed once too often keeps what is there.
 class ModalMessageBoxes : public MessageSink {
 public:
     void show(QWidget* parent, const QString& caption, const QString& text) override;
+    bool ask(QWidget* parent, const QString& text) override;
 };
 
 struct ShownMessage {
@@ -35,15 +43,20 @@ struct ShownMessage {
     bool operator==(const ShownMessage&) const = default;
 };
 
-// Records every box as if it had been answered with OK at once.
+// Records every box as if it had been answered at once: with OK, and a question with the
+// next of the answers given, "Ja" when none is left.
 class MessageRecorder : public MessageSink {
 public:
     void show(QWidget* parent, const QString& caption, const QString& text) override;
+    bool ask(QWidget* parent, const QString& text) override;
     const std::vector<ShownMessage>& messages() const { return messages_; }
     void clear() { messages_.clear(); }
+    // The answer to the next question not yet answered.
+    void answerNext(bool yes) { answers_.push_back(yes); }
 
 private:
     std::vector<ShownMessage> messages_;
+    std::deque<bool> answers_;
 };
 
 } // namespace controls

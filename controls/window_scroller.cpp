@@ -1,10 +1,12 @@
 #include "controls/window_scroller.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace controls {
 
@@ -30,6 +32,46 @@ QRect boundsWithin(QRect bounds, QRect area)
     return {QPoint(left, top), size};
 }
 
+namespace {
+
+// One axis of a cascaded window: from `wanted` on where its whole length fits, moved back
+// where it fits the area only so, shortened where it is longer than the area. {start, length}
+std::pair<int, int> cascadedSpan(int wanted, int length, int areaStart, int areaEnd)
+{
+    if (wanted + length <= areaEnd)
+        return {wanted, length};
+    if (length <= areaEnd - areaStart)
+        return {areaEnd - length, length};
+    return {wanted, areaEnd - wanted};
+}
+
+} // namespace
+
+QRect cascadedWithin(QRect bounds, QRect area, QPoint previous, QPoint step)
+{
+    if (area.contains(bounds))
+        return bounds;
+    QPoint corner = previous + step;
+    if (!area.contains(corner) || area.right() + 1 - corner.x() < area.width() / 2 ||
+        area.bottom() + 1 - corner.y() < area.height() / 2)
+        corner = area.topLeft();
+    const auto [left, width] = cascadedSpan(corner.x(), bounds.width(), area.left(), area.right() + 1);
+    const auto [top, height] = cascadedSpan(corner.y(), bounds.height(), area.top(), area.bottom() + 1);
+    return {left, top, width, height};
+}
+
+QRect withRoomForScrollBar(QRect fitted, QSize full, QRect area, int barExtent)
+{
+    QRect bounds = fitted;
+    if (fitted.height() < full.height() && fitted.width() == full.width())
+        bounds.setWidth(std::min(fitted.width() + barExtent, area.width()));
+    if (fitted.width() < full.width() && fitted.height() == full.height())
+        bounds.setHeight(std::min(fitted.height() + barExtent, area.height()));
+    bounds.moveLeft(std::min(bounds.left(), area.right() + 1 - bounds.width()));
+    bounds.moveTop(std::min(bounds.top(), area.bottom() + 1 - bounds.height()));
+    return bounds;
+}
+
 WindowScroller::WindowScroller(QWidget* window, QSize layoutSize)
     : QObject(window),
       window_(window),
@@ -48,12 +90,26 @@ WindowScroller::WindowScroller(QWidget* window, QSize layoutSize)
                 [this] { scrollTo({horizontal_->value(), vertical_->value()}); });
     }
     corner_->hide();
-    window->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { reveal(now); });
+    // The focus events of the window's controls come here too, with their reasons.
+    qApp->installEventFilter(this);
+}
+
+int WindowScroller::barExtent() const
+{
+    return vertical_->sizeHint().width();
 }
 
 bool WindowScroller::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut && isInWindow(watched)) {
+        const auto* leaving = static_cast<QWidget*>(watched);
+        leftUsable_ = leaving->isEnabled() && leaving->isVisible();
+    }
+    if (event->type() == QEvent::FocusIn && isInWindow(watched)) {
+        if (reachedByKeyboard(*static_cast<QFocusEvent*>(event)))
+            reveal(static_cast<QWidget*>(watched));
+        leftUsable_ = true;
+    }
     if (watched == window_ && event->type() == QEvent::Resize)
         arrange();
     if (watched == window_ && event->type() == QEvent::Wheel) {
@@ -109,13 +165,32 @@ void WindowScroller::scrollTo(QPoint offset)
     }
 }
 
+bool WindowScroller::reachedByKeyboard(const QFocusEvent& event) const
+{
+    switch (event.reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        // Qt passes the focus on with the reason of a Tab when it takes it from a control
+        // that is disabled or hidden; that is the program's doing, not the user's.
+        return leftUsable_;
+    case Qt::ShortcutFocusReason: return true;
+    default: return false;
+    }
+}
+
 void WindowScroller::reveal(QWidget* focused)
 {
-    if (!focused || focused->window() != window_ || isOwnPart(focused))
+    if (isOwnPart(focused))
         return;
     const QRect place(focused->mapTo(window_, QPoint(0, 0)), focused->size());
     horizontal_->setValue(horizontal_->value() + shiftToShow(place.left(), place.width(), view_.width()));
     vertical_->setValue(vertical_->value() + shiftToShow(place.top(), place.height(), view_.height()));
+}
+
+bool WindowScroller::isInWindow(const QObject* object) const
+{
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget && widget != window_ && widget->window() == window_;
 }
 
 bool WindowScroller::isOwnPart(const QWidget* widget) const

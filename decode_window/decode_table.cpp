@@ -7,10 +7,11 @@ namespace {
 
 using namespace cells::colours;
 
-// Cells are 11 x 11; columns step 12 pixels (one pixel apart), rows 11. Cells and row heads
+// Cells are 10 x 11; columns step 11 pixels (one pixel apart), rows 11. Cells and row heads
 // are placed in the scrolled rows area, the column heads and key cells in the box.
-constexpr int kCellSize = 11;
-int columnLeft(int column) { return 18 + 12 * (column - 1); }
+constexpr int kCellWidth = 10;
+constexpr int kCellHeight = 11;
+int columnLeft(int column) { return 18 + 11 * (column - 1); }
 int rowTop(int row) { return 2 + DecodeTable::kRowHeight * (row - 1); }
 int headLeft(int column) { return DecodeTable::kRowsLeft + columnLeft(column); }
 constexpr int kColumnHeadTop = 18;
@@ -20,7 +21,7 @@ constexpr int kRowHeadWidth = 16;
 
 cells::Cell tableCell(int left, int top, int width, cells::Rgb background, cells::Rgb fontColor, const QString& text)
 {
-    return {left, top, width, kCellSize, text, background, fontColor, true};
+    return {left, top, width, kCellHeight, text, background, fontColor, true};
 }
 
 } // namespace
@@ -30,14 +31,14 @@ void DecodeTable::build(cells::Rgb cellFontColor) const
     cells.reserve(kRows * kColumns);
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column)
-            cells.add(tableCell(columnLeft(column), rowTop(row), kCellSize, clSkyBlue, cellFontColor, QStringLiteral("?")));
+            cells.add(tableCell(columnLeft(column), rowTop(row), kCellWidth, clSkyBlue, cellFontColor, QStringLiteral("?")));
     }
     for (int column = 1; column <= kColumns; ++column)
-        columnHeads.add(tableCell(headLeft(column), kColumnHeadTop, kCellSize, clNavy, clWhite, QString::number(column)));
+        columnHeads.add(tableCell(headLeft(column), kColumnHeadTop, kCellWidth, clNavy, clWhite, QString::number(column)));
     for (int row = 1; row <= kRows; ++row)
         rowHeads.add(tableCell(kRowHeadLeft, rowTop(row), kRowHeadWidth, clNavy, clWhite, QString::number(row)));
     for (int column = 1; column <= kColumns; ++column)
-        keyCells.add(tableCell(headLeft(column), kKeyCellTop, kCellSize, clYellow, clRed, QString::number(column)));
+        keyCells.add(tableCell(headLeft(column), kKeyCellTop, kCellWidth, clYellow, clRed, QString::number(column)));
 }
 
 void DecodeTable::clear() const

@@ -11,8 +11,9 @@ namespace decode_window {
 // One of the decoding window's two tables: up to 80 rows under a row of column heads and a
 // row of key digits, each row headed on the left. The heads lie in the table's box; the rows
 // and their heads lie in a scrolled area below them (at kRowsLeft, kRowsTop in the box). The
-// cells are smaller than those of the encoding windows so that both tables fit beside each
-// other. Rows and columns count from 1; a cell's index is its place in the table row by row.
+// cells are smaller than those of the encoding windows so that both tables and the controls
+// beside them fit the width of a 1366-pixel screen. Rows and columns count from 1; a cell's
+// index is its place in the table row by row.
 struct DecodeTable {
     cells::CellGrid& cells;
     cells::CellGrid& columnHeads;
@@ -24,10 +25,11 @@ struct DecodeTable {
     static constexpr int kRowsLeft = 4;
     static constexpr int kRowsTop = 44;
     static constexpr int kRowHeight = 11;
-    // The scrolled area's width and its visible height: 50 rows, as many as a cleared table shows.
+    // The rows a cleared table shows, the scrolled area's width and its visible height (27
+    // rows, so that the plain text and its translation fit below the tables).
     static constexpr int kVisibleRows = 50;
-    static constexpr int kRowsWidth = 444;
-    static constexpr int kRowsVisibleHeight = 554;
+    static constexpr int kRowsWidth = 410;
+    static constexpr int kRowsVisibleHeight = 301;
     // The height of the rows area when `rows` rows are in use.
     static int rowsHeight(int rows) { return kRowHeight * rows + 2; }
     // The longest key the derivation gives: agent number 25 plus a digit 9.

@@ -16,7 +16,7 @@ cells::CellStyle courier(int pixels) { return {QStringLiteral("Courier New"), pi
 #define VIC_GRID(name, style) name(QStringLiteral(#name), style)
 
 TForm5::TForm5(controls::AppContext& context)
-    : FormBase(context, "Form5", QStringLiteral("DER VIC-Code - Decoding"), {8, 4, 1424, 890}),
+    : FormBase(context, "Form5", QStringLiteral("DER VIC-Code - Decoding"), {8, 4, 1350, 890}),
       VIC_GRID(MatrixCells, tableStyle(true)),
       VIC_GRID(MatrixColumnHeads, tableStyle(false)),
       VIC_GRID(MatrixKeyCells, tableStyle(false)),
@@ -37,6 +37,7 @@ TForm5::TForm5(controls::AppContext& context)
     createControls();
     FormCreate();
     connectHandlers();
+    showVariantNotes();
 }
 
 #undef VIC_GRID
@@ -50,6 +51,7 @@ void TForm5::connectHandlers()
     connect(BitBtn5, &QPushButton::clicked, this, guardedSlot(&TForm5::BitBtn5Click));
     connect(BitBtn6, &QPushButton::clicked, this, guardedSlot(&TForm5::BitBtn6Click));
     connectKeyMaterialHandlers();
+    setStepOrder({BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6}, {BitBtn7, BitBtn8});
 }
 
 QMap<QString, QString> TForm5::unitTexts() const

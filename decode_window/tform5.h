@@ -69,6 +69,7 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* StaticText5 = nullptr;
     QLabel* Label3 = nullptr;
+    // "Fehlstellen" or, under the 1953 variant, the width digits.
     QLabel* StaticText17 = nullptr;
     QLabel* Label7 = nullptr;
     // The 1953 derivation: the phrase letters with their Russian ranks.
@@ -76,6 +77,15 @@ public:
     QGroupBox* GroupBox4 = nullptr;
     QLabel* StaticText6 = nullptr;
     QLabel* Label4 = nullptr;
+    // The signs of the 1953 board.
+    QLabel* StaticText19 = nullptr;
+
+    // The plain text, beside it the translation of the 1953 message.
+    QGroupBox* GroupBox8 = nullptr;
+    QLabel* StaticText16 = nullptr;
+    controls::Memo* Memo4 = nullptr;
+    QLabel* StaticText21 = nullptr;
+    controls::Memo* Memo5 = nullptr;
 
     // "Parameterverwaltung": the cipher text, the key material and the steps.
     QGroupBox* GroupBox5 = nullptr;
@@ -123,8 +133,8 @@ public:
     QPushButton* BitBtn6 = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
-    QLabel* StaticText16 = nullptr;
-    controls::Memo* Memo4 = nullptr;
+    // What the plain-text view shows, above it.
+    QLabel* StaticText20 = nullptr;
     QGroupBox* GroupBox7 = nullptr;
 
     controls::StatusBar* StatusBar1 = nullptr;
@@ -154,6 +164,8 @@ public:
     static constexpr int kTextRows = 26;
     static constexpr int kBlockColumns = 10;
     static constexpr int kBlockRows = 10;
+    // The plain text's width without the translation beside it.
+    static constexpr int kPlainTextWidth = 826;
 
     // Handlers, one per event.
     void BitBtn2Click();
@@ -170,6 +182,8 @@ public:
     void UpDown4Click();
     void UpDown5Click();
     void UpDown6Click();
+    void Edit3Change();
+    void Edit4Change();
     void Edit5Change();
     void Edit7Change();
     void CheckBox1Click();
@@ -184,6 +198,7 @@ private:
     void createKeyArea();
     void createControlColumn();
     void createKeyMaterial();
+    void createPlainTextBox();
     void FormCreate();
     void connectHandlers();
     void connectKeyMaterialHandlers();
@@ -223,6 +238,15 @@ private:
     void showTable();
     void showBoard(const cipher::BoardChoice& choice);
     void showDecodedText(const std::vector<cipher::DecodedSymbol>& symbols);
+    // The notes and hints that tell what the variant's displays mean.
+    void showVariantNotes();
+    // After the 1953 "Klartext": where the start sign stands in the plain-text view, and the
+    // translation when the text is the historical message.
+    void explainHayhanenText();
+    // The translation beside the plain text, or the plain text alone over the box's width.
+    void showTranslation(bool shown);
+    // The note over the plain text of the program's own variant.
+    static QString fillDigitNote();
 
     // "Schlüssel ableiten" under the 1953 variant: the core decodes the whole message.
     void hayhanenKeysStep();
@@ -242,6 +266,8 @@ private:
 
     // The six-digit date the day, month and year fields give.
     void showSixDigitDate();
+    // A day, month or year typed into its field.
+    void followTypedNumber(const QLineEdit& field, controls::UpDown& spinner);
 
     // The main window's key material and variant into the fields; a change restarts the chain.
     void takeOverKeyMaterial();

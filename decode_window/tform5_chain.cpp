@@ -60,6 +60,8 @@ void TForm5::clearResultsFrom(int step)
     if (step <= 6) {
         DecodedText.clear();
         Memo4->clear();
+        showTranslation(false);
+        showVariantNotes();
         for (cells::CellGrid* row : {&BoardTopRow, &BoardRowLabels, &BoardLowerRows}) {
             for (int i = 0; i < row->size(); ++i)
                 row->setText(i, QStringLiteral("?"));

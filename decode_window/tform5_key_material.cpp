@@ -28,6 +28,8 @@ void TForm5::connectKeyMaterialHandlers()
     connect(UpDown4, &controls::UpDown::clicked, this, guardedSlot(&TForm5::UpDown4Click));
     connect(UpDown5, &controls::UpDown::clicked, this, guardedSlot(&TForm5::UpDown5Click));
     connect(UpDown6, &controls::UpDown::clicked, this, guardedSlot(&TForm5::UpDown6Click));
+    connect(Edit3, &QLineEdit::textChanged, this, guardedSlot(&TForm5::Edit3Change));
+    connect(Edit4, &QLineEdit::textChanged, this, guardedSlot(&TForm5::Edit4Change));
     connect(Edit5, &QLineEdit::textChanged, this, guardedSlot(&TForm5::Edit5Change));
     connect(Edit7, &QLineEdit::textChanged, this, guardedSlot(&TForm5::Edit7Change));
     connect(CheckBox1, &QCheckBox::clicked, this, guardedSlot(&TForm5::CheckBox1Click));
@@ -59,13 +61,28 @@ void TForm5::UpDown3Click()
     Edit5->setText(QString::number(UpDown3->position()));
 }
 
+void TForm5::Edit3Change()
+{
+    followTypedNumber(*Edit3, *UpDown1);
+}
+
+void TForm5::Edit4Change()
+{
+    followTypedNumber(*Edit4, *UpDown2);
+}
+
 void TForm5::Edit5Change()
 {
-    // A year being typed need not be a number yet; the spinner follows when it is one.
+    followTypedNumber(*Edit5, *UpDown3);
+}
+
+void TForm5::followTypedNumber(const QLineEdit& field, controls::UpDown& spinner)
+{
+    // A date being typed need not be a number yet; the spinner follows when it is one.
     bool isNumber = false;
-    const int year = Edit5->text().toInt(&isNumber);
+    const int value = field.text().toInt(&isNumber);
     if (isNumber)
-        UpDown3->setPosition(year);
+        spinner.setPosition(value);
     showSixDigitDate();
 }
 
@@ -109,7 +126,7 @@ void TForm5::ComboBox1Change()
     BoardRowLabels.setVisible(2, hayhanen);
     for (int i = 2 * cipher::kBoardColumns; i < BoardLowerRows.size(); ++i)
         BoardLowerRows.setVisible(i, hayhanen);
-    StaticText17->setText(hayhanen ? QStringLiteral("Breitenziffern:") : QStringLiteral("Fehlstellen:"));
+    showVariantNotes();
     restartChain();
 }
 

@@ -67,9 +67,10 @@ QScrollArea* makeRowsArea(QGroupBox* box, const char* name)
 
 void TForm5::createControls()
 {
-    Panel1 = makePanel(this, "Panel1", {0, 0, 1408, 832});
+    Panel1 = makePanel(this, "Panel1", {0, 0, 1334, 832});
     createTables();
     createKeyArea();
+    createPlainTextBox();
     createControlColumn();
     StatusBar1 = makeStatusBar(this, "StatusBar1", {{QStringLiteral("Gruppen:"), 60},
                                                     {QString(), 40},
@@ -91,22 +92,22 @@ void TForm5::createTables()
 {
     const QFont font = windowFont();
     const QFont digitFont = pixelFont(kCourier, 11, Bold);
-    GroupBox1 = makeGroupBox(Panel1, "GroupBox1", {8, 4, 452, 680},
+    GroupBox1 = makeGroupBox(Panel1, "GroupBox1", {8, 4, 418, 427},
                              QStringLiteral("Dreiecksmatrix - zweite Transposition rückgängig"));
     ScrollBox1 = makeRowsArea(GroupBox1, "ScrollBox1");
-    StaticText1 = makeStaticText(GroupBox1, "StaticText1", {8, 602},
+    StaticText1 = makeStaticText(GroupBox1, "StaticText1", {8, 349},
                                  QStringLiteral("... spaltenweise eingeschrieben, in Einschreib-Reihenfolge ausgelesen:"),
                                  font);
-    Memo2 = makeResultMemo(GroupBox1, "Memo2", {8, 618, 436, 54}, digitFont);
+    Memo2 = makeResultMemo(GroupBox1, "Memo2", {8, 365, 402, 54}, digitFont);
 
-    GroupBox2 = makeGroupBox(Panel1, "GroupBox2", {468, 4, 452, 680},
+    GroupBox2 = makeGroupBox(Panel1, "GroupBox2", {432, 4, 418, 427},
                              QStringLiteral("Spaltentabelle - erste Transposition rückgängig"));
     ScrollBox2 = makeRowsArea(GroupBox2, "ScrollBox2");
-    StaticText2 = makeStaticText(GroupBox2, "StaticText2", {8, 602},
+    StaticText2 = makeStaticText(GroupBox2, "StaticText2", {8, 349},
                                  QStringLiteral("... spaltenweise in Sortier-Reihenfolge eingeschrieben, zeilenweise "
                                                 "ausgelesen:"),
                                  font);
-    Memo3 = makeResultMemo(GroupBox2, "Memo3", {8, 618, 436, 54}, digitFont);
+    Memo3 = makeResultMemo(GroupBox2, "Memo3", {8, 365, 402, 54}, digitFont);
 }
 
 void TForm5::createKeyArea()
@@ -114,7 +115,7 @@ void TForm5::createKeyArea()
     const QFont font = windowFont();
     const QFont length = pixelFont(kCourier, 13, Bold);
     const QFont key = pixelFont(kCourier, 11, Bold);
-    GroupBox3 = makeGroupBox(Panel1, "GroupBox3", {8, 690, 452, 138}, QStringLiteral("Schlüsselblock und Schlüssel"));
+    GroupBox3 = makeGroupBox(Panel1, "GroupBox3", {8, 437, 418, 138}, QStringLiteral("Schlüsselblock und Schlüssel"));
     StaticText3 = makeStaticText(GroupBox3, "StaticText3", {172, 18}, QStringLiteral("1. Transpositionsschlüssel:"),
                                  font, clRed);
     Label1 = makeLabel(GroupBox3, "Label1", {172, 34}, QStringLiteral("???"), key, clRed);
@@ -124,21 +125,43 @@ void TForm5::createKeyArea()
     StaticText5 = makeStaticText(GroupBox3, "StaticText5", {172, 96}, QStringLiteral("Transpositionslängen:"), font);
     Label3 = makeLabel(GroupBox3, "Label3", {296, 92}, QStringLiteral("??"), length, clMaroon);
     StaticText17 = makeStaticText(GroupBox3, "StaticText17", {172, 116}, QStringLiteral("Fehlstellen:"), font);
-    Label7 = makeLabel(GroupBox3, "Label7", {296, 112}, QStringLiteral("??"), length, clNavy);
+    // Left of the lengths: "8 und 9 (berechnet)" is the widest text it shows.
+    Label7 = makeLabel(GroupBox3, "Label7", {256, 112}, QStringLiteral("??"), length, clNavy);
     Label8 = makeLabel(GroupBox3, "Label8", {8, 80}, QString(), key, clMaroon);
     // Two lines under the block: the phrase letters and their ranks.
     Label8->setGeometry(8, 80, 160, 30);
 
-    GroupBox4 = makeGroupBox(Panel1, "GroupBox4", {468, 690, 452, 138}, QStringLiteral("Checkerboard"));
+    GroupBox4 = makeGroupBox(Panel1, "GroupBox4", {432, 437, 418, 138}, QStringLiteral("Checkerboard"));
     StaticText6 = makeStaticText(GroupBox4, "StaticText6", {296, 18}, QStringLiteral("Keyword-Buchstaben:"), font);
     Label4 = makeLabel(GroupBox4, "Label4", {296, 34}, QString(), length, clNavy);
+    // What the signs of the 1953 board stand for; more in its tooltip.
+    StaticText19 = makeStaticText(GroupBox4, "StaticText19", {296, 62},
+                                  tr("н/ц  Ziffern an/aus\nн/т  Textanfang\nпвт  Wiederholung"), font);
+    StaticText19->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void TForm5::createPlainTextBox()
+{
+    const QFont font = windowFont();
+    GroupBox8 = makeGroupBox(Panel1, "GroupBox8", {8, 581, 842, 247}, tr("Klartext"));
+    StaticText16 = makeStaticText(GroupBox8, "StaticText16", {8, 16}, fillDigitNote(), font, clRed);
+    // The 1953 text, 622 characters, fits without scrolling beside its translation.
+    Memo4 = makeResultMemo(GroupBox8, "Memo4", {8, 32, kPlainTextWidth, 207}, pixelFont(kCourier, 11, Bold));
+    Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextColour(Memo4, clYellow);
+    setBaseColour(Memo4, clNavy);
+    StaticText21 = makeStaticText(GroupBox8, "StaticText21", {384, 16}, tr("Deutsche Übersetzung:"), font, clNavy);
+    Memo5 = makeResultMemo(GroupBox8, "Memo5", {384, 32, 450, 207}, font);
+    Memo5->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    showTranslation(false);
 }
 
 void TForm5::createControlColumn()
 {
     const QFont font = windowFont();
     const QFont codeFont = pixelFont(kCourier, 13, Bold);
-    GroupBox5 = makeGroupBox(Panel1, "GroupBox5", {928, 4, 472, 824}, QStringLiteral("Parameterverwaltung"));
+    GroupBox5 = makeGroupBox(Panel1, "GroupBox5", {856, 4, 472, 824}, QStringLiteral("Parameterverwaltung"));
     StaticText7 = makeStaticText(
         GroupBox5, "StaticText7", {8, 16},
         QStringLiteral("Geheimtext in Fünfergruppen (Blanks, Tabs und Zeilenwechsel zählen nicht):"), font);
@@ -150,7 +173,7 @@ void TForm5::createControlColumn()
         ComboBox1->addItem(cipher::variantTitle(*cipher::variantNamed(name)), name);
     ComboBox1->setCurrentIndex(0);
     BitBtn8 = makeButton(GroupBox5, "BitBtn8", {216, 74, 248, 25},
-                         QStringLiteral("Hollow-Nickel-Nachricht (1953) laden"), Glyph::All);
+                         QStringLiteral("&Hollow-Nickel-Nachricht (1953) laden"), Glyph::All);
     StaticText8 = makeStaticText(GroupBox5, "StaticText8", {8, 106}, QStringLiteral("Kenngruppe:"), font);
     Edit1 = makeEdit(GroupBox5, "Edit1", {76, 102, 60, 24}, QString(), codeFont);
     Edit1->setReadOnly(true);
@@ -159,22 +182,20 @@ void TForm5::createControlColumn()
 
     createKeyMaterial();
 
-    BitBtn2 = makeButton(GroupBox5, "BitBtn2", {8, 314, 224, 25}, QStringLiteral("Kenngruppe herauslösen"), Glyph::Ok);
-    BitBtn3 = makeButton(GroupBox5, "BitBtn3", {240, 314, 224, 25}, QStringLiteral("Schlüssel ableiten"), Glyph::All,
+    BitBtn2 = makeButton(GroupBox5, "BitBtn2", {8, 314, 224, 25}, QStringLiteral("&Kenngruppe herauslösen"), Glyph::Ok);
+    BitBtn3 = makeButton(GroupBox5, "BitBtn3", {240, 314, 224, 25}, QStringLiteral("&Schlüssel ableiten"), Glyph::All,
                          false);
-    BitBtn4 = makeButton(GroupBox5, "BitBtn4", {8, 344, 224, 25}, QStringLiteral("Zweite Transposition rückgängig"),
+    BitBtn4 = makeButton(GroupBox5, "BitBtn4", {8, 344, 224, 25}, QStringLiteral("&Zweite Transposition rückgängig"),
                          Glyph::Help, false);
-    BitBtn5 = makeButton(GroupBox5, "BitBtn5", {240, 344, 224, 25}, QStringLiteral("Erste Transposition rückgängig"),
+    BitBtn5 = makeButton(GroupBox5, "BitBtn5", {240, 344, 224, 25}, QStringLiteral("&Erste Transposition rückgängig"),
                          Glyph::All, false);
-    BitBtn6 = makeButton(GroupBox5, "BitBtn6", {8, 374, 224, 25}, QStringLiteral("Klartext"), Glyph::Ok, false);
+    BitBtn6 = makeButton(GroupBox5, "BitBtn6", {8, 374, 224, 25}, QStringLiteral("K&lartext"), Glyph::Ok, false);
     BitBtn1 = makeButton(GroupBox5, "BitBtn1", {240, 374, 224, 25}, closeCaption(), Glyph::Close);
 
-    StaticText16 = makeStaticText(
-        GroupBox5, "StaticText16", {8, 406},
-        QStringLiteral("Klartext - die letzten 1 bis 5 Ziffern des Codesatzes sind Füllziffern:"), font, clRed);
-    Memo4 = makeResultMemo(GroupBox5, "Memo4", {8, 422, 456, 50}, codeFont);
-    setTextColour(Memo4, clYellow);
-    setBaseColour(Memo4, clNavy);
+    // What the plain-text view below shows, in the variant's terms.
+    StaticText20 = makeStaticText(GroupBox5, "StaticText20", {8, 406}, QString(), font);
+    StaticText20->setWordWrap(true);
+    StaticText20->setGeometry(8, 406, 456, 66);
     GroupBox7 = makeGroupBox(GroupBox5, "GroupBox7", {8, 476, 456, 346}, QStringLiteral("Klartext-Ansicht (grün: Zeichen mit zweistelligem Code)"));
 }
 
@@ -186,9 +207,9 @@ void TForm5::createKeyMaterial()
     StaticText9 = makeStaticText(GroupBox6, "StaticText9", {8, 28}, QStringLiteral("Keyword"), font, clRed);
     Edit2 = makeFilteredEdit(GroupBox6, "Edit2", {60, 24, 200, 24}, small, keywordCapitals);
     StaticText10 = makeStaticText(GroupBox6, "StaticText10", {270, 28}, QStringLiteral("Datum"), font);
-    Edit3 = makeEdit(GroupBox6, "Edit3", {306, 24, 25, 24}, QString(), font, false);
+    Edit3 = makeEdit(GroupBox6, "Edit3", {306, 24, 25, 24}, QString(), font);
     UpDown1 = makeUpDown(GroupBox6, "UpDown1", {331, 24, 17, 24}, 1, 31, 1);
-    Edit4 = makeEdit(GroupBox6, "Edit4", {350, 24, 25, 24}, QString(), font, false);
+    Edit4 = makeEdit(GroupBox6, "Edit4", {350, 24, 25, 24}, QString(), font);
     UpDown2 = makeUpDown(GroupBox6, "UpDown2", {375, 24, 17, 24}, 1, 12, 1);
     Edit5 = makeEdit(GroupBox6, "Edit5", {394, 24, 41, 24}, QString(), font);
     UpDown3 = makeUpDown(GroupBox6, "UpDown3", {435, 24, 17, 24}, 0, 2030, 0);
@@ -215,5 +236,5 @@ void TForm5::createKeyMaterial()
     // The two items side by side, so that the box stays low.
     RadioGroup1->item(0)->setGeometry(8, 18, 118, 17);
     RadioGroup1->item(1)->setGeometry(128, 18, 118, 17);
-    BitBtn7 = makeButton(GroupBox6, "BitBtn7", {264, 144, 186, 25}, QStringLiteral("aus dem Hauptfenster übernehmen"));
+    BitBtn7 = makeButton(GroupBox6, "BitBtn7", {264, 144, 186, 25}, QStringLiteral("&aus dem Hauptfenster übernehmen"));
 }

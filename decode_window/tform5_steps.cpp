@@ -144,6 +144,7 @@ void TForm5::BitBtn6Click()
         DecodedText = hayhanen_.readableText;
         Memo4->setText(DecodedText);
         showDecodedText(hayhanen_.symbols);
+        explainHayhanenText();
         return;
     }
     cipher::BoardChoice board;

@@ -1,5 +1,9 @@
 #include "main_window/tform1.h"
 
+#include "controls/memo.h"
+#include "controls/message_sink.h"
+
+#include <QCloseEvent>
 #include <QPushButton>
 
 void TForm1::connectHandlers()
@@ -13,6 +17,21 @@ void TForm1::connectHandlers()
     connectBlankHandlers();
     connectGroupToggles();
     connectDecodingHandlers();
+    setStepOrder({BitBtn2, BitBtn6, Button1, Button2, BitBtn7}, {BitBtn3});
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!messageMayGo(tr("Das Programm beenden?\nDie Nachricht und alle Zwischenergebnisse gehen verloren."))) {
+        event->ignore();
+        return;
+    }
+    FormBase::closeEvent(event);
+}
+
+bool TForm1::messageMayGo(const QString& question)
+{
+    return Memo1->toPlainText().isEmpty() || messages().ask(this, question);
 }
 
 QMap<QString, QString> TForm1::unitTexts() const

@@ -179,6 +179,8 @@ public:
     void UpDown5Click();
     void UpDown6Click();
     void Edit5Change();
+    void Edit7Change();
+    void Edit8Change();
     void Edit9Change();
     void RadioGroup1Click();
     void BitBtn9Click();
@@ -195,6 +197,11 @@ private:
     void createOutputSide();
     void FormCreate();
     void connectHandlers();
+    // Closing the main window ends the program: with a message in it, only when the user
+    // says so.
+    void closeEvent(QCloseEvent* event) override;
+    // Whether the message may go: the memo is empty, or the user answers the question "Ja".
+    bool messageMayGo(const QString& question);
     void createHints();
 
     // The connections of each behaviour area, made once at creation.

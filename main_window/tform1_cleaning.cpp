@@ -70,6 +70,8 @@ QString TForm1::textLengthReport(int droppedCharacters) const
 
 void TForm1::BitBtn5Click()
 {
+    if (!messageMayGo(tr("Den Eingabetext löschen?\nStrg+Z im Eingabefeld holt ihn zurück.")))
+        return;
     Memo1->clear();
     BitBtn2->setEnabled(true);
     Button1->setEnabled(false);

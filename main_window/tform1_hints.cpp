@@ -19,8 +19,8 @@ void TForm1::createHints()
                                        "und legt sie in die Codierungs-Ansicht. Der erste Schritt."));
     BitBtn4->setToolTip(QStringLiteral("Zeigt den bereinigten Text in Fünfergruppen oder wieder als Block. "
                                        "Zuerst \"Eingabetext bereinigen\" drücken."));
-    BitBtn5->setToolTip(QStringLiteral("Leert das Eingabefeld für eine neue Nachricht (auch mit Esc); "
-                                       "Strg+Z im Eingabefeld holt den Text zurück."));
+    BitBtn5->setToolTip(tr("Leert nach einer Rückfrage das Eingabefeld für eine neue Nachricht (auch mit Esc); "
+                           "Strg+Z im Eingabefeld holt den Text zurück."));
     Edit2->setToolTip(QStringLiteral("Die Spalte der ersten Fehlstelle im Checkerboard; mit den Pfeilen daneben "
                                      "einstellen."));
     UpDown1->setToolTip(Edit2->toolTip());
@@ -36,9 +36,11 @@ void TForm1::createHints()
 
     ComboBox1->setToolTip(QStringLiteral("Das Keyword des Checkerboards: Großbuchstaben ohne J, mindestens acht "
                                          "verschiedene. Kleinbuchstaben werden groß, andere Zeichen bleiben draußen."));
-    Edit7->setToolTip(QStringLiteral("Der Tag des historischen Datums; mit den Pfeilen daneben einstellen."));
+    Edit7->setToolTip(tr("Der Tag des historischen Datums, zweistellig; rot, solange er das nicht ist. "
+                         "Die Pfeiltasten oder die Pfeile daneben ändern ihn."));
     UpDown3->setToolTip(Edit7->toolTip());
-    Edit8->setToolTip(QStringLiteral("Der Monat des historischen Datums; mit den Pfeilen daneben einstellen."));
+    Edit8->setToolTip(tr("Der Monat des historischen Datums, zweistellig; rot, solange er das nicht ist. "
+                         "Die Pfeiltasten oder die Pfeile daneben ändern ihn."));
     UpDown4->setToolTip(Edit8->toolTip());
     Edit9->setToolTip(QStringLiteral("Das Jahr des historischen Datums, vierstellig; rot, solange es das nicht ist. "
                                      "Die Pfeiltasten oder die Pfeile daneben ändern es."));
@@ -48,7 +50,7 @@ void TForm1::createHints()
 
     BitBtn3->setToolTip(QStringLiteral("Setzt das Hauptfenster für eine neue Nachricht zurück und schließt die "
                                        "anderen Fenster."));
-    BitBtn1->setToolTip(QStringLiteral("Beendet das Programm."));
+    BitBtn1->setToolTip(tr("Beendet das Programm; steht eine Nachricht im Eingabefeld, erst nach einer Rückfrage."));
     BitBtn6->setToolTip(QStringLiteral("Berechnet aus Datum, Zufallszahl, Kennsatz und Agenten-Kennzahl den "
                                        "Schlüsselblock und beide Transpositionsschlüssel. Zuerst \"Eingabetext "
                                        "bereinigen\" drücken."));

@@ -62,6 +62,19 @@ void showDate(TForm1& form)
     form.StatusBar1->setPanelText(kDatePanel, statusBarDate(form));
 }
 
+// A day or month typed into its field, checked as the year is: red until it is two digits
+// inside its spinner's range; the date display follows, and so does the spinner once the
+// text is a number.
+void followTypedDayOrMonth(TForm1& form, QLineEdit& field, controls::UpDown& spinner)
+{
+    const std::optional<int> value = text_rules::wholeNumber(field.text());
+    const bool valid = value && field.text().size() == 2 && *value >= spinner.min() && *value <= spinner.max();
+    controls::setTextColour(&field, valid ? clBlack : clRed);
+    showDate(form);
+    if (value)
+        spinner.setPosition(*value);
+}
+
 } // namespace
 
 void TForm1::connectInputHandlers()
@@ -83,6 +96,8 @@ void TForm1::connectInputHandlers()
     connect(UpDown3, &controls::UpDown::clicked, this, guardedSlot(&TForm1::UpDown3Click));
     connect(UpDown4, &controls::UpDown::clicked, this, guardedSlot(&TForm1::UpDown4Click));
     connect(UpDown5, &controls::UpDown::clicked, this, guardedSlot(&TForm1::UpDown5Click));
+    connect(Edit7, &QLineEdit::textChanged, this, guardedSlot(&TForm1::Edit7Change));
+    connect(Edit8, &QLineEdit::textChanged, this, guardedSlot(&TForm1::Edit8Change));
     connect(Edit9, &QLineEdit::textChanged, this, guardedSlot(&TForm1::Edit9Change));
     connect(UpDown6, &controls::UpDown::clicked, this, guardedSlot(&TForm1::UpDown6Click));
     connect(Edit5, &QLineEdit::textChanged, this, guardedSlot(&TForm1::Edit5Change));
@@ -128,6 +143,16 @@ void TForm1::UpDown4Click()
 {
     Edit8->setText(twoDigits(UpDown4->position()));
     showDate(*this);
+}
+
+void TForm1::Edit7Change()
+{
+    followTypedDayOrMonth(*this, *Edit7, *UpDown3);
+}
+
+void TForm1::Edit8Change()
+{
+    followTypedDayOrMonth(*this, *Edit8, *UpDown4);
 }
 
 void TForm1::Edit9Change()

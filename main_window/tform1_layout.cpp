@@ -52,7 +52,7 @@ void TForm1::createControls()
     Label9->setGeometry(10, 536, GroupBox3->width() - 14, 14);
     createTitleAndWindowControls();
     // On the window itself: inside Panel1, Qt 6.4's tab-order rewiring cut the chain.
-    BitBtn9 = makeButton(this, "BitBtn9", {200, 8, 177, 25}, QStringLiteral("Entschlüsseln …"));
+    BitBtn9 = makeButton(this, "BitBtn9", {200, 8, 177, 25}, QStringLiteral("E&ntschlüsseln …"));
 }
 
 void TForm1::createTitleAndWindowControls()
@@ -106,7 +106,7 @@ void TForm1::createInputSide()
     setTextColour(Memo1, clYellow);
     setBaseColour(Memo1, clNavy);
     Memo1->setText(initialMessage());
-    BitBtn2 = makeButton(GroupBox1, "BitBtn2", {8, 304, 161, 25}, QStringLiteral("Eingabetext bereinigen"), Glyph::Ok);
+    BitBtn2 = makeButton(GroupBox1, "BitBtn2", {8, 304, 161, 25}, QStringLiteral("Eingabetext &bereinigen"), Glyph::Ok);
     BitBtn4 = makeButton(GroupBox1, "BitBtn4", {176, 304, 161, 25}, QStringLiteral("Fünfer-Gruppen schalten"),
                          Glyph::Ok, false);
     BitBtn5 = makeButton(GroupBox1, "BitBtn5", {8, 344, 161, 25}, QStringLiteral("Eingabetext löschen"), Glyph::Cancel);
@@ -143,12 +143,10 @@ void TForm1::createConsole()
     // wider, and "-1" would run into it.
     Label1 = makeLabel(GroupBox4, "Label1", {520, 24}, QStringLiteral("1"), pointFont(kTimes, 10, Bold), clGreen);
     const QFont dateFont = pointFont(kCourier, 10, Bold);
-    Edit7 = makeEdit(GroupBox4, "Edit7", {536, 16, 25, 24}, twoDigits(sv::day),
-                     dateFont, false);
+    Edit7 = makeEdit(GroupBox4, "Edit7", {536, 16, 25, 24}, twoDigits(sv::day), dateFont);
     UpDown3 = makeUpDown(GroupBox4, "UpDown3", {560, 16, 17, 25}, 1, 31, sv::day);
     UpDown3->setBuddy(Edit7);
-    Edit8 = makeEdit(GroupBox4, "Edit8", {576, 16, 25, 24}, twoDigits(sv::month),
-                     dateFont, false);
+    Edit8 = makeEdit(GroupBox4, "Edit8", {576, 16, 25, 24}, twoDigits(sv::month), dateFont);
     UpDown4 = makeUpDown(GroupBox4, "UpDown4", {600, 16, 17, 25}, 1, 12, sv::month);
     UpDown4->setBuddy(Edit8);
     Edit9 = makeEdit(GroupBox4, "Edit9", {616, 16, 41, 24}, QString::number(sv::year), dateFont);
@@ -164,11 +162,11 @@ void TForm1::createConsole()
     GroupBox5 = makeGroupBox(GroupBox4, "GroupBox5", {8, 48, 249, 217}, QStringLiteral("Bedienkonsole"));
     BitBtn3 = makeButton(GroupBox5, "BitBtn3", {8, 16, 113, 25}, retryCaption(), Glyph::Retry);
     BitBtn1 = makeButton(GroupBox5, "BitBtn1", {128, 16, 113, 25}, closeCaption(), Glyph::Close);
-    BitBtn6 = makeButton(GroupBox5, "BitBtn6", {8, 48, 233, 25}, QStringLiteral("alle Basisdaten gültig und richtig?"),
+    BitBtn6 = makeButton(GroupBox5, "BitBtn6", {8, 48, 233, 25}, QStringLiteral("&alle Basisdaten gültig und richtig?"),
                          Glyph::All, false);
-    Button1 = makeButton(GroupBox5, "Button1", {8, 80, 113, 25}, QStringLiteral("Keyword anwenden"), Glyph::None, false);
-    Button2 = makeButton(GroupBox5, "Button2", {128, 80, 113, 25}, QStringLiteral("ENCODING"), Glyph::None, false);
-    BitBtn7 = makeButton(GroupBox5, "BitBtn7", {8, 112, 233, 25}, QStringLiteral("Transpositionstabelle erstellen"),
+    Button1 = makeButton(GroupBox5, "Button1", {8, 80, 113, 25}, QStringLiteral("&Keyword anwenden"), Glyph::None, false);
+    Button2 = makeButton(GroupBox5, "Button2", {128, 80, 113, 25}, QStringLiteral("&ENCODING"), Glyph::None, false);
+    BitBtn7 = makeButton(GroupBox5, "BitBtn7", {8, 112, 233, 25}, QStringLiteral("&Transpositionstabelle erstellen"),
                          Glyph::All, false);
     RadioGroup1 = makeRadioGroup(GroupBox5, "RadioGroup1", {8, 144, 233, 65}, QStringLiteral("Arbeitsrichtung"),
                                  {QStringLiteral("Restalphabet Keyword revers eintragen"),

@@ -44,6 +44,7 @@ void TForm2::connectHandlers()
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     // The OK-tick buttons answer Enter, the steps before the five-group toggle.
     setKeyRoles(nullptr, {BitBtn3, BitBtn4, BitBtn5, BitBtn6});
+    setStepOrder({BitBtn2, BitBtn7, BitBtn3, BitBtn4, BitBtn5});
 }
 
 TForm1& TForm2::mainWindow() const

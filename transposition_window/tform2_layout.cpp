@@ -39,7 +39,7 @@ void TForm2::createControls()
                                             "teilbar ist - bedingt durch die Fünfergruppenbildung"));
     GroupBox2 = makeGroupBox(Panel1, "GroupBox2", {880, 16, 473, 825}, QStringLiteral("Steuerbox"));
 
-    BitBtn2 = makeButton(GroupBox2, "BitBtn2", {8, 24, 209, 25}, QStringLiteral("Transpositions-Keys abholen"), Glyph::All);
+    BitBtn2 = makeButton(GroupBox2, "BitBtn2", {8, 24, 209, 25}, QStringLiteral("Transpositions-&Keys abholen"), Glyph::All);
     Edit1 = makeEdit(GroupBox2, "Edit1", {8, 56, 281, 22}, transposition_window::keyFieldHint(), keyFont);
     StaticText1 = makeStaticText(GroupBox2, "StaticText1", {296, 56}, QStringLiteral("... erster Transpositions-Key:"),
                                  font);
@@ -58,9 +58,9 @@ void TForm2::createControls()
     StaticText7 = makeStaticText(GroupBox2, "StaticText7", {224, 144},
                                  QStringLiteral("Zeichenzahl Codesatz nach Transposition:"), font);
     Label5 = makeLabel(GroupBox2, "Label5", {440, 144}, QStringLiteral("???"), labelFont, clGreen);
-    BitBtn7 = makeButton(GroupBox2, "BitBtn7", {8, 152, 209, 25}, QStringLiteral("Auffüllen auf 5 teilbar"), Glyph::Help,
+    BitBtn7 = makeButton(GroupBox2, "BitBtn7", {8, 152, 209, 25}, QStringLiteral("&Auffüllen auf 5 teilbar"), Glyph::Help,
                          false);
-    BitBtn3 = makeButton(GroupBox2, "BitBtn3", {8, 184, 209, 25}, QStringLiteral("Codesatz abholen"), Glyph::Ok, false);
+    BitBtn3 = makeButton(GroupBox2, "BitBtn3", {8, 184, 209, 25}, QStringLiteral("C&odesatz abholen"), Glyph::Ok, false);
     StaticText5 = makeStaticText(GroupBox2, "StaticText5", {244, 184},
                                  QStringLiteral("... Zeilenzahl erster Transpositions-Key:"), font);
     Label3 = makeLabel(GroupBox2, "Label3", {440, 184}, QStringLiteral("???"), labelFont, clRed);
@@ -74,11 +74,11 @@ void TForm2::createControls()
     Edit6 = makeEdit(GroupBox2, "Edit6", {232, 264, 33, 21}, QStringLiteral("?"), font, false);
     StaticText11 = makeStaticText(GroupBox2, "StaticText11", {312, 272}, QStringLiteral("angefügt werden"), noteFont);
     Edit7 = makeEdit(GroupBox2, "Edit7", {400, 264, 57, 21}, QStringLiteral("????"), font, false);
-    BitBtn4 = makeButton(GroupBox2, "BitBtn4", {232, 296, 225, 25}, QStringLiteral("Spalten-Transposition"), Glyph::Ok,
+    BitBtn4 = makeButton(GroupBox2, "BitBtn4", {232, 296, 225, 25}, QStringLiteral("&Spalten-Transposition"), Glyph::Ok,
                          false);
     BitBtn6 = makeButton(GroupBox2, "BitBtn6", {232, 328, 225, 25}, transposition_window::showGroupsCaption(),
                          Glyph::Ok, false);
-    BitBtn5 = makeButton(GroupBox2, "BitBtn5", {232, 360, 225, 25}, QStringLiteral("Dreiecks-Spaltentausch"), Glyph::Ok,
+    BitBtn5 = makeButton(GroupBox2, "BitBtn5", {232, 360, 225, 25}, QStringLiteral("&Dreiecks-Spaltentausch"), Glyph::Ok,
                          false);
     StaticText8 = makeStaticText(GroupBox2, "StaticText8", {232, 400}, QStringLiteral("Zeichenzahl Codesatz vor Tausch 2:"),
                                  font);

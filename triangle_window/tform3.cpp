@@ -41,4 +41,5 @@ void TForm3::connectHandlers()
     connect(BitBtn4, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn4Click));
     connect(BitBtn5, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn5Click));
     setKeyRoles(nullptr, {BitBtn2});
+    setStepOrder({BitBtn2, BitBtn3, BitBtn4, BitBtn5});
 }

@@ -42,14 +42,14 @@ void TForm3::createControls()
     Memo1->showResultOnly();
 
     BitBtn2 = makeButton(GroupBox2, "BitBtn2", {8, 416, 273, 25},
-                         QStringLiteral("Codesatz aus erster Transposition abholen"), Glyph::Ok);
-    BitBtn3 = makeButton(GroupBox2, "BitBtn3", {8, 448, 273, 25}, QStringLiteral("Transpositions-Matrix generieren"),
+                         QStringLiteral("Codesatz aus erster Transposition &abholen"), Glyph::Ok);
+    BitBtn3 = makeButton(GroupBox2, "BitBtn3", {8, 448, 273, 25}, QStringLiteral("Transpositions-&Matrix generieren"),
                          Glyph::Help, false);
     BitBtn4 = makeButton(GroupBox2, "BitBtn4", {8, 480, 273, 25},
-                         QStringLiteral("Basiscodesatz in die Dreiecksmatreix einschreiben"), Glyph::All, false);
+                         QStringLiteral("Basiscodesatz in die Dreiecksmatreix &einschreiben"), Glyph::All, false);
     BitBtn1 = makeButton(GroupBox2, "BitBtn1", {8, 512, 273, 25}, closeCaption(), Glyph::Close);
 
-    BitBtn5 = makeButton(GroupBox2, "BitBtn5", {8, 544, 273, 25}, QStringLiteral("Geheimtext auslesen"), Glyph::Ok,
+    BitBtn5 = makeButton(GroupBox2, "BitBtn5", {8, 544, 273, 25}, QStringLiteral("&Geheimtext auslesen"), Glyph::Ok,
                          false);
 
     // Moved down under the read-out step; it shows the finished message.

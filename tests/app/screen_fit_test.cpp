@@ -12,7 +12,7 @@ namespace {
 
 class ScreenFit : public AppFixture {
 protected:
-    std::vector<controls::FormBase*> forms() { return {&form1(), &form2(), &form3(), &form4()}; }
+    std::vector<controls::FormBase*> forms() { return {&form1(), &form2(), &form3(), &form4(), &form5()}; }
 };
 
 // Every named control's place, relative to its parent.
@@ -26,12 +26,15 @@ QMap<QString, QRect> controlPlaces(const QWidget& form)
     return places;
 }
 
-bool showsScrollBars(const QWidget& form)
+// The window's own scroll bars that show, by orientation.
+std::vector<Qt::Orientation> shownScrollBars(const QWidget& form)
 {
-    int shown = 0;
-    for (const QScrollBar* bar : form.findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly))
-        shown += bar->isVisible() ? 1 : 0;
-    return shown == 2;
+    std::vector<Qt::Orientation> shown;
+    for (const QScrollBar* bar : form.findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (bar->isVisible())
+            shown.push_back(bar->orientation());
+    }
+    return shown;
 }
 
 // The offscreen platform's screen (800 x 600) is smaller than each of the four windows.
@@ -53,8 +56,32 @@ TEST_F(ScreenFit, OnASmallScreenEveryWindowFitsAndScrollsWithItsControlsInPlace)
         form->show();
         const QRect outer(form->pos(), form->size() + frame);
         EXPECT_TRUE(area.contains(outer)) << outer.x() << ", " << outer.y() << ", " << outer.width() << " x " << outer.height();
-        EXPECT_TRUE(showsScrollBars(*form));
+        EXPECT_FALSE(shownScrollBars(*form).empty());
         EXPECT_EQ(controlPlaces(*form), before[i]);
+    }
+}
+
+// The blank window is wider than the screen but not taller: it takes the room of its
+// scroll bar from the screen and scrolls sideways only.
+TEST_F(ScreenFit, AWindowTooWideOnlyScrollsSideways)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(form4().formBounds().width(), area.width());
+    ASSERT_LT(form4().formBounds().height() + 40, area.height());
+    project().fitWindowsToScreen();
+    form4().show();
+    EXPECT_EQ(shownScrollBars(form4()), std::vector<Qt::Orientation>{Qt::Horizontal});
+}
+
+// Each window that does not fit opens offset from the one before it, never exactly over it.
+TEST_F(ScreenFit, WindowsThatDoNotFitOpenCascaded)
+{
+    project().fitWindowsToScreen();
+    const std::vector<controls::FormBase*> windows = forms();
+    for (std::size_t i = 1; i < windows.size(); ++i) {
+        SCOPED_TRACE(windows[i]->objectName().toStdString());
+        EXPECT_NE(windows[i]->pos(), windows[i - 1]->pos());
+        EXPECT_GT(windows[i]->y(), windows[i - 1]->y());
     }
 }
 
@@ -64,7 +91,7 @@ TEST_F(ScreenFit, WithoutFittingTheWindowsKeepTheLayoutsSizeAndShowNoScrollBars)
         SCOPED_TRACE(form->objectName().toStdString());
         form->show();
         EXPECT_EQ(form->pos(), form->formBounds().topLeft());
-        EXPECT_FALSE(showsScrollBars(*form));
+        EXPECT_TRUE(shownScrollBars(*form).empty());
     }
 }
 

@@ -33,6 +33,54 @@ TEST(BoundsWithin, KeepsWhatFitsAndShrinksAndMovesTheRestIntoTheArea)
         EXPECT_EQ(boundsWithin(c.bounds, c.area), c.expected) << c.what;
 }
 
+struct CascadeCase {
+    const char* what;
+    QRect bounds;
+    QRect area;
+    QPoint previous;
+    QRect expected;
+};
+
+TEST(CascadedWithin, AWindowThatDoesNotFitOpensOffsetFromTheOneBefore)
+{
+    const QPoint step(31, 31);
+    const CascadeCase cases[] = {
+        {"fits: keeps its place", {279, 79, 1398, 917}, {0, 0, 1920, 1080}, {253, 52}, {279, 79, 1398, 917}},
+        {"below the main window on a laptop", {279, 79, 1398, 917}, {0, 0, 1366, 768}, {0, 0}, {31, 31, 1335, 737}},
+        {"after that one", {203, 4, 1301, 884}, {0, 0, 1366, 768}, {31, 31}, {62, 62, 1301, 706}},
+        {"a small window too far right", {823, 435, 848, 344}, {0, 0, 1366, 768}, {62, 62}, {93, 93, 848, 344}},
+        {"keeps its whole width, goes back left", {8, 4, 1350, 890}, {0, 0, 1366, 768}, {93, 93},
+         {16, 124, 1350, 644}},
+        {"under a panel at the top", {279, 79, 1398, 917}, {0, 32, 1366, 736}, {0, 32}, {31, 63, 1335, 705}},
+        {"past half the area: back to its corner", {8, 4, 1424, 890}, {0, 0, 1366, 768}, {700, 62},
+         {0, 0, 1366, 768}},
+    };
+    for (const CascadeCase& c : cases)
+        EXPECT_EQ(cascadedWithin(c.bounds, c.area, c.previous, step), c.expected) << c.what;
+}
+
+struct BarRoomCase {
+    const char* what;
+    QRect fitted;
+    QSize full;
+    QRect expected;
+};
+
+TEST(WithRoomForScrollBar, AWindowThatScrollsOneWayTakesTheBarsRoomFromTheScreen)
+{
+    const QRect area(0, 0, 1366, 768);
+    const BarRoomCase cases[] = {
+        {"fits: unchanged", {50, 4, 1301, 700}, {1301, 700}, {50, 4, 1301, 700}},
+        {"too tall: wider by the bar", {40, 0, 1301, 768}, {1301, 884}, {40, 0, 1316, 768}},
+        {"too tall at the right edge: moved left", {60, 0, 1301, 768}, {1301, 884}, {50, 0, 1316, 768}},
+        {"too wide: taller by the bar", {0, 100, 1366, 600}, {1408, 600}, {0, 100, 1366, 615}},
+        {"too large both ways: unchanged", {0, 0, 1366, 768}, {1447, 933}, {0, 0, 1366, 768}},
+        {"no room beside it: as wide as the area", {0, 0, 1360, 768}, {1360, 900}, {0, 0, 1366, 768}},
+    };
+    for (const BarRoomCase& c : cases)
+        EXPECT_EQ(withRoomForScrollBar(c.fitted, c.full, area, 15), c.expected) << c.what;
+}
+
 // A window with a 400 x 300 layout: one control in each corner.
 class ScrolledWindow : public ::testing::Test {
 protected:
@@ -141,16 +189,36 @@ TEST_F(ScrolledWindow, GrowingBackToFullSizeHidesTheBarsAndRestoresThePlaces)
     EXPECT_EQ(bottomRight_->pos(), QPoint(340, 280));
 }
 
-TEST_F(ScrolledWindow, FocusOnAControlOutOfViewScrollsItIntoView)
+TEST_F(ScrolledWindow, TabToAControlOutOfViewScrollsItIntoView)
 {
     window_.resize(250, 200);
     window_.show();
     QApplication::setActiveWindow(&window_);
-    bottomRight_->setFocus();
+    topLeft_->setFocus();
+    QTest::keyClick(topLeft_, Qt::Key_Tab);
     ASSERT_TRUE(bottomRight_->hasFocus());
     const QRect view(0, 0, bar(Qt::Vertical)->x(), bar(Qt::Horizontal)->y());
     EXPECT_TRUE(view.contains(bottomRight_->geometry())) << bottomRight_->x() << ", " << bottomRight_->y();
+    QTest::keyClick(bottomRight_, Qt::Key_Backtab);
+    ASSERT_TRUE(topLeft_->hasFocus());
+    EXPECT_EQ(topLeft_->pos(), QPoint(0, 0));
+}
+
+// After a step the program moves the focus on, and Qt hands it on from a button that
+// disables itself; the view stays so that the next click lands where the user aims.
+TEST_F(ScrolledWindow, AFocusMovedByTheProgramScrollsNothing)
+{
+    window_.resize(250, 200);
+    window_.show();
+    QApplication::setActiveWindow(&window_);
     topLeft_->setFocus();
+    bottomRight_->setFocus();
+    ASSERT_TRUE(bottomRight_->hasFocus());
+    EXPECT_EQ(topLeft_->pos(), QPoint(0, 0));
+
+    topLeft_->setFocus();
+    topLeft_->setEnabled(false);
+    ASSERT_TRUE(bottomRight_->hasFocus()) << "Qt passes the focus on to the next control";
     EXPECT_EQ(topLeft_->pos(), QPoint(0, 0));
 }
 

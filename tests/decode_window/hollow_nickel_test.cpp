@@ -1,6 +1,7 @@
 #include "tests/decode_window/decode_fixture.h"
 
 #include "cipher/cipher_error.h"
+#include "cipher/hayhanen.h"
 #include "controls/status_bar.h"
 
 #include <QComboBox>
@@ -168,12 +169,69 @@ TEST_F(DecodeHollowNickel, BackInTheStandardVariantAStandardMessageDecodesAsBefo
     EXPECT_EQ(form5().ScrollBox1->verticalScrollBar()->maximum(), 0);
 }
 
+// The walkthrough explains itself: the whole text in a box it fits in, beside it the
+// program's translation; where the start sign stands in the view; what the signs and the
+// width digits mean.
+TEST_F(DecodeHollowNickel, TheDecodedMessageFitsItsBoxBesideItsTranslationAndIsExplained)
+{
+    loadAndDecode();
+    ASSERT_EQ(form5().DecodedText.size(), 622);
+    for (controls::Memo* box : {form5().Memo4, form5().Memo5}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_TRUE(box->isVisibleTo(&form5()));
+        EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << "the text does not fit";
+    }
+    EXPECT_LE(form5().Memo4->geometry().right(), form5().Memo5->x());
+    EXPECT_TRUE(form5().Memo5->toPlainText().startsWith(QStringLiteral("1. Wir gratulieren zur glücklichen Ankunft.")));
+    EXPECT_TRUE(form5().Memo5->toPlainText().contains(QStringLiteral("5. Das Paket haben wir Ihrer Frau")));
+
+    const int start = int(texts(form5().TextCells).indexOf(QStringLiteral("н/т")));
+    ASSERT_GT(start, 0) << "the sender began in the middle";
+    EXPECT_TRUE(form5().StaticText20->text().contains(
+        QStringLiteral("н/т in Zeile %1, Spalte %2").arg(start / TForm5::kTextColumns + 1).arg(start % TForm5::kTextColumns + 1)))
+        << form5().StaticText20->text().toStdString();
+    EXPECT_TRUE(form5().StaticText16->text().contains(QStringLiteral("н/т")));
+    EXPECT_FALSE(form5().StaticText16->text().contains(QStringLiteral("Füllziffern")));
+
+    EXPECT_TRUE(form5().StaticText19->isVisibleTo(&form5()));
+    for (const char* sign : {"н/ц", "н/т", "пвт"}) {
+        EXPECT_TRUE(form5().StaticText19->text().contains(QString::fromUtf8(sign))) << sign;
+        EXPECT_TRUE(form5().StaticText19->toolTip().contains(QString::fromUtf8(sign))) << sign;
+    }
+    for (QLabel* widths : {form5().StaticText17, form5().Label7}) {
+        EXPECT_TRUE(widths->toolTip().contains(QStringLiteral("x ist die letzte Ziffer"))) << widths->objectName().toStdString();
+        EXPECT_TRUE(widths->toolTip().contains(QStringLiteral("Agenten-Kennzahl + y")));
+    }
+}
+
+// The translation belongs to the historical message alone; the program's own variant keeps
+// the note on the fill digits and no signs of the 1953 board.
+TEST_F(DecodeHollowNickel, AnotherMessageGetsNoTranslationAndTheStandardVariantItsFillNote)
+{
+    click(&form5(), QStringLiteral("BitBtn8"));
+    cipher::KeyMaterial material = cipher::hollowNickelKeyMaterial();
+    material.randomNumber = QStringLiteral("38275");
+    paste(QStringLiteral("Memo1"),
+          cipher::encodeHayhanen(material, QStringLiteral("Встреча в полдень у старого моста.")).finishedMessage);
+    pressEnabledSteps();
+    ASSERT_EQ(messages(), std::vector<controls::ShownMessage>());
+    ASSERT_TRUE(form5().DecodedText.startsWith(QStringLiteral("ВСТРЕЧА")));
+    EXPECT_FALSE(form5().Memo5->isVisibleTo(&form5()));
+    EXPECT_TRUE(form5().Memo5->toPlainText().isEmpty());
+    EXPECT_EQ(form5().Memo4->width(), TForm5::kPlainTextWidth);
+
+    select(&form5(), QStringLiteral("ComboBox1"), 0);
+    EXPECT_TRUE(form5().StaticText16->text().contains(QStringLiteral("Füllziffern")));
+    EXPECT_FALSE(form5().StaticText19->isVisibleTo(&form5()));
+    EXPECT_FALSE(form5().StaticText20->text().contains(QStringLiteral("н/т")));
+}
+
 TEST_F(DecodeHollowNickel, TheProbeReportsTheNewControls)
 {
     click(&form5(), QStringLiteral("BitBtn8"));
     const QJsonObject controls = form5State().value(QStringLiteral("controls")).toObject();
     EXPECT_EQ(controls.value(QStringLiteral("BitBtn8")).toObject().value(QStringLiteral("text")).toString(),
-              QStringLiteral("Hollow-Nickel-Nachricht (1953) laden"));
+              QStringLiteral("&Hollow-Nickel-Nachricht (1953) laden"));
     EXPECT_EQ(controls.value(QStringLiteral("ComboBox1")).toObject().value(QStringLiteral("text")).toString(),
               QStringLiteral("Häyhänen 1953"));
     EXPECT_TRUE(controls.contains(QStringLiteral("ScrollBox1")));

@@ -1,5 +1,6 @@
 #include "tests/decode_window/decode_fixture.h"
 
+#include "controls/builders.h"
 #include "controls/radio_group.h"
 #include "controls/status_bar.h"
 #include "main_window/sample_key_material.h"
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QLabel>
+#include <QScrollBar>
 
 using namespace test_support;
 
@@ -24,10 +26,41 @@ TEST_F(DecodeWindowAtStart, ExistsHiddenAndFitsTheScreen)
     EXPECT_EQ(form5.size(), QSize(form5.formBounds().width() - 16, form5.formBounds().height() - 39));
 }
 
+// On a 1366-pixel screen the window scrolls only up and down: every control, the buttons'
+// captions included, lies within the width left beside the scroll bar.
+TEST_F(DecodeWindowAtStart, EveryControlLiesWithinALaptopScreensWidth)
+{
+    TForm5& form5 = project().form5();
+    const int barExtent = QScrollBar(Qt::Vertical).sizeHint().width();
+    const int viewWidth = 1366 - 2 * controls::FormBase::kFrameSide - barExtent;
+    for (QWidget* control : form5.findChildren<QWidget*>()) {
+        if (controls::kindOf(control).isEmpty() || !control->isVisibleTo(&form5) || control->parentWidget() == &form5)
+            continue;
+        const int right = control->mapTo(&form5, QPoint(control->width(), 0)).x();
+        EXPECT_LE(right, viewWidth) << control->objectName().toStdString();
+    }
+}
+
+TEST_F(DecodeWindowAtStart, DayAndMonthTakeTypedDigitsAsTheYearDoes)
+{
+    click(&form1(), QStringLiteral("BitBtn9"));
+    TForm5& form5 = project().form5();
+    for (QLineEdit* field : {form5.Edit3, form5.Edit4}) {
+        ASSERT_TRUE(field->isEnabled()) << field->objectName().toStdString();
+        ASSERT_TRUE(field->focusPolicy() & Qt::TabFocus) << field->objectName().toStdString();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("05"));
+    }
+    EXPECT_EQ(form5.UpDown1->position(), 5);
+    EXPECT_EQ(form5.UpDown2->position(), 5);
+    EXPECT_EQ(form5.Label6->text(), QStringLiteral("55") + form5.Edit5->text());
+}
+
 TEST_F(DecodeWindowAtStart, TheMainWindowButtonOpensIt)
 {
     auto* button = control<QPushButton>(&form1(), QStringLiteral("BitBtn9"));
-    EXPECT_EQ(button->text(), QStringLiteral("Entschlüsseln …"));
+    EXPECT_EQ(button->text(), QStringLiteral("E&ntschlüsseln …"));
     // In the title strip, above the panel that starts at the window's corner.
     EXPECT_EQ(button->parentWidget(), &form1());
     EXPECT_EQ(form1().Panel1->pos(), QPoint(0, 0));
@@ -312,7 +345,7 @@ TEST_F(DecodeWindow, TheProbeReportsItsControlsGridsAndTexts)
     EXPECT_EQ(grids.value(QStringLiteral("TextCells")).toArray().size(), 26 * 25);
     const QJsonObject controls = state.value(QStringLiteral("controls")).toObject();
     EXPECT_EQ(controls.value(QStringLiteral("BitBtn3")).toObject().value(QStringLiteral("text")).toString(),
-              QStringLiteral("Schlüssel ableiten"));
+              QStringLiteral("&Schlüssel ableiten"));
 }
 
 } // namespace

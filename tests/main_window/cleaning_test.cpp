@@ -50,6 +50,7 @@ TEST_F(MessageCleaning, EmptyMessageIsRefusedAndKeepsTheStepOpen)
 {
     cleanMessage(QStringLiteral("Hallo"));
     click(&form1(), QStringLiteral("BitBtn5"));
+    clearMessages(); // the question before clearing, answered "Ja"
     EXPECT_TRUE(form1().Memo1->text().isEmpty());
     EXPECT_FALSE(form1().BitBtn6->isEnabled());
     click(&form1(), QStringLiteral("BitBtn2"));
@@ -108,6 +109,7 @@ TEST_F(MessageCleaning, ExactlyFullViewAndOneTooMany)
     EXPECT_TRUE(form1().BitBtn6->isEnabled());
 
     click(&form1(), QStringLiteral("BitBtn5"));
+    clearMessages(); // the question before clearing, answered "Ja"
     cleanMessage(QString(625, u'B') + QStringLiteral("CD"));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, QStringLiteral("maximale Zeichenzahl beträgt 625!"));

@@ -236,6 +236,46 @@ TEST_F(BasicDataInputs, DaySpinnerAndMonthSpinnerShowTheSixDigitDate)
     EXPECT_TRUE(messages().empty());
 }
 
+struct TypedDayOrMonth {
+    const char* field;
+    const char* typed;
+    const char* spinner;
+    int position; // where the spinner stands afterwards
+    bool black;
+    const char* sixDigits;
+    const char* panel;
+};
+
+// Day and month take typed digits as the year does: red until the text is two digits inside
+// the spinner's range, the date display follows, the spinner too once the text is a number.
+TEST_F(BasicDataInputs, DayAndMonthTakeTypedDigitsCheckedAsTheYearIs)
+{
+    // Start date 17.11.1989.
+    const TypedDayOrMonth cases[] = {
+        {"Edit7", "05", "UpDown3", 5, true, "511989", "05.11.1989"},
+        {"Edit8", "07", "UpDown4", 7, true, "771989", "17.07.1989"},
+        {"Edit7", "5", "UpDown3", 5, false, "11989", "5.11.1989"},
+        {"Edit7", "45", "UpDown3", 31, false, "511989", "45.11.1989"},
+        {"Edit8", "13", "UpDown4", 12, false, "731989", "17.13.1989"},
+        {"Edit8", "x1", "UpDown4", 11, false, "711989", "17.x1.1989"},
+    };
+    for (const TypedDayOrMonth& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        retype(QStringLiteral("Edit7"), QStringLiteral("17"));
+        retype(QStringLiteral("Edit8"), QStringLiteral("11"));
+        auto* field = control<QLineEdit>(&form1(), QString::fromLatin1(c.field));
+        ASSERT_TRUE(field->isEnabled());
+        ASSERT_TRUE(field->focusPolicy() & Qt::TabFocus);
+        retype(QString::fromLatin1(c.field), QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(control<controls::UpDown>(&form1(), QString::fromLatin1(c.spinner))->position(), c.position);
+        EXPECT_EQ(textColour(field), c.black ? kBlack : kRed);
+        EXPECT_EQ(form1().Label7->text(), QString::fromLatin1(c.sixDigits));
+        EXPECT_EQ(panel(3), QString::fromLatin1(c.panel));
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(BasicDataInputs, YearSpinnerBelowFourDigitsShowsRedAndShortensTheDate)
 {
     retype(QStringLiteral("Edit9"), QStringLiteral("1000"));

@@ -53,7 +53,7 @@ TEST(Probe, CleaningTheInitialMessageShowsItInTheTextView)
     const QJsonObject controls = form1[QStringLiteral("controls")].toObject();
     const QJsonObject button = controls[QStringLiteral("BitBtn2")].toObject();
     EXPECT_EQ(button[QStringLiteral("kind")].toString(), QStringLiteral("button"));
-    EXPECT_EQ(button[QStringLiteral("text")].toString(), QStringLiteral("Eingabetext bereinigen"));
+    EXPECT_EQ(button[QStringLiteral("text")].toString(), QStringLiteral("Eingabetext &bereinigen"));
     EXPECT_FALSE(button[QStringLiteral("enabled")].toBool());
     EXPECT_TRUE(button[QStringLiteral("visible")].toBool());
     const QJsonObject upDown = controls[QStringLiteral("UpDown1")].toObject();

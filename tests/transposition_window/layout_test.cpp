@@ -100,12 +100,12 @@ TEST_F(Form2Layout, ControlsStartWithTheirTexts)
         const char* name;
         QString text;
     };
-    const Case buttons[] = {{"BitBtn2", QStringLiteral("Transpositions-Keys abholen")},
-                            {"BitBtn7", QStringLiteral("Auffüllen auf 5 teilbar")},
-                            {"BitBtn3", QStringLiteral("Codesatz abholen")},
-                            {"BitBtn4", QStringLiteral("Spalten-Transposition")},
+    const Case buttons[] = {{"BitBtn2", QStringLiteral("Transpositions-&Keys abholen")},
+                            {"BitBtn7", QStringLiteral("&Auffüllen auf 5 teilbar")},
+                            {"BitBtn3", QStringLiteral("C&odesatz abholen")},
+                            {"BitBtn4", QStringLiteral("&Spalten-Transposition")},
                             {"BitBtn6", QStringLiteral("Fünfer-Gruppen erste Transposition")},
-                            {"BitBtn5", QStringLiteral("Dreiecks-Spaltentausch")},
+                            {"BitBtn5", QStringLiteral("&Dreiecks-Spaltentausch")},
                             {"BitBtn1", QStringLiteral("S&chließen")}};
     for (const Case& c : buttons)
         EXPECT_EQ(control<QPushButton>(&form2(), QString::fromLatin1(c.name))->text(), c.text) << c.name;

@@ -47,11 +47,11 @@ TEST_F(Form3AtFirstShow, ParameterControlsStandWithTheirTextsAndStates)
         {"Label2", {184, 128, 0, 0}, QStringLiteral("???"), true},
         {"StaticText3", {16, 136, 0, 0}, QStringLiteral("... übernommene Zeichananzahl:"), true},
         {"Memo1", {8, 168, 393, 225}, QString(), true},
-        {"BitBtn2", {8, 416, 273, 25}, QStringLiteral("Codesatz aus erster Transposition abholen"), true},
-        {"BitBtn3", {8, 448, 273, 25}, QStringLiteral("Transpositions-Matrix generieren"), false},
-        {"BitBtn4", {8, 480, 273, 25}, QStringLiteral("Basiscodesatz in die Dreiecksmatreix einschreiben"), false},
+        {"BitBtn2", {8, 416, 273, 25}, QStringLiteral("Codesatz aus erster Transposition &abholen"), true},
+        {"BitBtn3", {8, 448, 273, 25}, QStringLiteral("Transpositions-&Matrix generieren"), false},
+        {"BitBtn4", {8, 480, 273, 25}, QStringLiteral("Basiscodesatz in die Dreiecksmatreix &einschreiben"), false},
         {"BitBtn1", {8, 512, 273, 25}, QStringLiteral("S&chließen"), true},
-        {"BitBtn5", {8, 544, 273, 25}, QStringLiteral("Geheimtext auslesen"), false},
+        {"BitBtn5", {8, 544, 273, 25}, QStringLiteral("&Geheimtext auslesen"), false},
         {"Memo2", {8, 576, 393, 249}, QString(), true},
     };
     for (const Case& c : cases) {

@@ -20,11 +20,18 @@ namespace test_support {
 // The user's way through all windows, one method per thing the user does.
 class ProcedureSteps : public AppFixture {
 protected:
-    // Main window: the message.
+    // Main window: the message, before any box has come up. Clearing the one there asks
+    // first; the user says "Ja".
     void replaceMessage(const QString& message)
     {
-        if (!form1().Memo1->text().isEmpty())
+        if (!form1().Memo1->text().isEmpty()) {
+            EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
+            recorder_.answerNext(true);
             click(&form1(), QStringLiteral("BitBtn5"));
+            ASSERT_EQ(messages().size(), 1u);
+            EXPECT_EQ(messages()[0].caption, controls::MessageSink::questionCaption());
+            clearMessages();
+        }
         type(&form1(), QStringLiteral("Memo1"), message);
     }
     void cleanMessage() { click(&form1(), QStringLiteral("BitBtn2")); }

@@ -3,7 +3,10 @@
 # on 1366x768 it lies within the screen and its layout scrolls (the wheel moves the picture
 # both ways and turning it back restores it; a click on the right edge hits the scroll bar);
 # on 1920x1080 it keeps its place and size and neither the wheel nor the click moves
-# anything. The pictures go to OUTDIR.
+# anything. On 1366x768 the steps of the main window and of Form2, clicked where the layout
+# puts them, leave the view where it is, so each next click lands on its button; Form2 and
+# Form3 open offset from the window before them, inside the screen; the decoding window
+# scrolls only up and down, with every button whole. The pictures go to OUTDIR.
 #   run.sh PROGRAM OUTDIR
 set -uo pipefail
 program=$1
@@ -84,10 +87,104 @@ check_screen 1366 768
 [ "$back" -lt 100 ] || fail "1366x768: scrolling back did not restore the window's picture"
 [ "$bar" -gt 5000 ] || fail "1366x768: no scroll bar at the window's right edge"
 
+# A window's picture; a crop of its top-left corner, which no step changes unless the
+# window scrolls.
+corner() { import -window "$1" "$2" || fail "no picture of the window"; convert "$2" -crop "$3" +repage "$2.corner.png"; }
+
+# Clicks the steps at their layout places (window coordinates) and checks after each that
+# the window did not scroll.
+steps_without_jumps() {
+  local target=$1 crop=$2 name=$3
+  shift 3
+  local n=0
+  corner "$target" "$outdir/${name}_0.png" "$crop"
+  for place in "$@"; do
+    n=$((n + 1))
+    xdotool mousemove --window "$target" $place click 1
+    sleep 0.5
+    corner "$target" "$outdir/${name}_$n.png" "$crop"
+    moved=$(differing "$outdir/${name}_0.png.corner.png" "$outdir/${name}_$n.png.corner.png")
+    [ "$moved" -lt 20 ] || fail "1366x768: step $n of $name ($place) scrolled the window ($moved pixels changed)"
+  done
+}
+
+window_geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y $WIDTH $HEIGHT"; }
+
+check_small_screen_work() {
+  : >"$displayfile"
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+  [ -s "$displayfile" ] || fail "Xvfb did not start at 1366x768"
+  export DISPLAY=":$(head -n1 "$displayfile")"
+  QT_QPA_PLATFORM=xcb "$program" &
+  app_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^DER VIC-Code - Encoding$' | head -n1)
+  [ -n "$window" ] || fail "the main window did not appear at 1366x768"
+  sleep 1
+  local main
+  main=$(window_geometry "$window")
+
+  # Clean, keys, keyword, ENCODING, "Transpositionstabelle erstellen" (places as in the
+  # real-window test); the title strip above the panel does not change with them. (Form2
+  # opens over the main window from 31 pixels down.)
+  steps_without_jumps "$window" 370x30+0+0 main '96 356' '140 540' '80 572' '200 572' '140 604'
+  local form2
+  form2=$(timeout 10 xdotool search --sync --onlyvisible --name '^Spaltentranspositions-Tabelle - erste Transposition$' | head -n1)
+  [ -n "$form2" ] || fail "1366x768: the main window's steps, clicked at their places, did not open Form2"
+  sleep 0.5
+  local second
+  second=$(window_geometry "$form2")
+  echo "x11 screens: 1366x768: main window at $main, Form2 at $second"
+  read -r mx my _ _ <<<"$main"
+  read -r sx sy sw sh <<<"$second"
+  [ "$sx,$sy" != "$mx,$my" ] || fail "1366x768: Form2 opened exactly over the main window"
+  [ "$sy" -gt "$my" ] && [ $((sx + sw)) -le 1366 ] && [ $((sy + sh)) -le 768 ] ||
+    fail "1366x768: Form2 ($second) is not offset below the main window inside the screen"
+
+  # Form2's steps: keys, fill, code, columns, triangle swap, which opens Form3. Its corner
+  # shows the table box's caption.
+  steps_without_jumps "$form2" 400x30+0+0 form2 '1000 60' '1000 188' '1000 220' '1232 332' '1232 396'
+  local form3
+  form3=$(timeout 10 xdotool search --sync --onlyvisible --name '^Dreieckstransposition - zweite Transposition$' | head -n1)
+  [ -n "$form3" ] || fail "1366x768: Form2's steps, clicked at their places, did not open Form3"
+  local third
+  third=$(window_geometry "$form3")
+  echo "x11 screens: 1366x768: Form3 at $third"
+  read -r tx ty _ _ <<<"$third"
+  [ "$ty" -gt "$sy" ] || fail "1366x768: Form3 ($third) does not open below Form2 ($second)"
+
+  # The decoding window ("Entschlüsseln …" at 200, 8 on the main window): it fits the
+  # screen's width, so a sideways turn of the wheel moves nothing, while it scrolls down.
+  xdotool windowraise "$window"
+  sleep 0.3
+  xdotool mousemove --window "$window" 288 20 click 1
+  local form5
+  form5=$(timeout 10 xdotool search --sync --onlyvisible --name '^DER VIC-Code - Decoding$' | head -n1)
+  [ -n "$form5" ] || fail "1366x768: 'Entschlüsseln …' did not open the decoding window"
+  sleep 0.5
+  echo "x11 screens: 1366x768: Form5 at $(window_geometry "$form5")"
+  window=$form5
+  # Over the key block's box, which does not take the wheel itself.
+  xdotool mousemove --window "$form5" 200 470
+  picture_after "$outdir/form5_1366x768.png"
+  picture_after "$outdir/form5_1366x768-right.png" click --repeat 3 --delay 50 7
+  picture_after "$outdir/form5_1366x768-down.png" click --repeat 3 --delay 50 5
+  sideways=$(differing "$outdir/form5_1366x768.png" "$outdir/form5_1366x768-right.png")
+  down=$(differing "$outdir/form5_1366x768-right.png" "$outdir/form5_1366x768-down.png")
+  echo "x11 screens: 1366x768: Form5's pixels changed by the wheel sideways $sideways, down $down"
+  [ "$sideways" -lt 100 ] || fail "1366x768: the decoding window scrolls sideways: its right column is cut"
+  [ "$down" -gt 5000 ] || fail "1366x768: the decoding window does not scroll down"
+  stop
+}
+
+check_small_screen_work
+
 check_screen 1920 1080
 # Nothing changes on a large screen: the layout's place and size, and nothing to scroll.
 [ "$X,$Y,$WIDTH,$HEIGHT" = "253,52,1431,894" ] || fail "1920x1080: the main window moved or changed its size"
 [ "$down" -lt 100 ] && [ "$right" -lt 100 ] && [ "$bar" -lt 100 ] ||
   fail "1920x1080: a window that fits the screen scrolled"
 
-echo "x11 screens: the main window fits 1366x768 and scrolls there; at 1920x1080 it keeps its geometry and does not scroll"
+echo "x11 screens: the main window fits 1366x768 and scrolls there, its steps do not scroll it and the" \
+     "windows open cascaded; at 1920x1080 it keeps its geometry and does not scroll"
