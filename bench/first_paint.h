@@ -16,9 +16,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The paint itself runs after this filter; the queued quit comes after it.
+        // The paint itself runs after this filter; the queued exit comes after it. Not quit():
+        // that closes the windows, and the main window asks before it closes on a message.
         if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         return QObject::eventFilter(watched, event);
     }
 };
