@@ -1,6 +1,7 @@
 #include "cipher/russian_board.h"
 
 #include "cipher/blank_positions.h"
+#include "cipher/cipher_error.h"
 #include "cipher/russian_text.h"
 
 namespace cipher {
@@ -33,7 +34,25 @@ QChar boardLetter(QChar capital)
     }
 }
 
+QString russianCapitals(const QString& text)
+{
+    QString capitals;
+    for (const QChar c : text) {
+        const QChar capital = russianCapital(c);
+        capitals += capital.isNull() ? c : capital;
+    }
+    return capitals;
+}
+
 } // namespace
+
+void checkRussianBoardKeyword(const QString& keyword)
+{
+    if (russianCapitals(keyword) != kHayhanenKeyword)
+        throw CipherError(QStringLiteral("Die Variante Häyhänen 1953 hat ein festes Checkerboard aus dem Keyword %1 "
+                                         "- das Keyword '%2' gehört nicht dazu.")
+                              .arg(kHayhanenKeyword, keyword));
+}
 
 QString russianBoardHeader(const QString& lastBlockRow)
 {

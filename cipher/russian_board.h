@@ -18,6 +18,9 @@ inline const QString kNumberSign = QStringLiteral("н/ц");
 // Where the message really starts when the sender began in the middle.
 inline const QString kStartSign = QStringLiteral("н/т");
 
+// The word the board's top row was taken from: its first seven letters.
+inline const QString kHayhanenKeyword = QStringLiteral("СНЕГОПАД");
+
 inline constexpr int kRussianLowerRows = 3;
 inline constexpr int kRussianLowerCells = kRussianLowerRows * kBoardColumns;
 inline constexpr int kRussianTopLetters = 7;
@@ -34,6 +37,9 @@ struct RussianCheckerboard {
 // The column headers: the block's last row sequenced (ranked in key order 1, ..., 9, 0,
 // equal digits from left to right), each rank written mod 10.
 QString russianBoardHeader(const QString& lastBlockRow);
+
+// The board has only its own keyword: refuses any other, in capitals or small letters alike.
+void checkRussianBoardKeyword(const QString& keyword);
 
 // The board under a header of ten different digits.
 RussianCheckerboard layRussianCheckerboard(const QString& header);

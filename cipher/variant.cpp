@@ -26,4 +26,16 @@ QString variantTitle(Variant variant)
     return variant == Variant::Hayhanen1953 ? QStringLiteral("Häyhänen 1953") : QStringLiteral("Standard (Werkbank)");
 }
 
+PhraseAlphabet Rules::phraseAlphabet() const
+{
+    return keys == KeySchedule::LastRowWidths ? PhraseAlphabet::Russian : PhraseAlphabet::German;
+}
+
+Rules rulesOf(Variant variant)
+{
+    if (variant == Variant::Workbench)
+        return {};
+    return {variant, KeySchedule::LastRowWidths, BoardKind::Russian, ColumnSort::KeyOrder, TableHeight::AsNeeded};
+}
+
 } // namespace cipher

@@ -2,7 +2,6 @@
 
 #include "cipher/key_derivation.h"
 #include "cipher/cipher_error.h"
-#include "cipher/hayhanen.h"
 #include "text_rules/digits.h"
 
 #include <QCommandLineParser>
@@ -15,13 +14,13 @@ namespace {
 
 using cipher::CipherError;
 
-// Options that take a value, the ones only encoding knows, and those of one variant only.
+// Options that take a value, the ones only encoding knows, and those of one board only.
 const QStringList kValueOptions = {"variant", "keyword", "date",      "random", "phrase",
                                    "agent",   "blanks",  "direction", "fill",   "start"};
 const QStringList kEncodeOnly = {"random", "fill", "start"};
 const QStringList kRequired = {"date", "phrase", "agent"};
-const QStringList kOwnBoardOnly = {"blanks", "auto-blanks", "direction"};
-const QStringList kHistoricalOnly = {"start"};
+const QStringList kKeywordBoardOnly = {"blanks", "auto-blanks", "direction"};
+const QStringList kRussianBoardOnly = {"start"};
 
 QList<QCommandLineOption> options()
 {
@@ -43,29 +42,28 @@ void checkValuesPresent(const QStringList& arguments)
     }
 }
 
-cipher::Variant variantOf(const QCommandLineParser& parser)
+cipher::Rules chosenRules(const QCommandLineParser& parser)
 {
     if (!parser.isSet(QStringLiteral("variant")))
-        return cipher::Variant::Workbench;
+        return {};
     const QString name = parser.value(QStringLiteral("variant"));
     if (const auto variant = cipher::variantNamed(name))
-        return *variant;
+        return cipher::rulesOf(*variant);
     throw CipherError(QStringLiteral("Die Variante '%1' gibt es nicht - erlaubt sind %2.")
                           .arg(name, cipher::variantNames().join(QStringLiteral(" und "))));
 }
 
-// Each variant refuses the options that have no meaning in it.
-void checkOptionsOfVariant(const QCommandLineParser& parser, cipher::Variant variant)
+// Each variant refuses the options its board has no meaning for.
+void checkOptionsOfBoard(const QCommandLineParser& parser, const cipher::Rules& rules)
 {
-    const bool historical = variant == cipher::Variant::Hayhanen1953;
-    for (const QString& name : historical ? kOwnBoardOnly : kHistoricalOnly) {
+    for (const QString& name : rules.board == cipher::BoardKind::Keyword ? kRussianBoardOnly : kKeywordBoardOnly) {
         if (parser.isSet(name))
             throw CipherError(QStringLiteral("Die Option --%1 gibt es bei der Variante %2 nicht.")
-                                  .arg(name, cipher::variantName(variant)));
+                                  .arg(name, cipher::variantName(rules.variant)));
     }
 }
 
-// Where the 1953 sender begins: a count of board symbols.
+// Where the sender begins on the Russian board: a count of board symbols.
 int startOf(const QCommandLineParser& parser)
 {
     if (!parser.isSet(QStringLiteral("start")))
@@ -219,9 +217,8 @@ std::optional<Request> parseArguments(const QStringList& arguments)
 
     Request request;
     request.command = commandOf(parser.positionalArguments());
-    request.variant = variantOf(parser);
-    checkOptionsOfVariant(parser, request.variant);
-    const bool historical = request.variant == cipher::Variant::Hayhanen1953;
+    request.rules = chosenRules(parser);
+    checkOptionsOfBoard(parser, request.rules);
     if (request.command == Command::Decode) {
         for (const QString& name : kEncodeOnly) {
             if (parser.isSet(name))
@@ -231,8 +228,8 @@ std::optional<Request> parseArguments(const QStringList& arguments)
     QStringList required = kRequired;
     if (request.command == Command::Encode)
         required << QStringLiteral("random");
-    // The 1953 board is the one of its own keyword.
-    if (!historical)
+    // The Russian board has its own keyword.
+    if (request.rules.board == cipher::BoardKind::Keyword)
         required << QStringLiteral("keyword");
     for (const QString& name : required) {
         if (!parser.isSet(name))
@@ -240,9 +237,8 @@ std::optional<Request> parseArguments(const QStringList& arguments)
     }
 
     cipher::KeyMaterial& material = request.material;
-    material.keyword = historical && !parser.isSet(QStringLiteral("keyword"))
-                           ? cipher::kHayhanenKeyword
-                           : keywordOf(parser.value(QStringLiteral("keyword")));
+    material.keyword = parser.isSet(QStringLiteral("keyword")) ? keywordOf(parser.value(QStringLiteral("keyword")))
+                                                               : cipher::kHayhanenKeyword;
     material.date = dateString(parser.value(QStringLiteral("date")));
     material.randomNumber = parser.value(QStringLiteral("random"));
     material.phrase = parser.value(QStringLiteral("phrase"));
@@ -281,16 +277,11 @@ QString messageFromInput(const QByteArray& input)
 
 QString carryOut(const Request& request, const QByteArray& input)
 {
-    const bool historical = request.variant == cipher::Variant::Hayhanen1953;
-    if (request.command == Command::Decode) {
-        const QString cipherText = textOfInput(input);
-        return historical ? cipher::decodeHayhanen(request.material, cipherText).readableText
-                          : cipher::decode(request.material, cipherText).text.text;
-    }
+    if (request.command == Command::Decode)
+        return cipher::decode(request.rules, request.material, textOfInput(input)).text.text;
     const QString pattern = request.fill == Fill::Fixed ? cipher::fixedFillPattern() : randomFillPattern();
     const QString message = messageFromInput(input);
-    return historical ? cipher::encodeHayhanen(request.material, message, request.start, pattern).finishedMessage
-                      : cipher::encode(request.material, message, pattern).finishedMessage;
+    return cipher::encode(request.rules, request.material, message, pattern, request.start).finishedMessage;
 }
 
 } // namespace cli

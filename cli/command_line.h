@@ -17,10 +17,10 @@ enum class Fill { Fixed, Random };
 
 struct Request {
     Command command = Command::Encode;
-    cipher::Variant variant = cipher::Variant::Workbench;
+    cipher::Rules rules; // of the chosen variant
     cipher::KeyMaterial material;
     Fill fill = Fill::Fixed;
-    int start = 0; // 1953 encoding: the board symbol the enciphered text begins with
+    int start = 0; // on the Russian board: the symbol the enciphered text begins with
 };
 
 // The request of the program's arguments (the program name first), or nullopt when help

@@ -205,6 +205,9 @@ private:
 
     TForm1& mainWindow() const;
 
+    // The rules of the variant chosen in the list.
+    cipher::Rules rules() const;
+    // Whether they lay the Russian board: no blank columns, no rest direction, a third lower row.
     bool isHayhanen() const;
     // Day, month and year fields from a six-digit date (a digit 0 is the 10th).
     void setDateFields(const QString& sixDigits);
@@ -230,31 +233,27 @@ private:
     void showIndicator(int groupIndex, int groupCount);
     // Marks the five digits of the group among the cipher text.
     void highlightGroup(int groupIndex);
-    void showKeys(const cipher::KeyDerivation& keys, const cipher::BoardChoice& board,
-                  cipher::RestDirection direction);
-    // The message digits written column by column in key order over the triangles.
-    void showMatrix();
-    // The first transposition's read-out written column by column in the sort's order.
-    void showTable();
+    // The block and the keys, with the width digits and the phrase's ranks when the keys
+    // have them, and what the board takes from the key material.
+    void showKeys(const cipher::KeysAndBoard& derived);
+    void showBoardColumns(const cipher::BoardChoice& choice);
+    void showBoardColumns(const cipher::RussianCheckerboard& board);
+    // A table with its key, the ranks above it when the keys are sequenced, the triangles
+    // and the digits.
+    void showWorkingTable(const decode_window::DecodeTable& view, const cipher::TableWorking& working,
+                          QScrollArea* scroller, cells::CellSurface* surface);
     void showBoard(const cipher::BoardChoice& choice);
+    void showBoard(const cipher::RussianCheckerboard& board);
     void showDecodedText(const std::vector<cipher::DecodedSymbol>& symbols);
-    // The notes and hints that tell what the variant's displays mean.
+    // The notes and hints that tell what the chosen rules' displays mean.
     void showVariantNotes();
-    // After the 1953 "Klartext": where the start sign stands in the plain-text view, and the
+    // After "Klartext": where the start marker stands in the plain-text view, and the
     // translation when the text is the historical message.
-    void explainHayhanenText();
+    void explainPlainText(const cipher::PlainText& plain);
     // The translation beside the plain text, or the plain text alone over the box's width.
     void showTranslation(bool shown);
     // The note over the plain text of the program's own variant.
     static QString fillDigitNote();
-
-    // "Schlüssel ableiten" under the 1953 variant: the core decodes the whole message.
-    void hayhanenKeysStep();
-    // The 1953 variant's working, as the core computed it.
-    void showHayhanenKeys(const cipher::HayhanenKeys& keys);
-    void showWorkingTable(const decode_window::DecodeTable& view, const cipher::TableWorking& working,
-                          QScrollArea* scroller, cells::CellSurface* surface);
-    void showRussianBoard(const cipher::RussianCheckerboard& board);
     // Makes a table's scrolled rows as tall as the rows in use.
     void fitRows(QScrollArea* scroller, cells::CellSurface* surface, int rows);
 
@@ -272,11 +271,8 @@ private:
     // The main window's key material and variant into the fields; a change restarts the chain.
     void takeOverKeyMaterial();
 
-    // The derivation of the last "Schlüssel ableiten", for the board of "Klartext".
-    cipher::KeyDerivation keys_;
-    // Under the 1953 variant "Schlüssel ableiten" decodes the whole message; the later steps
-    // show its working.
-    cipher::HayhanenDecoding hayhanen_;
+    // The board of the last "Schlüssel ableiten", for "Klartext".
+    cipher::Board board_;
 
     cells::CellSurface* matrixSurface_ = nullptr;
     cells::CellSurface* tableSurface_ = nullptr;

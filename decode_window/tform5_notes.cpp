@@ -1,13 +1,10 @@
 #include "decode_window/tform5.h"
 
-#include "cipher/russian_board.h"
 #include "controls/memo.h"
 
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-
-#include <algorithm>
 
 // Resources of a static library are registered by name, outside any namespace, once.
 static void registerTranslationResource()
@@ -40,20 +37,23 @@ QString TForm5::fillDigitNote()
 
 void TForm5::showVariantNotes()
 {
-    const bool hayhanen = isHayhanen();
-    StaticText16->setText(hayhanen ? tr("Klartext ab н/т (Textanfang); was davor stand, am Ende:")
-                                   : fillDigitNote());
-    StaticText17->setText(hayhanen ? QStringLiteral("Breitenziffern:") : QStringLiteral("Fehlstellen:"));
+    const cipher::Rules chosen = rules();
+    const bool russianBoard = chosen.board == cipher::BoardKind::Russian;
+    const bool widthDigits = chosen.keys == cipher::KeySchedule::LastRowWidths;
+    StaticText16->setText(russianBoard ? tr("Klartext ab н/т (Textanfang); was davor stand, am Ende:")
+                                       : fillDigitNote());
+    StaticText17->setText(widthDigits ? QStringLiteral("Breitenziffern:") : QStringLiteral("Fehlstellen:"));
     const QString digitsHint =
-        hayhanen ? tr("Die Breitenziffern bestimmen, wie breit die beiden Tabellen sind: x ist die letzte Ziffer der "
-                      "letzten Zeile des Schlüsselblocks, y die nächste Ziffer links davon, die sich von x "
-                      "unterscheidet. Die erste Transposition hat Agenten-Kennzahl + y Spalten, die zweite "
-                      "Agenten-Kennzahl + x.")
-                 : tr("Die beiden Fehlstellen: die Spalten des Checkerboards, deren obere Zeile leer bleibt und "
-                      "deren Ziffern die beiden unteren Zeilen einleiten.");
+        widthDigits
+            ? tr("Die Breitenziffern bestimmen, wie breit die beiden Tabellen sind: x ist die letzte Ziffer der "
+                 "letzten Zeile des Schlüsselblocks, y die nächste Ziffer links davon, die sich von x "
+                 "unterscheidet. Die erste Transposition hat Agenten-Kennzahl + y Spalten, die zweite "
+                 "Agenten-Kennzahl + x.")
+            : tr("Die beiden Fehlstellen: die Spalten des Checkerboards, deren obere Zeile leer bleibt und "
+                 "deren Ziffern die beiden unteren Zeilen einleiten.");
     StaticText17->setToolTip(digitsHint);
     Label7->setToolTip(digitsHint);
-    StaticText19->setVisible(hayhanen);
+    StaticText19->setVisible(russianBoard);
     StaticText19->setToolTip(
         tr("Die Sonderzeichen des Checkerboards von 1953:\n"
            "н/ц schaltet zwischen Buchstaben und Ziffern um; dazwischen steht jede Ziffer dreimal.\n"
@@ -61,28 +61,23 @@ void TForm5::showVariantNotes()
            "Anfang und hängte an, was davor stand.\n"
            "пвт steht für „повтор“, Wiederholung; in der Nachricht von 1953 steht es in der Adresse „В пвт В“."));
     StaticText20->setText(
-        hayhanen ? tr("Die Ansicht zeigt die Zeichen in der Reihenfolge, in der sie verschlüsselt wurden: Der "
-                      "Absender begann mitten im Text. Wo н/т steht, beginnt die Nachricht wirklich; der Klartext "
-                      "unten links beginnt dort.")
-                 : tr("Die Ansicht zeigt den Klartext Zeichen für Zeichen; die letzten Zeichen stammen aus den "
-                      "Füllziffern."));
+        russianBoard ? tr("Die Ansicht zeigt die Zeichen in der Reihenfolge, in der sie verschlüsselt wurden: Der "
+                          "Absender begann mitten im Text. Wo н/т steht, beginnt die Nachricht wirklich; der "
+                          "Klartext unten links beginnt dort.")
+                     : tr("Die Ansicht zeigt den Klartext Zeichen für Zeichen; die letzten Zeichen stammen aus den "
+                          "Füllziffern."));
 }
 
-void TForm5::explainHayhanenText()
+void TForm5::explainPlainText(const cipher::PlainText& plain)
 {
-    const auto start = std::find_if(hayhanen_.symbols.begin(), hayhanen_.symbols.end(),
-                                    [](const cipher::DecodedSymbol& s) { return s.symbol == cipher::kStartSign; });
-    if (start != hayhanen_.symbols.end()) {
-        const int index = int(start - hayhanen_.symbols.begin());
+    if (const std::optional<int> index = plain.startMarker) {
         StaticText20->setText(tr("Die Ansicht zeigt die Zeichen in der Reihenfolge, in der sie verschlüsselt wurden: "
                                  "Der Absender begann mitten im Text. н/т in Zeile %1, Spalte %2 markiert den "
                                  "wirklichen Anfang; dort beginnt der Klartext unten links.")
-                                  .arg(index / kTextColumns + 1)
-                                  .arg(index % kTextColumns + 1));
+                                  .arg(*index / kTextColumns + 1)
+                                  .arg(*index % kTextColumns + 1));
     }
-    const cipher::HayhanenDecoding historical =
-        cipher::decodeHayhanen(cipher::hollowNickelKeyMaterial(), cipher::hollowNickelMessage());
-    showTranslation(DecodedText == historical.readableText);
+    showTranslation(cipher::isHollowNickelText(DecodedText));
 }
 
 void TForm5::showTranslation(bool shown)

@@ -54,113 +54,68 @@ void TForm5::BitBtn2Click()
     BitBtn3->setEnabled(true);
 }
 
+cipher::Rules TForm5::rules() const
+{
+    return cipher::rulesOf(
+        cipher::variantNamed(ComboBox1->currentData().toString()).value_or(cipher::Variant::Workbench));
+}
+
 bool TForm5::isHayhanen() const
 {
-    return cipher::variantNamed(ComboBox1->currentData().toString()) == cipher::Variant::Hayhanen1953;
+    return rules().board == cipher::BoardKind::Russian;
 }
 
 void TForm5::BitBtn3Click()
 {
-    if (isHayhanen())
-        return hayhanenKeysStep();
-    const cipher::KeyMaterial material = keyMaterial();
-    cipher::KeyDerivation keys;
-    cipher::BoardChoice board;
-    if (!accepted([&] {
-            keys = cipher::deriveKeys(material, IndicatorGroup);
-            board = cipher::chooseBoard(material, keys);
-        }))
+    cipher::KeysAndBoard derived;
+    if (!accepted([&] { derived = cipher::keysAndBoard(rules(), keyMaterial(), IndicatorGroup); }))
         return;
 
     BitBtn3->setEnabled(false);
     BitBtn4->setEnabled(true);
     clearResultsFrom(3);
-    keys_ = keys;
-    FirstKey = keys.key1;
-    SecondKey = keys.key2;
-    showKeys(keys, board, material.direction);
-}
-
-void TForm5::hayhanenKeysStep()
-{
-    cipher::HayhanenDecoding decoding;
-    if (!accepted([&] { decoding = cipher::decodeHayhanen(keyMaterial(), Memo1->toPlainText()); }))
-        return;
-    BitBtn3->setEnabled(false);
-    BitBtn4->setEnabled(true);
-    clearResultsFrom(3);
-    hayhanen_ = decoding;
-    FirstKey = decoding.keys.derivation.key1;
-    SecondKey = decoding.keys.derivation.key2;
-    showHayhanenKeys(decoding.keys);
+    board_ = derived.board;
+    FirstKey = derived.keys.key1;
+    SecondKey = derived.keys.key2;
+    showKeys(derived);
 }
 
 void TForm5::BitBtn4Click()
 {
-    QString readOut;
-    if (!accepted([&] {
-            readOut = isHayhanen() ? hayhanen_.firstTransposition
-                                   : cipher::undoSecondTransposition(MessageDigits, SecondKey);
-        }))
+    cipher::Transposition undone;
+    if (!accepted([&] { undone = cipher::undoSecondTransposition(rules(), MessageDigits, SecondKey); }))
         return;
 
     BitBtn4->setEnabled(false);
     BitBtn5->setEnabled(true);
     clearResultsFrom(4);
-    if (isHayhanen())
-        showWorkingTable(matrix(), hayhanen_.secondTable, ScrollBox1, matrixSurface_);
-    else
-        showMatrix();
-    FirstTranspositionText = readOut;
+    showWorkingTable(matrix(), undone.table, ScrollBox1, matrixSurface_);
+    FirstTranspositionText = undone.text;
     Memo2->setText(FirstTranspositionText);
 }
 
 void TForm5::BitBtn5Click()
 {
-    QString readOut;
-    if (!accepted([&] {
-            readOut = isHayhanen() ? hayhanen_.filledDigits
-                                   : cipher::undoFirstTransposition(FirstTranspositionText, FirstKey);
-        }))
+    cipher::Transposition undone;
+    if (!accepted([&] { undone = cipher::undoFirstTransposition(rules(), FirstTranspositionText, FirstKey); }))
         return;
 
     BitBtn5->setEnabled(false);
     BitBtn6->setEnabled(true);
     clearResultsFrom(5);
-    if (isHayhanen())
-        showWorkingTable(table(), hayhanen_.firstTable, ScrollBox2, tableSurface_);
-    else
-        showTable();
-    CodeDigits = readOut;
+    showWorkingTable(table(), undone.table, ScrollBox2, tableSurface_);
+    CodeDigits = undone.text;
     Memo3->setText(CodeDigits);
 }
 
 void TForm5::BitBtn6Click()
 {
-    if (isHayhanen()) {
-        BitBtn6->setEnabled(false);
-        clearResultsFrom(6);
-        showRussianBoard(hayhanen_.board);
-        DecodedText = hayhanen_.readableText;
-        Memo4->setText(DecodedText);
-        showDecodedText(hayhanen_.symbols);
-        explainHayhanenText();
-        return;
-    }
-    cipher::BoardChoice board;
-    cipher::Desubstitution decoded;
-    if (!accepted([&] {
-            board = cipher::chooseBoard(keyMaterial(), keys_);
-            decoded = cipher::desubstitute(CodeDigits, board.board, board.blanks);
-        }))
-        return;
-
+    const cipher::PlainText plain = cipher::readThrough(board_, CodeDigits);
     BitBtn6->setEnabled(false);
     clearResultsFrom(6);
-    showBoard(board);
-
-    DecodedText = decoded.text;
+    std::visit([this](const auto& board) { showBoard(board); }, board_);
+    DecodedText = plain.text;
     Memo4->setText(DecodedText);
-    showDecodedText(decoded.symbols);
+    showDecodedText(plain.symbols);
+    explainPlainText(plain);
 }
-

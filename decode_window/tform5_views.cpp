@@ -1,7 +1,6 @@
 #include "decode_window/tform5.h"
 
 #include "cell_view/cell_surface.h"
-#include "cipher/triangle_transposition.h"
 #include "controls/memo.h"
 #include "controls/status_bar.h"
 
@@ -69,9 +68,9 @@ void TForm5::highlightGroup(int groupIndex)
     Memo1->setTextCursor(at);
 }
 
-void TForm5::showKeys(const cipher::KeyDerivation& keys, const cipher::BoardChoice& board,
-                      cipher::RestDirection direction)
+void TForm5::showKeys(const cipher::KeysAndBoard& derived)
 {
+    const cipher::KeyDerivation& keys = derived.keys;
     const int blockSize = int(keys.chainBlock.size());
     for (int i = 0; i < BlockCells.size(); ++i) {
         BlockCells.setText(i, i < blockSize ? keys.chainBlock.mid(i, 1) : QStringLiteral("?"));
@@ -81,34 +80,28 @@ void TForm5::showKeys(const cipher::KeyDerivation& keys, const cipher::BoardChoi
     Label2->setText(keys.key2);
     const QString lengths = QStringLiteral("%1; %2").arg(keys.firstKeyLength).arg(keys.secondKeyLength);
     Label3->setText(lengths);
-    const QString blanks = QStringLiteral("%1 und %2").arg(board.blanks.first).arg(board.blanks.second);
-    Label7->setText(board.computation ? blanks + QStringLiteral(" (berechnet)") : blanks);
-
     StatusBar1->setPanelText(KeyLengths, lengths);
-    StatusBar1->setPanelText(BlankColumns, blanks);
-    StatusBar1->setPanelText(Direction, directionName(direction));
-}
-
-void TForm5::showMatrix()
-{
-    const int width = int(SecondKey.size());
-    const int digitCount = int(MessageDigits.size());
-    const decode_window::DecodeTable view = matrix();
-    fitRows(ScrollBox1, matrixSurface_, view.layKey(SecondKey, digitCount));
-    const std::vector<bool> inside = cipher::triangleCells(SecondKey);
-    for (std::size_t cell = 0; cell < inside.size(); ++cell) {
-        if (inside[cell])
-            MatrixCells.setBackground(view.cellIndexOf(int(cell), width), clMoneyGreen);
+    if (const std::optional<cipher::WidthDigits>& widths = derived.widths) {
+        Label7->setText(QStringLiteral("x = %1, y = %2").arg(widths->x, widths->y));
+        Label8->setText(
+            QStringLiteral("%1 %2\n%3 %4").arg(keys.leftLetters, keys.rightLetters, keys.leftRanks, keys.rightRanks));
     }
-    view.write(MessageDigits, cipher::keyColumnReadOrder(SecondKey, digitCount), width);
+    std::visit([this](const auto& board) { showBoardColumns(board); }, derived.board);
 }
 
-void TForm5::showTable()
+void TForm5::showBoardColumns(const cipher::BoardChoice& choice)
 {
-    const int digitCount = int(FirstTranspositionText.size());
-    const decode_window::DecodeTable view = table();
-    fitRows(ScrollBox2, tableSurface_, view.layKey(FirstKey, digitCount));
-    view.write(FirstTranspositionText, cipher::sortedColumnReadOrder(FirstKey, digitCount), int(FirstKey.size()));
+    const QString blanks = QStringLiteral("%1 und %2").arg(choice.blanks.first).arg(choice.blanks.second);
+    Label7->setText(choice.computation ? blanks + QStringLiteral(" (berechnet)") : blanks);
+    StatusBar1->setPanelText(BlankColumns, blanks);
+    StatusBar1->setPanelText(Direction, directionName(choice.direction));
+}
+
+void TForm5::showBoardColumns(const cipher::RussianCheckerboard&)
+{
+    // The Russian board has neither blank columns nor a rest direction.
+    StatusBar1->setPanelText(BlankColumns, QStringLiteral("-"));
+    StatusBar1->setPanelText(Direction, QStringLiteral("-"));
 }
 
 void TForm5::showBoard(const cipher::BoardChoice& choice)
@@ -120,6 +113,19 @@ void TForm5::showBoard(const cipher::BoardChoice& choice)
     for (std::size_t i = 0; i < choice.board.lowerRows.size(); ++i)
         BoardLowerRows.setText(int(i), choice.board.lowerRows[i]);
     Label4->setText(choice.board.keywordLetters);
+}
+
+void TForm5::showBoard(const cipher::RussianCheckerboard& board)
+{
+    for (int column = 0; column < BoardColumnHeads.size(); ++column) {
+        BoardColumnHeads.setText(column, board.header.mid(column, 1));
+        BoardTopRow.setText(column, board.topRow[std::size_t(column)]);
+    }
+    for (int row = 0; row < BoardRowLabels.size(); ++row)
+        BoardRowLabels.setText(row, board.rowLabels.mid(row, 1));
+    for (std::size_t i = 0; i < board.lowerRows.size(); ++i)
+        BoardLowerRows.setText(int(i), board.lowerRows[i]);
+    Label4->setText(cipher::kHayhanenKeyword.left(cipher::kRussianTopLetters));
 }
 
 void TForm5::showDecodedText(const std::vector<cipher::DecodedSymbol>& symbols)
@@ -143,28 +149,6 @@ void TForm5::fitRows(QScrollArea* scroller, cells::CellSurface* surface, int row
     scroller->ensureVisible(0, 0);
 }
 
-void TForm5::showHayhanenKeys(const cipher::HayhanenKeys& keys)
-{
-    const cipher::KeyDerivation& derivation = keys.derivation;
-    for (int i = 0; i < BlockCells.size(); ++i) {
-        const bool used = i < derivation.chainBlock.size();
-        BlockCells.setText(i, used ? derivation.chainBlock.mid(i, 1) : QStringLiteral("?"));
-        BlockCells.setVisible(i, used);
-    }
-    Label1->setText(derivation.key1);
-    Label2->setText(derivation.key2);
-    const QString lengths = QStringLiteral("%1; %2").arg(derivation.firstKeyLength).arg(derivation.secondKeyLength);
-    Label3->setText(lengths);
-    Label7->setText(QStringLiteral("x = %1, y = %2").arg(keys.widthDigitX, keys.widthDigitY));
-    Label8->setText(QStringLiteral("%1 %2\n%3 %4")
-                        .arg(derivation.leftLetters, derivation.rightLetters, derivation.leftRanks,
-                             derivation.rightRanks));
-
-    StatusBar1->setPanelText(KeyLengths, lengths);
-    StatusBar1->setPanelText(BlankColumns, QStringLiteral("-"));
-    StatusBar1->setPanelText(Direction, QStringLiteral("-"));
-}
-
 void TForm5::showWorkingTable(const decode_window::DecodeTable& view, const cipher::TableWorking& working,
                               QScrollArea* scroller, cells::CellSurface* surface)
 {
@@ -181,17 +165,4 @@ void TForm5::showWorkingTable(const decode_window::DecodeTable& view, const ciph
     for (std::size_t i = 0; i < rowByRow.size(); ++i)
         rowByRow[i] = int(i);
     view.write(working.cells, rowByRow, width);
-}
-
-void TForm5::showRussianBoard(const cipher::RussianCheckerboard& board)
-{
-    for (int column = 0; column < BoardColumnHeads.size(); ++column) {
-        BoardColumnHeads.setText(column, board.header.mid(column, 1));
-        BoardTopRow.setText(column, board.topRow[std::size_t(column)]);
-    }
-    for (int row = 0; row < BoardRowLabels.size(); ++row)
-        BoardRowLabels.setText(row, board.rowLabels.mid(row, 1));
-    for (std::size_t i = 0; i < board.lowerRows.size(); ++i)
-        BoardLowerRows.setText(int(i), board.lowerRows[i]);
-    Label4->setText(cipher::kHayhanenKeyword.left(cipher::kRussianTopLetters));
 }

@@ -13,6 +13,8 @@ using namespace cipher;
 
 namespace {
 
+const Rules k1953 = rulesOf(Variant::Hayhanen1953);
+
 QString rowOf(const std::vector<bool>& inside, int row, int width)
 {
     QString shown;
@@ -31,10 +33,10 @@ QString joined(const std::vector<int>& ranks)
 
 class RealMessage : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { decoding_ = decodeHayhanen(hollowNickelKeyMaterial(), hollowNickelMessage()); }
-    static HayhanenDecoding decoding_;
+    static void SetUpTestSuite() { decoding_ = decode(k1953, hollowNickelKeyMaterial(), hollowNickelMessage()); }
+    static Decoding decoding_;
 };
-HayhanenDecoding RealMessage::decoding_;
+Decoding RealMessage::decoding_;
 
 TEST_F(RealMessage, IsTheWholeMessageOf207Groups)
 {
@@ -49,7 +51,7 @@ TEST_F(RealMessage, DerivesThePublishedFigures)
 {
     EXPECT_EQ(decoding_.indicator.indicator, QStringLiteral("20818"));
     EXPECT_EQ(decoding_.indicator.groupIndex, 207 - 5); // the fifth group from the end: date digit 5
-    const KeyDerivation& keys = decoding_.keys.derivation;
+    const KeyDerivation& keys = decoding_.keys;
     EXPECT_EQ(keys.leftLetters, QStringLiteral("ТОЛЬКОСЛЫШ"));
     EXPECT_EQ(keys.rightLetters, QStringLiteral("НОНАУЛИЦЕГ"));
     EXPECT_EQ(keys.leftRanks, QStringLiteral("7420156398"));
@@ -58,16 +60,17 @@ TEST_F(RealMessage, DerivesThePublishedFigures)
     EXPECT_EQ(keys.sumRow, QStringLiteral("6592554252"));      // G
     EXPECT_EQ(keys.recodedRow, QStringLiteral("5938991898"));  // H
     EXPECT_EQ(keys.chainBlock, QStringLiteral("4217809772" "6385896498" "9133750377" "0460253047" "4062783411"));
-    EXPECT_EQ(decoding_.board.header, QStringLiteral("5073894612"));
+    EXPECT_EQ(std::get<RussianCheckerboard>(decoding_.board).header, QStringLiteral("5073894612"));
     // x = 1, the last digit; y = 4, the nearest different one to its left.
-    EXPECT_EQ(decoding_.keys.widthDigitX, QStringLiteral("1"));
-    EXPECT_EQ(decoding_.keys.widthDigitY, QStringLiteral("4"));
+    ASSERT_TRUE(decoding_.widths);
+    EXPECT_EQ(decoding_.widths->x, QStringLiteral("1"));
+    EXPECT_EQ(decoding_.widths->y, QStringLiteral("4"));
     EXPECT_EQ(keys.firstKeyLength, 17);
     EXPECT_EQ(keys.secondKeyLength, 14);
     EXPECT_EQ(keys.key1, keys.readOut.left(17));
     EXPECT_EQ(keys.key2, keys.readOut.mid(17, 14));
-    EXPECT_EQ(joined(decoding_.keys.key1Ranks), QStringLiteral("14 8 16 2 3 1 13 4 9 10 5 11 15 17 6 12 7"));
-    EXPECT_EQ(joined(decoding_.keys.key2Ranks), QStringLiteral("5 13 2 9 7 6 14 8 3 12 10 11 1 4"));
+    EXPECT_EQ(joined(decoding_.firstTable.ranks), QStringLiteral("14 8 16 2 3 1 13 4 9 10 5 11 15 17 6 12 7"));
+    EXPECT_EQ(joined(decoding_.secondTable.ranks), QStringLiteral("5 13 2 9 7 6 14 8 3 12 10 11 1 4"));
 }
 
 TEST_F(RealMessage, TablesAreAsTallAsTheMessageNeeds)
@@ -102,35 +105,40 @@ TEST_F(RealMessage, TablesAreAsTallAsTheMessageNeeds)
 // three thousand for a cover business, and so on to the greetings and the date, 3 December.
 TEST_F(RealMessage, DecodesIntoRussianTextThatStartsWithOneAfterTheStartMarker)
 {
-    const QStringList symbols = symbolTexts(decoding_.symbols);
+    const QStringList symbols = symbolTexts(decoding_.text.symbols);
     ASSERT_EQ(symbols.count(kStartSign), 1);
     const qsizetype marker = symbols.indexOf(kStartSign);
+    EXPECT_EQ(decoding_.text.startMarker, marker);
     EXPECT_EQ(symbols.mid(marker, 5), (QStringList{kStartSign, kNumberSign, "1", kNumberSign, "."}));
-    EXPECT_TRUE(decoding_.readableText.startsWith(
+    const QString& readable = decoding_.text.text;
+    EXPECT_TRUE(readable.startsWith(
         QStringLiteral("1.ПОЗДРАВЛЯЕМСБЛАГОПОЛУЧНЫМПРИБЫТИЕМ.ПОДТВЕРЖДАЕМПОЛУЧЕНИЕВАШЕГОПИСЬМА")))
-        << decoding_.readableText.toStdString();
-    EXPECT_TRUE(decoding_.readableText.contains(QStringLiteral("ПРИКРЫТИЯМЫДАЛИУКАЗАНИЕПЕРЕДАТЬВАМТРИТЫСЯЧИМЕСТНЫХ.")));
-    EXPECT_TRUE(decoding_.readableText.endsWith(QStringLiteral("ЖЕЛАЕМУСПЕХА.ПРИВЕТОТТОВАРИЩЕИ№1ДРОБЬО3ДЕКАБРЯ")));
+        << readable.toStdString();
+    EXPECT_TRUE(readable.contains(QStringLiteral("ПРИКРЫТИЯМЫДАЛИУКАЗАНИЕПЕРЕДАТЬВАМТРИТЫСЯЧИМЕСТНЫХ.")));
+    EXPECT_TRUE(readable.endsWith(QStringLiteral("ЖЕЛАЕМУСПЕХА.ПРИВЕТОТТОВАРИЩЕИ№1ДРОБЬО3ДЕКАБРЯ")));
     // The sender began with the middle of point 2: the raw symbols open there.
     EXPECT_EQ(symbols.mid(0, 9).join(QString()), QStringLiteral("ПРИКРЫТИЯ"));
     // Numbers are three equal digits between two н/ц (code 18).
-    EXPECT_EQ(decoding_.symbols[std::size_t(marker + 1)].code, QStringLiteral("18"));
-    EXPECT_EQ(decoding_.symbols[std::size_t(marker + 2)].code, QStringLiteral("111"));
+    EXPECT_EQ(decoding_.text.symbols[std::size_t(marker + 1)].code, QStringLiteral("18"));
+    EXPECT_EQ(decoding_.text.symbols[std::size_t(marker + 2)].code, QStringLiteral("111"));
 }
 
 // Above agent number 16 the block has a hundred digits (the program's own extension); the
 // widths and the board header then come from its tenth row.
 TEST(HayhanenKeys, AnExtendedBlockGivesWidthsAndHeaderFromItsTenthRow)
 {
-    const HayhanenKeys keys = deriveHayhanenKeys(QStringLiteral("391945"), QStringLiteral("20818"),
-                                                 hollowNickelKeyMaterial().phrase, 20);
-    const KeyDerivation& derivation = keys.derivation;
+    KeyMaterial material = hollowNickelKeyMaterial();
+    material.agentNumber = QStringLiteral("20");
+    const KeysAndBoard derived = keysAndBoard(k1953, material, QStringLiteral("20818"));
+    const KeyDerivation& derivation = derived.keys;
     ASSERT_EQ(derivation.chainBlock.size(), 100);
     EXPECT_EQ(derivation.lastBlockRow(), derivation.chainBlock.mid(90));
-    EXPECT_EQ(keys.widthDigitX, derivation.chainBlock.right(1));
-    EXPECT_EQ(derivation.firstKeyLength, 20 + keys.widthDigitY.toInt());
-    EXPECT_EQ(derivation.secondKeyLength, 20 + keys.widthDigitX.toInt());
+    ASSERT_TRUE(derived.widths);
+    EXPECT_EQ(derived.widths->x, derivation.chainBlock.right(1));
+    EXPECT_EQ(derivation.firstKeyLength, 20 + derived.widths->y.toInt());
+    EXPECT_EQ(derivation.secondKeyLength, 20 + derived.widths->x.toInt());
     EXPECT_EQ(derivation.key2, derivation.readOut.mid(derivation.firstKeyLength, derivation.secondKeyLength));
+    EXPECT_EQ(std::get<RussianCheckerboard>(derived.board).header, russianBoardHeader(derivation.lastBlockRow()));
 }
 
 // The board of the real message, header 5073894612: the blank columns 8, 9, 10 have the
@@ -248,7 +256,7 @@ TEST_P(HayhanenRefusal, NamesWhatIsWrong)
 {
     const Refusal& c = GetParam();
     try {
-        encodeHayhanen(c.material, c.message, c.begin);
+        encode(k1953, c.material, c.message, fixedFillPattern(), c.begin);
         FAIL() << "accepted";
     } catch (const CipherError& e) {
         EXPECT_EQ(e.message(), c.expected);
@@ -383,15 +391,15 @@ TEST(HayhanenRoundTrip, RandomTextsComeBackAsTheReaderReadsThem)
             --begin;
         const QString fill = dice.below(2) == 0 ? fixedFillPattern() : dice.digits(kRandomFillLength);
 
-        HayhanenEncoding encoding;
+        Encoding encoding;
         try {
-            encoding = encodeHayhanen(material, text.typed, begin, fill);
+            encoding = encode(k1953, material, text.typed, fill, begin);
         } catch (const CipherError& e) {
             // Only a block of one repeated digit may refuse, and that is rare.
             EXPECT_TRUE(e.message().contains(QStringLiteral("zehn gleichen Ziffern"))) << e.message().toStdString();
             continue;
         }
-        const HayhanenDecoding decoding = decodeHayhanen(material, encoding.finishedMessage);
+        const Decoding decoding = decode(k1953, material, encoding.finishedMessage);
         ++roundTrips;
 
         ASSERT_EQ(decoding.filledDigits, encoding.filledDigits) << "round " << round;
@@ -400,9 +408,9 @@ TEST(HayhanenRoundTrip, RandomTextsComeBackAsTheReaderReadsThem)
         ASSERT_EQ(decoding.secondTable.inTriangle, encoding.secondTable.inTriangle);
         ASSERT_EQ(decoding.firstTable.cells, encoding.firstTable.cells);
         ASSERT_EQ(decoding.indicator.indicator, material.randomNumber);
-        ASSERT_EQ(decoding.keys.derivation.key1, encoding.keys.derivation.key1);
-        ASSERT_EQ(decoding.keys.derivation.key2, encoding.keys.derivation.key2);
-        const QStringList decoded = symbolTexts(decoding.symbols);
+        ASSERT_EQ(decoding.keys.key1, encoding.keys.key1);
+        ASSERT_EQ(decoding.keys.key2, encoding.keys.key2);
+        const QStringList decoded = symbolTexts(decoding.text.symbols);
         ASSERT_EQ(decoded.mid(0, encoding.enciphered.size()), encoding.enciphered) << "round " << round;
 
         const QString before = shownText(symbols.mid(0, begin));
@@ -411,7 +419,7 @@ TEST(HayhanenRoundTrip, RandomTextsComeBackAsTheReaderReadsThem)
         ASSERT_EQ(QString(before + fromBegin), text.read) << "round " << round;
         // The reader starts after н/т: with the marker first, the fill comes last.
         const QString expected = begin == 0 ? QString(fromBegin + fillRead) : QString(before + fillRead + fromBegin);
-        ASSERT_EQ(decoding.readableText, expected) << "round " << round;
+        ASSERT_EQ(decoding.text.text, expected) << "round " << round;
         withNumbers += symbols.contains(kNumberSign) ? 1 : 0;
         begunInTheMiddle += begin > 0 ? 1 : 0;
     }
@@ -428,19 +436,19 @@ TEST(HayhanenDecoding, EveryDigitOfARandomCipherTextGoesIntoOneSymbol)
     for (int round = 0; round < 100; ++round) {
         KeyMaterial material = randomMaterial(dice);
         const QString digits = dice.digits(5 * (2 + dice.below(1000)));
-        HayhanenDecoding decoding;
+        Decoding decoding;
         try {
-            decoding = decodeHayhanen(material, digits);
+            decoding = decode(k1953, material, digits);
         } catch (const CipherError& e) {
             EXPECT_TRUE(e.message().contains(QStringLiteral("zehn gleichen Ziffern"))) << e.message().toStdString();
             continue;
         }
         QString codes;
-        for (const DecodedSymbol& symbol : decoding.symbols)
+        for (const DecodedSymbol& symbol : decoding.text.symbols)
             codes += symbol.code;
         ASSERT_EQ(codes, decoding.filledDigits) << "round " << round;
-        ASSERT_EQ(decoding.secondTable.rows, (digits.size() - 5 + decoding.keys.derivation.key2.size() - 1) /
-                                                 decoding.keys.derivation.key2.size());
+        ASSERT_EQ(decoding.secondTable.rows,
+                  (digits.size() - 5 + decoding.keys.key2.size() - 1) / decoding.keys.key2.size());
     }
 }
 
@@ -449,16 +457,15 @@ TEST(HayhanenDecoding, EveryDigitOfARandomCipherTextGoesIntoOneSymbol)
 // read "ЭА", are the fill.
 TEST(HayhanenRoundTrip, TheRealMessageEncodesBackIntoItsOwnGroups)
 {
-    const HayhanenDecoding decoding = decodeHayhanen(hollowNickelKeyMaterial(), hollowNickelMessage());
-    const QStringList symbols = symbolTexts(decoding.symbols);
+    const Decoding decoding = decode(k1953, hollowNickelKeyMaterial(), hollowNickelMessage());
+    const QStringList symbols = symbolTexts(decoding.text.symbols);
     ASSERT_EQ(symbols.mid(symbols.size() - 2), (QStringList{"Э", "А"}));
     const int marker = int(symbols.indexOf(kStartSign));
     const QStringList fromOne = symbols.mid(marker + 1, symbols.size() - marker - 3);
     const QString fill = decoding.filledDigits.right(3) + QStringLiteral("00");
 
-    const HayhanenEncoding encoding =
-        encodeHayhanenSymbols(realMaterialWithRandom(QStringLiteral("20818")), fromOne + symbols.mid(0, marker),
-                              int(fromOne.size()), fill);
+    const Encoding encoding = encodeSymbols(k1953, realMaterialWithRandom(QStringLiteral("20818")),
+                                            fromOne + symbols.mid(0, marker), fill, int(fromOne.size()));
     EXPECT_EQ(encoding.fillDigits, decoding.filledDigits.right(3));
     EXPECT_EQ(encoding.filledDigits, decoding.filledDigits);
     EXPECT_EQ(encoding.groups, decoding.groups);

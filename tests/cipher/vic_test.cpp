@@ -15,6 +15,9 @@ namespace {
 
 using test_support::Dice;
 
+// The program's own rules.
+const Rules kStandard;
+
 struct RandomCase {
     KeyMaterial material;
     QString message;
@@ -52,9 +55,9 @@ RandomCase randomCase(Dice& dice)
     return c;
 }
 
-// The second transposition written from its rules: every cell outside the triangles row by
-// row, then every cell inside; read column by column in key order, equal digits left to right.
-QString referenceTriangle(const QString& digits, const QString& key)
+// The triangle table of the second transposition written from its rules: every cell outside
+// the triangles row by row, then every cell inside.
+QString referenceTriangleTable(const QString& digits, const QString& key)
 {
     const int width = int(key.size());
     const int count = int(digits.size());
@@ -67,6 +70,27 @@ QString referenceTriangle(const QString& digits, const QString& key)
                 table[cell] = digits[next++];
         }
     }
+    return table;
+}
+
+// The fifty rows of triangles, cell by cell.
+std::vector<bool> referenceTriangleCells(const QString& key)
+{
+    std::vector<bool> inside;
+    for (const QString& row : vic_reference::triangleRows(key, 50)) {
+        for (const QChar mark : row)
+            inside.push_back(mark == u'#');
+    }
+    return inside;
+}
+
+// The second transposition: the table read column by column in key order, equal digits left
+// to right.
+QString referenceTriangle(const QString& digits, const QString& key)
+{
+    const int width = int(key.size());
+    const int count = int(digits.size());
+    const QString table = referenceTriangleTable(digits, key);
     QString read;
     for (const QChar keyDigit : QStringLiteral("1234567890")) {
         for (int column = 0; column < width; ++column) {
@@ -109,36 +133,51 @@ TEST(VicCipher, EncodesAsTheReferenceAndDecodesBack)
         const QString filled = vic_reference::fillUp(vic_reference::encode(cleaned, board), c.fill);
 
         if (!fitsBothTables(filled, keys)) {
-            EXPECT_THROW(encode(m, c.message, c.fill), CipherError);
+            EXPECT_THROW(encode(kStandard, m, c.message, c.fill), CipherError);
             ++refused;
             continue;
         }
-        const Encoding e = encode(m, c.message, c.fill);
+        const Encoding e = encode(kStandard, m, c.message, c.fill);
+        const BoardChoice& laid = std::get<BoardChoice>(e.board);
         ++encoded;
         EXPECT_EQ(e.cleanedText, cleaned);
         EXPECT_EQ(e.keys.columnOrder + e.keys.chainBlock, keys.chain.left(10 + e.keys.chainBlock.size()));
         EXPECT_EQ(e.keys.readOut, keys.readOut);
         EXPECT_EQ(e.keys.key1, keys.key1);
         EXPECT_EQ(e.keys.key2, keys.key2);
-        EXPECT_EQ(e.board.blanks, (Blanks{blanks.first, blanks.second}));
+        EXPECT_EQ(laid.blanks, (Blanks{blanks.first, blanks.second}));
         EXPECT_EQ(e.filledDigits, filled);
         EXPECT_EQ(e.codeDigits + e.fillDigits, filled);
         const QString first = vic_reference::transposeColumns(filled, keys.key1).readOut;
         EXPECT_EQ(e.firstTransposition, first);
         const QString second = referenceTriangle(first, keys.key2);
         EXPECT_EQ(e.secondTransposition, second);
+        // The tables as a window shows them: fifty rows, no ranks above the keys.
+        EXPECT_EQ(e.firstTable.key, keys.key1);
+        EXPECT_EQ(e.firstTable.cells, filled);
+        EXPECT_EQ(e.firstTable.rows, (filled.size() + keys.key1.size() - 1) / keys.key1.size());
+        EXPECT_TRUE(e.firstTable.ranks.empty());
+        EXPECT_TRUE(e.firstTable.inTriangle.empty());
+        EXPECT_EQ(e.secondTable.key, keys.key2);
+        EXPECT_EQ(e.secondTable.cells, referenceTriangleTable(first, keys.key2));
+        EXPECT_EQ(e.secondTable.inTriangle, referenceTriangleCells(keys.key2));
+        EXPECT_TRUE(e.secondTable.ranks.empty());
 
         QStringList groups = vic_reference::groupsOfFive(second).split(u' ');
         const int place = m.date[5] == u'0' ? 10 : m.date[5].digitValue();
         groups.insert(std::max<qsizetype>(0, groups.size() + 1 - place), m.randomNumber);
         EXPECT_EQ(e.finishedMessage, groups.join(u' '));
 
-        const Decoding d = decode(m, e.finishedMessage);
+        const Decoding d = decode(kStandard, m, e.finishedMessage);
         EXPECT_EQ(d.indicator.indicator, m.randomNumber);
         EXPECT_EQ(d.messageDigits, second);
         EXPECT_EQ(d.firstTransposition, first);
         EXPECT_EQ(d.filledDigits, filled);
-        EXPECT_EQ(d.text.text, cleaned + desubstitute(e.fillDigits, e.board.board, e.board.blanks).text);
+        EXPECT_EQ(d.secondTable.cells, e.secondTable.cells);
+        EXPECT_EQ(d.secondTable.inTriangle, e.secondTable.inTriangle);
+        EXPECT_EQ(d.firstTable.cells, filled);
+        EXPECT_EQ(d.text.startMarker, std::nullopt);
+        EXPECT_EQ(d.text.text, cleaned + desubstitute(e.fillDigits, laid.board, laid.blanks).text);
     }
     // Both paths are taken.
     EXPECT_GT(encoded, 300);
@@ -149,10 +188,10 @@ TEST(VicCipher, CipherTextMayBeSpreadOverLinesAndTabs)
 {
     KeyMaterial m{QStringLiteral("SCHWARZWALD"), QStringLiteral("711989"), QStringLiteral("38275"),
                   QStringLiteral("Die Sonne steht heute am Himmel"), QStringLiteral("13"), Blanks{}, RestDirection::Forward};
-    const Encoding e = encode(m, QStringLiteral("TREFFEN UM ACHT."));
+    const Encoding e = encode(kStandard, m, QStringLiteral("TREFFEN UM ACHT."));
     QString spread = e.finishedMessage;
     spread.replace(u' ', QStringLiteral("\t \r\n"));
-    EXPECT_TRUE(decode(m, spread).text.text.startsWith(QStringLiteral("TREFFEN/UM/ACHT.")));
+    EXPECT_TRUE(decode(kStandard, m, spread).text.text.startsWith(QStringLiteral("TREFFEN/UM/ACHT.")));
 }
 
 const KeyMaterial kGood{QStringLiteral("SCHWARZWALD"), QStringLiteral("711989"), QStringLiteral("38275"),
@@ -183,9 +222,9 @@ TEST_P(VicRefusal, SaysWhatIsWrong)
     const RefusalCase& c = GetParam();
     try {
         if (c.decoding)
-            decode(c.material, c.input);
+            decode(kStandard, c.material, c.input);
         else
-            encode(c.material, c.input);
+            encode(kStandard, c.material, c.input);
         FAIL() << "accepted";
     } catch (const CipherError& e) {
         EXPECT_EQ(e.message(), c.message);
@@ -252,11 +291,11 @@ INSTANTIATE_TEST_SUITE_P(
 // 1255 digits with the fill, more than fifty rows hold under any key of this derivation.
 TEST(VicCipher, RefusesMoreDigitsThanATableHolds)
 {
-    const KeyDerivation keys = deriveKeys(kGood, kGood.randomNumber);
+    const KeyDerivation keys = keysAndBoard(kStandard, kGood, kGood.randomNumber).keys;
     const int width = std::min(keys.firstKeyLength, keys.secondKeyLength);
     ASSERT_LT(width * 50, 1255);
     try {
-        encode(kGood, QString(625, u'Q'));
+        encode(kStandard, kGood, QString(625, u'Q'));
         FAIL() << "accepted";
     } catch (const CipherError& e) {
         // 50 * width cells hold at most one digit less than they have, with one of fill; the
@@ -272,10 +311,10 @@ TEST(VicCipher, RefusesMoreDigitsThanATableHolds)
     // A cipher text of as many digits as fit no table: the second table is undone first.
     QString cipherText = QString(1500, u'1');
     try {
-        decode(kGood, cipherText);
+        decode(kStandard, kGood, cipherText);
         FAIL() << "accepted";
     } catch (const CipherError& e) {
-        const int derivedWidth = deriveKeys(kGood, QStringLiteral("11111")).secondKeyLength;
+        const int derivedWidth = keysAndBoard(kStandard, kGood, QStringLiteral("11111")).keys.secondKeyLength;
         EXPECT_EQ(e.message(), QStringLiteral("Der Codesatz hat 1495 Ziffern - die Tabelle der zweiten Transposition "
                                               "fasst unter dem Schlüssel von %1 Ziffern nur %2 (50 Zeilen).")
                                    .arg(derivedWidth)
@@ -303,7 +342,7 @@ TEST(VicCipher, RandomCipherTextsNeverBreakTheDecoding)
         if (dice.below(10) == 0)
             text += QChar(0xD83D); // a lone surrogate
         try {
-            const Decoding d = decode(m, text);
+            const Decoding d = decode(kStandard, m, text);
             EXPECT_LE(d.text.text.size(), d.messageDigits.size());
             ++decoded;
         } catch (const CipherError& e) {

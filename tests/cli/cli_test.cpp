@@ -64,8 +64,8 @@ TEST(VicCli, EncodesTheExampleAndDecodesItBack)
     ASSERT_EQ(encoded.exitCode, 0) << encoded.err.toStdString();
     EXPECT_TRUE(encoded.err.isEmpty());
     // The core's finished message for the same input, with the final line break dropped.
-    EXPECT_EQ(encoded.out,
-              cipher::encode(keyMaterial(), QStringLiteral("Treffen morgen um acht.")).finishedMessage + u'\n');
+    const QString message = QStringLiteral("Treffen morgen um acht.");
+    EXPECT_EQ(encoded.out, cipher::encode(cipher::Rules{}, keyMaterial(), message).finishedMessage + u'\n');
     // Date 17.11.1989 gives D = 9: with nine message groups the indicator is the second group.
     EXPECT_EQ(encoded.out.split(u' ').value(1), QStringLiteral("38275"));
 
@@ -81,7 +81,7 @@ TEST(VicCli, InnerLineBreaksAreBlanksOfTheMessageTheLastOneIsNot)
 {
     const QStringList arguments = QStringList{"encode", "--random", "38275"} + kKeyOptions;
     const QString expected =
-        cipher::encode(keyMaterial(), QStringLiteral("ERSTE\r\nZWEITE")).finishedMessage + u'\n';
+        cipher::encode(cipher::Rules{}, keyMaterial(), QStringLiteral("ERSTE\r\nZWEITE")).finishedMessage + u'\n';
     for (const char* input : {"ERSTE\nZWEITE\n", "ERSTE\r\nZWEITE\r\n", "ERSTE\r\nZWEITE", "ERSTE\rZWEITE\r"})
         EXPECT_EQ(vicCli(arguments, input).out, expected) << QByteArray(input).toPercentEncoding().constData();
 }
@@ -214,7 +214,7 @@ TEST(VicCli, RoundTripsRandomMessages)
         const CliRun encoded = vicCli(encodeArguments, message.toUtf8());
         QString expected;
         try {
-            expected = cipher::encode(material, withLineBreaks()).finishedMessage;
+            expected = cipher::encode(cipher::Rules{}, material, withLineBreaks()).finishedMessage;
         } catch (const cipher::CipherError& e) {
             // Too many digits for a table under these keys.
             EXPECT_EQ(encoded.exitCode, 2);
@@ -286,6 +286,7 @@ const QByteArray kCipherText = "12345 67890 12345\n";
 const QString kHistoricalPhrase = QStringLiteral("Только слышно на улице где-то одинокая бродит гармонь");
 const QStringList kHistoricalOptions = {"--variant", "1953", "--date", "03.09.1945", "--phrase", kHistoricalPhrase,
                                         "--agent", "13"};
+const cipher::Rules k1953 = cipher::rulesOf(cipher::Variant::Hayhanen1953);
 
 QStringList historicalWith(const char* command, const QStringList& more)
 {
@@ -300,7 +301,8 @@ QStringList historicalWith(const char* command, const QStringList& more)
 // the narrower one may stay.
 QString tableRefusal()
 {
-    const cipher::KeyDerivation keys = cipher::deriveKeys(keyMaterial(), QStringLiteral("38275"));
+    const cipher::KeyDerivation keys =
+        cipher::keysAndBoard(cipher::Rules{}, keyMaterial(), QStringLiteral("38275")).keys;
     const auto rows = [](int width) { return (1255 + width - 1) / width; };
     const int signsKept = (std::min(keys.firstKeyLength, keys.secondKeyLength) * 50 - 1) / 2;
     return QStringLiteral("Die Nachricht passt nicht in die Tabellen: Codesatz und Füllziffern ergeben 1255 Ziffern, "
@@ -410,7 +412,7 @@ TEST(VicCli1953, DecodesTheHollowNickelMessageIntoOneLineOfRussian)
     const CliRun run = vicCli(historicalWith("decode", {}), message.toUtf8() + '\n');
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("1.ПОЗДРАВЛЯЕМСБЛАГОПОЛУЧНЫМПРИБЫТИЕМ."))) << run.out.toStdString();
-    EXPECT_EQ(run.out, cipher::decodeHayhanen(cipher::hollowNickelKeyMaterial(), message).readableText + u'\n');
+    EXPECT_EQ(run.out, cipher::decode(k1953, cipher::hollowNickelKeyMaterial(), message).text.text + u'\n');
     EXPECT_EQ(run.out.count(u'\n'), 1);
     // The keyword may be given, in either case.
     EXPECT_EQ(vicCli(historicalWith("decode", {"--keyword", "снегопад"}), message.toUtf8()).out, run.out);
@@ -462,7 +464,7 @@ TEST(VicCli1953, RoundTripsRandomRussianTexts)
         const CliRun encoded = vicCli(encodeArguments, message.toUtf8());
         QString expected;
         try {
-            expected = cipher::encodeHayhanen(material, message, start).finishedMessage;
+            expected = cipher::encode(k1953, material, message, cipher::fixedFillPattern(), start).finishedMessage;
         } catch (const cipher::CipherError& e) {
             // Only a block of one repeated digit is refused.
             EXPECT_EQ(encoded.exitCode, 2);

@@ -30,7 +30,8 @@ protected:
     void SetUp() override
     {
         DecodeFixture::SetUp();
-        finishedMessage_ = cipher::encode(startMaterial(), QStringLiteral("Treffpunkt morgen am Bahnhof")).finishedMessage;
+        const QString message = QStringLiteral("Treffpunkt morgen am Bahnhof");
+        finishedMessage_ = cipher::encode(cipher::Rules{}, startMaterial(), message).finishedMessage;
     }
 
     // Presses the steps before `step` with good input, then spoils the input and presses
@@ -182,7 +183,8 @@ QString cipherTextOf(int digits) { return QStringLiteral("12345 ").repeated(1 + 
 
 TEST_F(DecodeBadInput, MoreDigitsThanATableHoldsUnderItsKey)
 {
-    const cipher::KeyDerivation keys = cipher::deriveKeys(startMaterial(), QStringLiteral("12345"));
+    const cipher::KeyDerivation keys =
+        cipher::keysAndBoard(cipher::Rules{}, startMaterial(), QStringLiteral("12345")).keys;
     const int width = keys.secondKeyLength;
     const int tooMany = 50 * width + 5;
     expectRefused("BitBtn4", [this, tooMany] { paste(QStringLiteral("Memo1"), cipherTextOf(tooMany)); },
@@ -195,7 +197,8 @@ TEST_F(DecodeBadInput, MoreDigitsThanATableHoldsUnderItsKey)
 
 TEST_F(DecodeBadInput, DigitsThatFitTheSecondTableButNotTheFirst)
 {
-    const cipher::KeyDerivation keys = cipher::deriveKeys(startMaterial(), QStringLiteral("12345"));
+    const cipher::KeyDerivation keys =
+        cipher::keysAndBoard(cipher::Rules{}, startMaterial(), QStringLiteral("12345")).keys;
     ASSERT_LT(keys.firstKeyLength, keys.secondKeyLength) << "the case needs a narrower first table";
     const int digits = 50 * keys.secondKeyLength;
     expectRefused("BitBtn5", [this, digits] { paste(QStringLiteral("Memo1"), cipherTextOf(digits)); },
@@ -208,7 +211,8 @@ TEST_F(DecodeBadInput, DigitsThatFitTheSecondTableButNotTheFirst)
 
 TEST_F(DecodeBadInput, DigitsThatFillBothTablesToTheLastRow)
 {
-    const cipher::KeyDerivation keys = cipher::deriveKeys(startMaterial(), QStringLiteral("12345"));
+    const cipher::KeyDerivation keys =
+        cipher::keysAndBoard(cipher::Rules{}, startMaterial(), QStringLiteral("12345")).keys;
     const int digits = 50 * std::min(keys.firstKeyLength, keys.secondKeyLength);
     paste(QStringLiteral("Memo1"), cipherTextOf(digits));
     pressEnabledSteps();

@@ -129,7 +129,7 @@ protected:
         m.phrase = sv::keyPhrase;
         m.agentNumber = agent;
         m.blanks = cipher::Blanks{8, 9};
-        return cipher::encode(m, message);
+        return cipher::encode(cipher::Rules{}, m, message);
     }
 
     QStringList visibleTexts(const cells::CellGrid& grid, const std::function<bool(const cells::Cell&)>& take)

@@ -134,7 +134,7 @@ TEST_F(DecodeHollowNickel, BadKeyMaterialGetsTheCoresMessageAndChangesNothing)
             material.keyword = form5().Edit2->text();
             material.phrase = form5().Edit6->text();
             material.agentNumber = form5().Edit7->text();
-            cipher::decodeHayhanen(material, form5().Memo1->toPlainText());
+            cipher::decode(cipher::rulesOf(cipher::Variant::Hayhanen1953), material, form5().Memo1->toPlainText());
         } catch (const cipher::CipherError& e) {
             expected = e.message();
         }
@@ -212,7 +212,9 @@ TEST_F(DecodeHollowNickel, AnotherMessageGetsNoTranslationAndTheStandardVariantI
     cipher::KeyMaterial material = cipher::hollowNickelKeyMaterial();
     material.randomNumber = QStringLiteral("38275");
     paste(QStringLiteral("Memo1"),
-          cipher::encodeHayhanen(material, QStringLiteral("Встреча в полдень у старого моста.")).finishedMessage);
+          cipher::encode(cipher::rulesOf(cipher::Variant::Hayhanen1953), material,
+                         QStringLiteral("Встреча в полдень у старого моста."))
+              .finishedMessage);
     pressEnabledSteps();
     ASSERT_EQ(messages(), std::vector<controls::ShownMessage>());
     ASSERT_TRUE(form5().DecodedText.startsWith(QStringLiteral("ВСТРЕЧА")));

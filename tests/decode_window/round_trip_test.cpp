@@ -70,7 +70,8 @@ protected:
         const QString decoded = form5().DecodedText;
         ASSERT_TRUE(decoded.startsWith(encoding.cleanedText)) << decoded.toStdString();
         const QString tail = decoded.mid(encoding.cleanedText.size());
-        EXPECT_EQ(tail, cipher::desubstitute(encoding.fillDigits, encoding.board.board, encoding.board.blanks).text);
+        const cipher::BoardChoice& laid = std::get<cipher::BoardChoice>(encoding.board);
+        EXPECT_EQ(tail, cipher::desubstitute(encoding.fillDigits, laid.board, laid.blanks).text);
         EXPECT_EQ(form5().Memo4->text(), decoded);
     }
 };
@@ -85,7 +86,7 @@ TEST_F(DecodeRoundTrip, MessagesEncodedByTheCoreComeBackFromTheWindow)
         const RoundTripCase c = randomCase(dice);
         std::optional<cipher::Encoding> encoding;
         try {
-            encoding = cipher::encode(c.inputs.material, c.message, c.fill);
+            encoding = cipher::encode(cipher::Rules{}, c.inputs.material, c.message, c.fill);
         } catch (const cipher::CipherError&) {
             continue; // more digits than a table holds under these keys
         }
@@ -114,7 +115,7 @@ TEST_F(DecodeRoundTrip, TheShortestAndTheLongestMessage)
     for (const QString& message : {QStringLiteral("X"), QString(625, u'E')}) {
         c.message = message;
         SCOPED_TRACE(message.size());
-        roundTrip(c, cipher::encode(c.inputs.material, c.message, c.fill));
+        roundTrip(c, cipher::encode(cipher::Rules{}, c.inputs.material, c.message, c.fill));
     }
 }
 

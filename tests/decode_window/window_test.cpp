@@ -240,10 +240,11 @@ TEST_F(DecodeWindow, TheCellsShowWhatEachStepWroteAndRead)
     EXPECT_EQ(form5().Memo3->text(), encoding.filledDigits);
 
     // The board as the encoding laid it, and the text view a character per cell.
+    const cipher::Checkerboard& board = std::get<cipher::BoardChoice>(encoding.board).board;
     for (int column = 0; column < 10; ++column)
-        EXPECT_EQ(form5().BoardTopRow.text(column), encoding.board.board.topRow[std::size_t(column)]) << column;
+        EXPECT_EQ(form5().BoardTopRow.text(column), board.topRow[std::size_t(column)]) << column;
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(form5().BoardLowerRows.text(i), encoding.board.board.lowerRows[std::size_t(i)]) << i;
+        EXPECT_EQ(form5().BoardLowerRows.text(i), board.lowerRows[std::size_t(i)]) << i;
     EXPECT_EQ(visibleTexts(form5().BoardRowLabels, [](const cells::Cell&) { return true; }), (QStringList{QStringLiteral("8"), QStringLiteral("9")}));
     EXPECT_EQ(texts(form5().TextCells).join(QString()), form5().DecodedText);
     EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("TREFFEN/UM/ZWOELF/UHR/AM/ALTEN/HAFEN.")));

@@ -117,7 +117,8 @@ cipher::KeyMaterial sampleMaterial()
 TEST(ExerciserRoundTripCheck, AFinishedMessageMustDecodeToItsCleanedMessage)
 {
     const cipher::KeyMaterial material = sampleMaterial();
-    const cipher::Encoding encoding = cipher::encode(material, QStringLiteral("Treffen morgen um acht."));
+    const cipher::Encoding encoding =
+        cipher::encode(cipher::Rules{}, material, QStringLiteral("Treffen morgen um acht."));
     const QString& finished = encoding.finishedMessage;
     cipher::KeyMaterial otherAgent = material;
     otherAgent.agentNumber = QStringLiteral("14");
@@ -163,12 +164,14 @@ TEST(ExerciserHandOver, KeyMaterialMatchesWhenItDecodesTheDigitsAlike)
     exerciser::MessageToDecode message;
     message.material = sampleMaterial();
     message.material.blanks.reset();
-    message.cipherText = cipher::encode(message.material, QStringLiteral("Ankunft Freitag")).finishedMessage;
-    const cipher::Blanks computed = cipher::decode(message.material, message.cipherText).board.blanks;
+    const cipher::Rules standard;
+    message.cipherText = cipher::encode(standard, message.material, QStringLiteral("Ankunft Freitag")).finishedMessage;
+    const cipher::Board board = cipher::decode(standard, message.material, message.cipherText).board;
+    const cipher::Blanks computed = std::get<cipher::BoardChoice>(board).blanks;
     const cipher::Blanks other = computed == cipher::Blanks{1, 2} ? cipher::Blanks{3, 4} : cipher::Blanks{1, 2};
 
     const auto changed = [&message](const std::function<void(exerciser::DecodeInputs&)>& change) {
-        exerciser::DecodeInputs inputs{false, message.material, message.cipherText};
+        exerciser::DecodeInputs inputs{cipher::Variant::Workbench, message.material, message.cipherText};
         change(inputs);
         return inputs;
     };
@@ -187,7 +190,7 @@ TEST(ExerciserHandOver, KeyMaterialMatchesWhenItDecodesTheDigitsAlike)
          false},
         {"a digit changed", changed([](auto& in) { in.cipherText[0] = in.cipherText[0] == u'0' ? u'1' : u'0'; }),
          false},
-        {"the 1953 variant", changed([](auto& in) { in.hayhanen = true; }), false},
+        {"the 1953 variant", changed([](auto& in) { in.variant = cipher::Variant::Hayhanen1953; }), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(exerciser::matches(c.inputs, message), c.matches) << c.name;

@@ -209,7 +209,7 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
         EXPECT_TRUE(messages().front().text.startsWith(QStringLiteral("Die Nachricht passt nicht in die Tabellen")));
         EXPECT_FALSE(form1().BitBtn7->isEnabled());
         try {
-            cipher::encode(material, message);
+            cipher::encode(cipher::Rules{}, material, message);
             ADD_FAILURE() << "the core encodes what the window refuses";
         } catch (const cipher::CipherError& e) {
             EXPECT_EQ(e.message(), messages().front().text);
@@ -278,9 +278,9 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
 
     // The cipher core, as the command line and the decoding use it, gives the same message
     // and turns it back into the cleaned text followed by what the fill digits spell.
-    EXPECT_EQ(cipher::encode(material, message, pattern).finishedMessage, finished);
+    EXPECT_EQ(cipher::encode(cipher::Rules{}, material, message, pattern).finishedMessage, finished);
     material.randomNumber.clear();
-    const QString decoded = cipher::decode(material, finished).text.text;
+    const QString decoded = cipher::decode(cipher::Rules{}, material, finished).text.text;
     EXPECT_TRUE(decoded.startsWith(cleaned)) << decoded.toStdString();
 
     // 8. The finished message, pasted into the decoding window, gives the text back.

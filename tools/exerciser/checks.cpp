@@ -168,7 +168,7 @@ QStringList roundTripBreaches(const QString& finished, const cipher::KeyMaterial
     constexpr int kMostFillDigits = 5;
     QString decoded;
     try {
-        decoded = cipher::decode(material, finished).text.text;
+        decoded = cipher::decode(cipher::Rules{}, material, finished).text.text;
     } catch (const cipher::CipherError& e) {
         return {QStringLiteral("the core refuses to decode the finished message \"%1\": %2")
                     .arg(finished.left(80), e.message())};

@@ -455,7 +455,8 @@ Exerciser::HandOver Exerciser::chooseHandOver()
             chosen.known = finishedInMainWindow_;
     } else if (roll < 80) {
         chosen.source = Source::Core;
-        chosen.known = coreMessage(random_, random_.chance(25));
+        const bool historical = random_.chance(25);
+        chosen.known = coreMessage(random_, historical ? cipher::Variant::Hayhanen1953 : cipher::Variant::Workbench);
     } else if (roll < 90) {
         chosen.source = Source::HollowNickel;
         chosen.known = hollowNickelMessage();
@@ -464,11 +465,11 @@ Exerciser::HandOver Exerciser::chooseHandOver()
         return chosen;
     }
     if (chosen.known) {
-        chosen.hayhanen = chosen.known->hayhanen;
+        chosen.variant = chosen.known->variant;
         chosen.cipherText = chosen.known->cipherText;
         chosen.mistaken = random_.chance(15);
         if (chosen.mistaken)
-            chosen.keyMaterial = mistaken(random_, chosen.known->material, chosen.hayhanen);
+            chosen.keyMaterial = mistaken(random_, chosen.known->material, chosen.variant);
         else if (chosen.source == Source::Core)
             chosen.keyMaterial = chosen.known->material;
     }
@@ -484,8 +485,8 @@ std::optional<Exerciser::Action> Exerciser::handOverMessage()
     const HandOver chosen = chooseHandOver();
     QString description =
         QStringLiteral("hand over to Form5 %1 %2").arg(sourceName(chosen.source), shown(chosen.cipherText));
-    if (chosen.hayhanen && chosen.source == Source::Core)
-        description += QStringLiteral(" under the 1953 variant");
+    if (chosen.source == Source::Core && chosen.variant != cipher::Variant::Workbench)
+        description += QStringLiteral(" under the %1 variant").arg(cipher::variantName(chosen.variant));
     if (chosen.keyMaterial)
         description += QStringLiteral(" with %1 key material (%2 %3 %4 %5)")
                            .arg(chosen.mistaken ? QStringLiteral("mistaken") : QStringLiteral("its"),
@@ -506,12 +507,12 @@ void Exerciser::handOver(const HandOver& chosen)
         QTest::mouseClick(form5.BitBtn8, Qt::LeftButton, {}, centre(form5.BitBtn8));
         break;
     case Source::MainWindow:
-        chooseVariant(form5, false);
+        chooseVariant(form5, cipher::Variant::Workbench);
         pasteText(form5.Memo1, chosen.cipherText);
         QTest::mouseClick(form5.BitBtn7, Qt::LeftButton, {}, centre(form5.BitBtn7));
         break;
     case Source::Core:
-        chooseVariant(form5, chosen.hayhanen);
+        chooseVariant(form5, chosen.variant);
         pasteText(form5.Memo1, chosen.cipherText);
         break;
     case Source::Garbage:
@@ -519,7 +520,7 @@ void Exerciser::handOver(const HandOver& chosen)
         break;
     }
     if (chosen.keyMaterial)
-        enterKeyMaterial(form5, *chosen.keyMaterial, chosen.hayhanen);
+        enterKeyMaterial(form5, *chosen.keyMaterial, chosen.variant);
 
     handedOver_ = chosen.known;
     handedOverInputs_ = DecodeInputs::of(form5);
@@ -606,7 +607,7 @@ QString Exerciser::whyUndecodable(const cipher::KeyMaterial& shown) const
     if (blanksAtEncoding_ != shown.blanks || project_->form1().KeywordText != shown.keyword)
         return QStringLiteral("a board not laid with the keyword and blanks the encoding used");
     try {
-        cipher::checkKeyMaterial(shown);
+        cipher::checkKeyMaterial(cipher::Rules{}, shown);
     } catch (const cipher::CipherError&) {
         return QStringLiteral("key material the core refuses");
     }
@@ -626,7 +627,7 @@ QStringList Exerciser::checkFinishedMessage()
     ++figures_.finishedDecoded;
     const QStringList breaches = roundTripBreaches(finished, material, form1.CleanedText);
     if (breaches.isEmpty())
-        finishedInMainWindow_ = MessageToDecode{false, material, finished, form1.CleanedText};
+        finishedInMainWindow_ = MessageToDecode{cipher::Variant::Workbench, material, finished, form1.CleanedText};
     return breaches;
 }
 

@@ -105,7 +105,7 @@ private:
     enum class Source { MainWindow, Core, HollowNickel, Garbage };
     struct HandOver {
         Source source = Source::Garbage;
-        bool hayhanen = false;
+        cipher::Variant variant = cipher::Variant::Workbench;
         QString cipherText;
         // The key material the user enters: the message's, or a mistaken one.
         std::optional<cipher::KeyMaterial> keyMaterial;

@@ -4,7 +4,7 @@
 
 #include "cipher/cipher_error.h"
 #include "cipher/hayhanen.h"
-#include "cipher/russian_text.h"
+#include "cipher/russian_board.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
@@ -58,16 +58,17 @@ QString randomKeyword(RandomChoice& random)
     return keyword;
 }
 
-QString randomPhrase(RandomChoice& random, bool hayhanen)
+QString randomPhrase(RandomChoice& random, cipher::PhraseAlphabet alphabet)
 {
-    if (!hayhanen && random.chance(50))
+    const bool russian = alphabet == cipher::PhraseAlphabet::Russian;
+    if (!russian && random.chance(50))
         return pick(random, main_window::keyPhraseItems());
     QString phrase;
     const int length = 24 + random.below(40);
     while (phrase.size() < length) {
         if (random.chance(15))
             phrase += u' ';
-        else if (hayhanen)
+        else if (russian)
             phrase += kRussianLetters[random.below(int(kRussianLetters.size()))];
         else
             phrase += QChar(u'a' + random.below(26));
@@ -85,15 +86,21 @@ QString russianText(RandomChoice& random, int length)
     return text;
 }
 
-cipher::KeyMaterial randomMaterial(RandomChoice& random, bool hayhanen)
+bool hasKeywordBoard(cipher::Variant variant)
 {
+    return cipher::rulesOf(variant).board == cipher::BoardKind::Keyword;
+}
+
+cipher::KeyMaterial randomMaterial(RandomChoice& random, cipher::Variant variant)
+{
+    const bool keywordBoard = hasKeywordBoard(variant);
     cipher::KeyMaterial material;
-    material.keyword = hayhanen ? cipher::kHayhanenKeyword : randomKeyword(random);
+    material.keyword = keywordBoard ? randomKeyword(random) : cipher::kHayhanenKeyword;
     material.date = randomDate(random);
     material.randomNumber = digits(random, 5);
-    material.phrase = randomPhrase(random, hayhanen);
+    material.phrase = randomPhrase(random, cipher::rulesOf(variant).phraseAlphabet());
     material.agentNumber = QString::number(10 + random.below(16));
-    if (!hayhanen) {
+    if (keywordBoard) {
         // The decoding window's spinners hold the first blank at 1 to 8, the second above it.
         if (!random.chance(40)) {
             const int first = 1 + random.below(8);
@@ -104,13 +111,14 @@ cipher::KeyMaterial randomMaterial(RandomChoice& random, bool hayhanen)
     return material;
 }
 
-// The blank positions a decoding of the cipher text uses: as set, or computed from its block.
+// The blank positions a decoding of the cipher text on the keyword board uses: as set, or
+// computed from its block.
 std::optional<cipher::Blanks> blanksUsed(const cipher::KeyMaterial& material, const QString& cipherText)
 {
     if (material.blanks)
         return material.blanks;
     try {
-        return cipher::decode(material, cipherText).board.blanks;
+        return std::get<cipher::BoardChoice>(cipher::decode(cipher::Rules{}, material, cipherText).board).blanks;
     } catch (const cipher::CipherError&) {
         return std::nullopt;
     }
@@ -138,13 +146,14 @@ void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
-// The same keyword, date, phrase, agent number and direction, and the same blank positions
-// whether set or computed; the 1953 variant has no blanks and no direction.
-bool sameKeys(const cipher::KeyMaterial& a, const cipher::KeyMaterial& b, bool hayhanen, const QString& cipherText)
+// The same keyword, date, phrase and agent number and, on the keyword board, the same
+// direction and blank positions whether set or computed.
+bool sameKeys(const cipher::KeyMaterial& a, const cipher::KeyMaterial& b, cipher::Variant variant,
+              const QString& cipherText)
 {
     if (a.keyword != b.keyword || a.date != b.date || a.phrase != b.phrase || a.agentNumber != b.agentNumber)
         return false;
-    if (hayhanen)
+    if (!hasKeywordBoard(variant))
         return true;
     if (a.direction != b.direction)
         return false;
@@ -157,7 +166,8 @@ bool sameKeys(const cipher::KeyMaterial& a, const cipher::KeyMaterial& b, bool h
 DecodeInputs DecodeInputs::of(const TForm5& form5)
 {
     DecodeInputs inputs;
-    inputs.hayhanen = cipher::variantNamed(form5.ComboBox1->currentData().toString()) == cipher::Variant::Hayhanen1953;
+    inputs.variant =
+        cipher::variantNamed(form5.ComboBox1->currentData().toString()).value_or(cipher::Variant::Workbench);
     cipher::KeyMaterial& material = inputs.material;
     material.keyword = form5.Edit2->text();
     material.date = form5.Label6->text();
@@ -175,35 +185,30 @@ bool DecodeInputs::operator==(const DecodeInputs& other) const
 {
     const cipher::KeyMaterial& a = material;
     const cipher::KeyMaterial& b = other.material;
-    return hayhanen == other.hayhanen && cipherText == other.cipherText && a.keyword == b.keyword &&
+    return variant == other.variant && cipherText == other.cipherText && a.keyword == b.keyword &&
            a.date == b.date && a.phrase == b.phrase && a.agentNumber == b.agentNumber && a.blanks == b.blanks &&
            a.direction == b.direction;
 }
 
 bool matches(const DecodeInputs& inputs, const MessageToDecode& message)
 {
-    return inputs.hayhanen == message.hayhanen && sameDigits(inputs.cipherText, message.cipherText) &&
-           sameKeys(inputs.material, message.material, message.hayhanen, message.cipherText);
+    return inputs.variant == message.variant && sameDigits(inputs.cipherText, message.cipherText) &&
+           sameKeys(inputs.material, message.material, message.variant, message.cipherText);
 }
 
-MessageToDecode coreMessage(RandomChoice& random, bool hayhanen)
+MessageToDecode coreMessage(RandomChoice& random, cipher::Variant variant)
 {
     for (int attempt = 0;; ++attempt) {
         MessageToDecode message;
-        message.hayhanen = hayhanen;
-        message.material = randomMaterial(random, hayhanen);
+        message.variant = variant;
+        message.material = randomMaterial(random, variant);
         const QString fill = random.chance(50) ? cipher::fixedFillPattern() : digits(random, cipher::kRandomFillLength);
         const int length = random.chance(10) ? 100 + random.below(500) : 1 + random.below(100);
         try {
-            if (hayhanen) {
-                const QString text = russianText(random, length);
-                message.cipherText = cipher::encodeHayhanen(message.material, text, 0, fill).finishedMessage;
-                message.plainTextStart = cipher::shownText(cipher::russianSymbols(text));
-            } else {
-                const cipher::Encoding encoding = cipher::encode(message.material, typedText(random, length), fill);
-                message.cipherText = encoding.finishedMessage;
-                message.plainTextStart = encoding.cleanedText;
-            }
+            const QString text = hasKeywordBoard(variant) ? typedText(random, length) : russianText(random, length);
+            const cipher::Encoding encoding = cipher::encode(cipher::rulesOf(variant), message.material, text, fill);
+            message.cipherText = encoding.finishedMessage;
+            message.plainTextStart = encoding.cleanedText;
             return message;
         } catch (const cipher::CipherError&) {
             // A text with nothing to encode, or too long for a table under these keys.
@@ -216,16 +221,18 @@ MessageToDecode coreMessage(RandomChoice& random, bool hayhanen)
 MessageToDecode hollowNickelMessage()
 {
     MessageToDecode message;
-    message.hayhanen = true;
+    message.variant = cipher::Variant::Hayhanen1953;
     message.material = cipher::hollowNickelKeyMaterial();
     message.cipherText = cipher::hollowNickelMessage();
-    message.plainTextStart = cipher::decodeHayhanen(message.material, message.cipherText).readableText;
+    message.plainTextStart =
+        cipher::decode(cipher::rulesOf(message.variant), message.material, message.cipherText).text.text;
     return message;
 }
 
-cipher::KeyMaterial mistaken(RandomChoice& random, cipher::KeyMaterial material, bool hayhanen)
+cipher::KeyMaterial mistaken(RandomChoice& random, cipher::KeyMaterial material, cipher::Variant variant)
 {
-    switch (random.below(hayhanen ? 3 : 6)) {
+    // The keyword, the direction and the blanks only where the board takes them.
+    switch (random.below(hasKeywordBoard(variant) ? 6 : 3)) {
     case 0: {
         const int agent = material.agentNumber.toInt();
         material.agentNumber = QString::number(agent == 25 ? 24 : agent + 1);
@@ -235,7 +242,7 @@ cipher::KeyMaterial mistaken(RandomChoice& random, cipher::KeyMaterial material,
         material.date[0] = QChar(u'0' + (material.date[0].digitValue() + 1) % 10);
         break;
     case 2:
-        material.phrase = randomPhrase(random, hayhanen);
+        material.phrase = randomPhrase(random, cipher::rulesOf(variant).phraseAlphabet());
         break;
     case 3:
         material.keyword = randomKeyword(random);
@@ -263,15 +270,14 @@ void chooseItem(QComboBox* box, int item)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
-void chooseVariant(TForm5& form5, bool hayhanen)
+void chooseVariant(TForm5& form5, cipher::Variant variant)
 {
-    const cipher::Variant variant = hayhanen ? cipher::Variant::Hayhanen1953 : cipher::Variant::Workbench;
     const int item = form5.ComboBox1->findData(cipher::variantName(variant));
     if (form5.ComboBox1->currentIndex() != item)
         chooseItem(form5.ComboBox1, item);
 }
 
-void enterKeyMaterial(TForm5& form5, const cipher::KeyMaterial& material, bool hayhanen)
+void enterKeyMaterial(TForm5& form5, const cipher::KeyMaterial& material, cipher::Variant variant)
 {
     pasteText(form5.Edit2, material.keyword);
     spinTo(form5.UpDown1, spinnerValueOf(material.date[0]));
@@ -279,7 +285,7 @@ void enterKeyMaterial(TForm5& form5, const cipher::KeyMaterial& material, bool h
     pasteText(form5.Edit5, material.date.mid(2));
     pasteText(form5.Edit6, material.phrase);
     pasteText(form5.Edit7, material.agentNumber);
-    if (hayhanen)
+    if (!hasKeywordBoard(variant))
         return;
     if (form5.CheckBox1->isChecked() == material.blanks.has_value())
         click(form5.CheckBox1);

@@ -17,7 +17,7 @@ namespace exerciser {
 // What the decoding window's inputs hold: the variant, the key material and the cipher
 // text, read from its fields as a user sees them.
 struct DecodeInputs {
-    bool hayhanen = false;
+    cipher::Variant variant = cipher::Variant::Workbench;
     cipher::KeyMaterial material;
     QString cipherText;
 
@@ -27,7 +27,7 @@ struct DecodeInputs {
 
 // A message to decode and what its decoding must begin with when the key material matches.
 struct MessageToDecode {
-    bool hayhanen = false;
+    cipher::Variant variant = cipher::Variant::Workbench;
     cipher::KeyMaterial material;
     QString cipherText;
     QString plainTextStart;
@@ -35,25 +35,25 @@ struct MessageToDecode {
 
 // Whether the decoding window's inputs decode the message as its sender meant: the same
 // variant and digits, and key material that decodes them alike (the same keyword, date,
-// phrase, agent number and direction, and the same blank positions whether set or
-// computed; the 1953 variant has no blanks and no direction).
+// phrase, agent number and, on the keyword board, the same direction and blank positions
+// whether set or computed).
 bool matches(const DecodeInputs& inputs, const MessageToDecode& message);
 
 // A message the core encoded from random key material and a random text, under either variant.
-MessageToDecode coreMessage(RandomChoice& random, bool hayhanen);
+MessageToDecode coreMessage(RandomChoice& random, cipher::Variant variant);
 
 // The 1953 message with its key material.
 MessageToDecode hollowNickelMessage();
 
 // The key material changed in one place, as a user mistypes or mixes up one input.
-cipher::KeyMaterial mistaken(RandomChoice& random, cipher::KeyMaterial material, bool hayhanen);
+cipher::KeyMaterial mistaken(RandomChoice& random, cipher::KeyMaterial material, cipher::Variant variant);
 
 // A user's inputs into the decoding window: the variant from its list, the texts pasted
 // over what the fields hold, day, month and blank positions by their spinners, the check
 // box and the direction by clicks.
 void chooseItem(QComboBox* box, int item);
-void chooseVariant(TForm5& form5, bool hayhanen);
-void enterKeyMaterial(TForm5& form5, const cipher::KeyMaterial& material, bool hayhanen);
+void chooseVariant(TForm5& form5, cipher::Variant variant);
+void enterKeyMaterial(TForm5& form5, const cipher::KeyMaterial& material, cipher::Variant variant);
 void pasteText(QWidget* field, const QString& text);
 
 } // namespace exerciser
