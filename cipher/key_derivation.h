@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The key derivation: date, random number, phrase and agent number give the chain block and
 // the two transposition keys. Every intermediate is kept, as the main window shows it.
@@ -54,13 +55,76 @@ QString cleanedPhrase(const QString& phrase, PhraseAlphabet alphabet);
 // the phrase gives fewer than 20 letters or the agent number lies outside 10 to 25.
 KeyDerivation deriveKeys(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber);
 
-// The same derivation up to the block's read-out, with the phrase in the given alphabet; the
-// key lengths and keys are left for the caller to cut (see cutKeys). Same checks.
+// The same derivation with the phrase in the given alphabet, for a variant that cuts its own
+// keys from the read-out (see cutKeys). Same checks.
 KeyDerivation deriveBlock(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber,
                           PhraseAlphabet alphabet);
 
+// The derivation as the main window works it, on a sheet of cells that keeps what earlier
+// presses wrote. Inputs are taken as typed: a cell the inputs give nothing for (a date or
+// random number too short, a random character that is no digit, a phrase short of letters)
+// keeps its text, and the steps read it as it stands. The first text that is no number stops
+// the derivation; what was written until then is kept.
+
+// The sheet's cells that a derivation may read without writing them first.
+struct KeySheet {
+    QStringList dateDigits;   // 6 cells
+    QStringList randomDigits; // 5 cells
+    QStringList leftRanks;    // 10 cells under phrase letters 1 to 10
+    QStringList rightRanks;   // 10 cells under letters 11 to 20
+    QStringList columnOrder;  // 10 cells
+};
+
+struct KeyInputs {
+    QString year;         // checked before anything is written
+    QString date;         // the date's digits as shown, six when the date is complete
+    QString randomNumber;
+    QString phrase;
+    QString agentNumber;  // any whole number; above 16 the block is extended
+    PhraseAlphabet alphabet = PhraseAlphabet::German;
+};
+
+// The steps in their order; a derivation that stops names the step it stopped in.
+enum class KeyStep { Year, Subtraction, Sums, FirstChainRow, AgentNumber, KeyLengths, Done };
+
+// The input whose text, or a cell it left, stopped a derivation.
+enum class KeyInput { Date, RandomNumber, Phrase, AgentNumber };
+
+// Every line a derivation writes, as far as it got. A list has one text per cell; an empty
+// text in the rank lines marks a cell that gets no rank and keeps what it showed.
+struct KeyWorking {
+    KeyStep reached = KeyStep::Year;
+    KeyInput faultyInput = KeyInput::Date; // when stopped
+    QString badText;                       // when stopped: the text that is no number
+    bool passed(KeyStep step) const { return reached > step; }
+    bool stopped() const { return reached != KeyStep::Done; }
+
+    QString cleanedPhrase;
+    QStringList dateDigits;   // the date cells as they stand after the date is laid out
+    QStringList randomDigits; // the same for the random number
+    QString difference;
+    QString extendedDigits;
+    QString leftLetters;      // up to 10
+    QString rightLetters;     // up to 10
+    QStringList leftRanks;
+    QStringList rightRanks;
+    QString sumRow;
+    QStringList recodedRow;   // an empty text where a label leads to a rank cell without rank
+    QStringList columnOrder;  // ranks of the re-coded row; empty where its cell holds no digit
+    QStringList chainHead;    // the column-order row as it then stands, heading the block
+    QString chainDigits;      // the block from its first row: 50 digits, or 100 when extended
+    bool extendedBlock = false;
+    qint64 firstKeyLength = 0;
+    qint64 secondKeyLength = 0;
+    QString readOut;
+    QString key1;
+    QString key2;
+};
+
+KeyWorking workKeys(const KeyInputs& inputs, const KeySheet& sheet);
+
 // Sets the key lengths; key 1 is the first firstLength digits of the read-out, key 2 the next
-// secondLength (shorter where the read-out ends).
+// secondLength (shorter where the read-out ends; a length below 0 counts as 0).
 void cutKeys(KeyDerivation& keys, int firstLength, int secondLength);
 
 // The six-digit date of the derivation from the date as the windows show it (two-digit day
