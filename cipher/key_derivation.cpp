@@ -67,14 +67,14 @@ QString addDigits(const QString& first, const QString& second, KeyInput input)
     return AddDigitsMod10(first, number(second, input));
 }
 
-// The text one character a cell over the cells as they stand; with digitsOnly, a character
+// The text over the cells as they stand, one character a cell; with digitsOnly, a character
 // that is no digit leaves its cell alone.
-QStringList laidOut(const QString& text, const QStringList& before, int cells, bool digitsOnly)
+QString laidOut(const QString& text, const QStringList& before, int cells, bool digitsOnly)
 {
-    QStringList laid;
+    QString laid;
     for (int i = 0; i < cells; ++i) {
         const bool written = i < text.size() && (!digitsOnly || isDigit(text[i]));
-        laid << (written ? text.mid(i, 1) : before.value(i));
+        laid += written ? text.mid(i, 1) : before.value(i);
     }
     return laid;
 }
@@ -88,28 +88,22 @@ QString extendToTen(const QString& difference)
     return digits;
 }
 
-// A row's ranks as written (empty where none) and the row as it then stands.
-struct RankedRow {
-    QStringList written;
-    QStringList standing;
-};
-
-RankedRow ranked(const std::vector<std::optional<QString>>& ranks, const QStringList& before)
-{
-    RankedRow row;
-    for (int i = 0; i < kRowCells; ++i) {
-        const std::optional<QString> rank = i < int(ranks.size()) ? ranks[std::size_t(i)] : std::nullopt;
-        row.written << rank.value_or(QString());
-        row.standing << rank.value_or(before.value(i));
-    }
-    return row;
-}
-
-// The ranks of the letters 1 to 10 or 11 to 20 in the phrase's alphabet.
-RankedRow rankedLetters(const QString& letters, PhraseAlphabet alphabet, const QStringList& before)
+QString letterRanks(const QString& letters, PhraseAlphabet alphabet)
 {
     const QString letterOrder = alphabet == PhraseAlphabet::Russian ? kRussianAlphabet : text_rules::kLatinCapitals;
-    return ranked(text_rules::rankLetters(characters(letters), letterOrder), before);
+    QString joined;
+    for (const auto& rank : text_rules::rankLetters(characters(letters), letterOrder))
+        joined += rank.value_or(QString());
+    return joined;
+}
+
+// Ten rank cells: the ranks written, then the cells beyond them as they stand.
+QStringList standing(const QString& ranks, const QStringList& before)
+{
+    QStringList cells = characters(ranks);
+    for (qsizetype i = ranks.size(); i < kRowCells; ++i)
+        cells << before.value(i);
+    return cells;
 }
 
 // Each sum digit d is replaced by what the right half's rank cell under the label d
@@ -117,64 +111,44 @@ RankedRow rankedLetters(const QString& letters, PhraseAlphabet alphabet, const Q
 QStringList recode(const QString& sums, const QStringList& rightRanks)
 {
     QStringList recoded;
-    for (const QChar digit : sums) {
-        for (int column = 0; column < kRowCells; ++column) {
-            if (text_rules::rankText(column + 1) == QString(digit)) {
-                recoded << rightRanks.value(column);
-                break;
-            }
-        }
-    }
+    for (const QChar digit : sums)
+        recoded << rightRanks.value(digit == u'0' ? kRowCells - 1 : digit.unicode() - u'1');
     return recoded;
 }
 
 // The block's digit in cell `cell`, the column-order row being cells 0 to 9.
-QString blockDigit(const QString& chainDigits, int cell) { return digitAt(chainDigits, cell - kRowCells); }
+QString blockDigit(const QString& chainBlock, int cell) { return digitAt(chainBlock, cell - kRowCells); }
 
 // The first row from the re-coded row, each digit the sum of two neighbours; then every
 // digit is the sum of the digits ten and nine places before it, up to cell 59.
 void writeChain(KeyWorking& keys)
 {
-    const QStringList& recoded = keys.recodedRow;
+    const QStringList& recoded = keys.recodedCells;
     for (int column = 0; column + 1 < kRowCells; ++column)
-        keys.chainDigits += addDigits(recoded[column], recoded[column + 1], KeyInput::Phrase);
-    keys.chainDigits += addDigits(recoded[kRowCells - 1], digitAt(keys.chainDigits, 0), KeyInput::Phrase);
+        keys.chainBlock += addDigits(recoded[column], recoded[column + 1], KeyInput::Phrase);
+    keys.chainBlock += addDigits(recoded[kRowCells - 1], digitAt(keys.chainBlock, 0), KeyInput::Phrase);
     for (int cell = 2 * kRowCells; cell < kShortBlockEnd; ++cell)
-        keys.chainDigits += AddDigitsMod10(blockDigit(keys.chainDigits, cell - 10), blockDigit(keys.chainDigits, cell - 9));
+        keys.chainBlock += AddDigitsMod10(blockDigit(keys.chainBlock, cell - 10), blockDigit(keys.chainBlock, cell - 9));
 }
 
 // From cell 50 on, every digit is the sum of the two before it; it replaces the fifth row.
 void extendChain(KeyWorking& keys)
 {
-    keys.chainDigits.truncate(kShortBlockEnd - 2 * kRowCells);
+    keys.chainBlock.truncate(kShortBlockEnd - 2 * kRowCells);
     for (int cell = kShortBlockEnd - kRowCells; cell < kExtendedBlockEnd; ++cell)
-        keys.chainDigits += AddDigitsMod10(blockDigit(keys.chainDigits, cell - 2), blockDigit(keys.chainDigits, cell - 1));
+        keys.chainBlock += AddDigitsMod10(blockDigit(keys.chainBlock, cell - 2), blockDigit(keys.chainBlock, cell - 1));
 }
 
 // The columns in the order of their ranks 1, 2, ..., 9, 0, each read from the top.
-QString readColumns(const QString& chainDigits, const QString& columnOrder, int rowsPerColumn)
+QString readColumns(const QString& chainBlock, const QString& columnOrder, int rowsPerColumn)
 {
     QString readOut;
     for (int pass = 1; pass <= kRowCells; ++pass) {
         const qsizetype column = columnOrder.indexOf(QChar(text_rules::keyOrderDigit(pass)));
         for (int row = 0; row < rowsPerColumn; ++row)
-            readOut += chainDigits[row * kRowCells + column];
+            readOut += chainBlock[row * kRowCells + column];
     }
     return readOut;
-}
-
-void cut(const QString& readOut, qint64 firstLength, qint64 secondLength, QString& key1, QString& key2)
-{
-    firstLength = std::max<qint64>(firstLength, 0);
-    key1 = readOut.left(firstLength);
-    key2 = readOut.mid(firstLength, std::max<qint64>(secondLength, 0));
-}
-
-// A key length as a whole number of the program's range, or the stop with its text.
-void checkKeyLength(qint64 length)
-{
-    if (length > std::numeric_limits<int>::max())
-        throw Stop{KeyInput::AgentNumber, QString::number(length)};
 }
 
 void work(const KeyInputs& inputs, const KeySheet& sheet, KeyWorking& keys)
@@ -187,27 +161,30 @@ void work(const KeyInputs& inputs, const KeySheet& sheet, KeyWorking& keys)
     keys.dateDigits = laidOut(inputs.date, sheet.dateDigits, kDateCells, false);
     keys.randomDigits = laidOut(inputs.randomNumber, sheet.randomDigits, kRandomCells, true);
     for (int i = 0; i < kRandomCells; ++i) {
-        const QString& random = number(keys.randomDigits[i], KeyInput::RandomNumber);
-        keys.difference += text_rules::SubtractDigitsMod10(random, number(keys.dateDigits[i], KeyInput::Date));
+        const QString random = number(digitAt(keys.randomDigits, i), KeyInput::RandomNumber);
+        keys.difference += text_rules::SubtractDigitsMod10(random, number(digitAt(keys.dateDigits, i), KeyInput::Date));
     }
 
     keys.reached = KeyStep::Sums;
     keys.extendedDigits = extendToTen(keys.difference);
     keys.leftLetters = keys.cleanedPhrase.left(kRowCells);
     keys.rightLetters = keys.cleanedPhrase.mid(kRowCells, kRowCells);
-    const RankedRow left = rankedLetters(keys.leftLetters, inputs.alphabet, sheet.leftRanks);
-    const RankedRow right = rankedLetters(keys.rightLetters, inputs.alphabet, sheet.rightRanks);
-    keys.leftRanks = left.written;
-    keys.rightRanks = right.written;
+    keys.leftRanks = letterRanks(keys.leftLetters, inputs.alphabet);
+    keys.rightRanks = letterRanks(keys.rightLetters, inputs.alphabet);
+    const QStringList leftRanks = standing(keys.leftRanks, sheet.leftRanks);
     for (int column = 0; column < kRowCells; ++column)
-        keys.sumRow += addDigits(left.standing[column], digitAt(keys.extendedDigits, column), KeyInput::Phrase);
+        keys.sumRow += addDigits(leftRanks[column], digitAt(keys.extendedDigits, column), KeyInput::Phrase);
 
     keys.reached = KeyStep::FirstChainRow;
-    keys.recodedRow = recode(keys.sumRow, right.standing);
-    const RankedRow order = ranked(text_rules::rankDigits(keys.recodedRow), sheet.columnOrder);
-    keys.columnOrder = order.written;
-    keys.chainHead = order.standing;
+    keys.recodedCells = recode(keys.sumRow, standing(keys.rightRanks, sheet.rightRanks));
+    const auto order = text_rules::rankDigits(keys.recodedCells);
+    for (int column = 0; column < kRowCells; ++column) {
+        keys.orderCells << order[std::size_t(column)].value_or(QString());
+        keys.chainHead << order[std::size_t(column)].value_or(sheet.columnOrder.value(column));
+    }
     writeChain(keys);
+    keys.recodedRow = keys.recodedCells.join(QString());
+    keys.columnOrder = keys.orderCells.join(QString());
 
     keys.reached = KeyStep::AgentNumber;
     const qint64 agent = text_rules::toInteger(number(inputs.agentNumber, KeyInput::AgentNumber));
@@ -217,37 +194,17 @@ void work(const KeyInputs& inputs, const KeySheet& sheet, KeyWorking& keys)
     // The agent number plus the last two digits of the block's fifth row, or of its ninth when
     // extended (chain cells 58 and 59, or 98 and 99).
     const int lastCell = (keys.extendedBlock ? kExtendedBlockEnd - kRowCells : kShortBlockEnd) - 1;
-    keys.firstKeyLength = agent + text_rules::toInteger(blockDigit(keys.chainDigits, lastCell - 1));
-    keys.secondKeyLength = agent + text_rules::toInteger(blockDigit(keys.chainDigits, lastCell));
-    keys.readOut = readColumns(keys.chainDigits, keys.chainHead.join(QString()), keys.extendedBlock ? 10 : 5);
+    keys.firstLengthSum = agent + text_rules::toInteger(blockDigit(keys.chainBlock, lastCell - 1));
+    keys.secondLengthSum = agent + text_rules::toInteger(blockDigit(keys.chainBlock, lastCell));
+    keys.readOut = readColumns(keys.chainBlock, keys.columnOrder, keys.extendedBlock ? 10 : 5);
 
     keys.reached = KeyStep::KeyLengths;
-    checkKeyLength(keys.firstKeyLength);
-    checkKeyLength(keys.secondKeyLength);
-    cut(keys.readOut, keys.firstKeyLength, keys.secondKeyLength, keys.key1, keys.key2);
+    for (const qint64 length : {keys.firstLengthSum, keys.secondLengthSum}) {
+        if (length > std::numeric_limits<int>::max())
+            throw Stop{KeyInput::AgentNumber, QString::number(length)};
+    }
+    cutKeys(keys, int(keys.firstLengthSum), int(keys.secondLengthSum));
     keys.reached = KeyStep::Done;
-}
-
-KeyDerivation derivationOf(const KeyWorking& working)
-{
-    KeyDerivation keys;
-    keys.dateDigits = working.dateDigits.join(QString());
-    keys.randomDigits = working.randomDigits.join(QString());
-    keys.difference = working.difference;
-    keys.extendedDigits = working.extendedDigits;
-    keys.cleanedPhrase = working.cleanedPhrase;
-    keys.leftLetters = working.leftLetters;
-    keys.rightLetters = working.rightLetters;
-    keys.leftRanks = working.leftRanks.join(QString());
-    keys.rightRanks = working.rightRanks.join(QString());
-    keys.sumRow = working.sumRow;
-    keys.recodedRow = working.recodedRow.join(QString());
-    keys.columnOrder = working.columnOrder.join(QString());
-    keys.extendedBlock = working.extendedBlock;
-    keys.chainBlock = working.chainDigits;
-    keys.readOut = working.readOut;
-    cutKeys(keys, int(working.firstKeyLength), int(working.secondKeyLength));
-    return keys;
 }
 
 } // namespace
@@ -308,7 +265,8 @@ void cutKeys(KeyDerivation& keys, int firstLength, int secondLength)
 {
     keys.firstKeyLength = firstLength;
     keys.secondKeyLength = secondLength;
-    cut(keys.readOut, firstLength, secondLength, keys.key1, keys.key2);
+    keys.key1 = keys.readOut.left(std::max(firstLength, 0));
+    keys.key2 = keys.readOut.mid(std::max(firstLength, 0), std::max(secondLength, 0));
 }
 
 KeyDerivation deriveBlock(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber,
@@ -321,7 +279,7 @@ KeyDerivation deriveBlock(const QString& date, const QString& randomNumber, cons
         throw CipherError(agentRefusal(QString::number(agentNumber)));
     // Checked as above, the inputs fill every cell: the derivation goes through on an empty sheet.
     const QString year = date.mid(2);
-    return derivationOf(workKeys({year, date, randomNumber, phrase, QString::number(agentNumber), alphabet}, {}));
+    return workKeys({year, date, randomNumber, phrase, QString::number(agentNumber), alphabet}, {});
 }
 
 } // namespace cipher

@@ -55,18 +55,19 @@ QString cleanedPhrase(const QString& phrase, PhraseAlphabet alphabet);
 // the phrase gives fewer than 20 letters or the agent number lies outside 10 to 25.
 KeyDerivation deriveKeys(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber);
 
-// The same derivation with the phrase in the given alphabet, for a variant that cuts its own
-// keys from the read-out (see cutKeys). Same checks.
+// The same derivation with the phrase in the given alphabet; a variant with key lengths of
+// its own cuts the keys anew (see cutKeys). Same checks.
 KeyDerivation deriveBlock(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber,
                           PhraseAlphabet alphabet);
 
-// The derivation as the main window works it, on a sheet of cells that keeps what earlier
-// presses wrote. Inputs are taken as typed: a cell the inputs give nothing for (a date or
-// random number too short, a random character that is no digit, a phrase short of letters)
-// keeps its text, and the steps read it as it stands. The first text that is no number stops
-// the derivation; what was written until then is kept.
+// The derivation as the main window works it, on a sheet that keeps what earlier presses
+// wrote: inputs are taken as typed, and a cell they give nothing for (a date or random number
+// too short, a random character that is no digit, a phrase short of letters) keeps its text
+// and is read as it stands. The first text that is no number stops the derivation, with
+// every line written so far.
 
-// The sheet's cells that a derivation may read without writing them first.
+// The sheet's cells that a derivation may read without writing them first; the date and
+// random cells hold one character each.
 struct KeySheet {
     QStringList dateDigits;   // 6 cells
     QStringList randomDigits; // 5 cells
@@ -84,41 +85,30 @@ struct KeyInputs {
     PhraseAlphabet alphabet = PhraseAlphabet::German;
 };
 
-// The steps in their order; a derivation that stops names the step it stopped in.
+// The steps in their order.
 enum class KeyStep { Year, Subtraction, Sums, FirstChainRow, AgentNumber, KeyLengths, Done };
 
 // The input whose text, or a cell it left, stopped a derivation.
 enum class KeyInput { Date, RandomNumber, Phrase, AgentNumber };
 
-// Every line a derivation writes, as far as it got. A list has one text per cell; an empty
-// text in the rank lines marks a cell that gets no rank and keeps what it showed.
-struct KeyWorking {
-    KeyStep reached = KeyStep::Year;
+// The lines as far as the derivation got: the date and random digits as their cells then
+// stand, the ranks of the letters there are, the rows up to the stop.
+struct KeyWorking : KeyDerivation {
+    KeyStep reached = KeyStep::Year;       // the step it stopped in, or Done
     KeyInput faultyInput = KeyInput::Date; // when stopped
     QString badText;                       // when stopped: the text that is no number
+    // The rows whose cells may stay without text, one text a cell: the re-coded row (empty
+    // where a label leads to a rank cell without rank), the ranks written into the
+    // column-order row (empty where none) and that row as it then stands, heading the block.
+    QStringList recodedCells;
+    QStringList orderCells;
+    QStringList chainHead;
+    // The agent number plus each digit, shown also when it lies beyond the whole numbers.
+    qint64 firstLengthSum = 0;
+    qint64 secondLengthSum = 0;
+
     bool passed(KeyStep step) const { return reached > step; }
     bool stopped() const { return reached != KeyStep::Done; }
-
-    QString cleanedPhrase;
-    QStringList dateDigits;   // the date cells as they stand after the date is laid out
-    QStringList randomDigits; // the same for the random number
-    QString difference;
-    QString extendedDigits;
-    QString leftLetters;      // up to 10
-    QString rightLetters;     // up to 10
-    QStringList leftRanks;
-    QStringList rightRanks;
-    QString sumRow;
-    QStringList recodedRow;   // an empty text where a label leads to a rank cell without rank
-    QStringList columnOrder;  // ranks of the re-coded row; empty where its cell holds no digit
-    QStringList chainHead;    // the column-order row as it then stands, heading the block
-    QString chainDigits;      // the block from its first row: 50 digits, or 100 when extended
-    bool extendedBlock = false;
-    qint64 firstKeyLength = 0;
-    qint64 secondKeyLength = 0;
-    QString readOut;
-    QString key1;
-    QString key2;
 };
 
 KeyWorking workKeys(const KeyInputs& inputs, const KeySheet& sheet);

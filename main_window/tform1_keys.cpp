@@ -13,8 +13,6 @@
 #include <QPushButton>
 
 #include <optional>
-#include <utility>
-#include <vector>
 
 using namespace cells::colours;
 using cipher::KeyStep;
@@ -28,29 +26,15 @@ constexpr int kFirstBlockCell = 10;
 constexpr int kSummedRowsCell = 20;
 constexpr int kExtensionCell = 50;
 
-using EnabledStates = std::vector<std::pair<QWidget*, bool>>;
-
-// Returns the states as they were, for a press that fails.
-EnabledStates lockBasicData(TForm1& form)
+// After a derivation that went through, the basic data stays as it was derived from.
+void lockBasicData(TForm1& form)
 {
-    EnabledStates before;
-    for (QWidget* control : std::initializer_list<QWidget*>{form.CheckBox1, form.Button1, form.Edit9, form.UpDown5,
-                                                            form.UpDown1, form.UpDown2, form.UpDown6, form.ComboBox2,
-                                                            form.ComboBox3, form.BitBtn5, form.BitBtn6})
-        before.emplace_back(control, control->isEnabled());
+    for (QWidget* control : std::initializer_list<QWidget*>{form.Edit9, form.UpDown5, form.UpDown1, form.UpDown2,
+                                                            form.UpDown6, form.ComboBox2, form.ComboBox3, form.BitBtn5,
+                                                            form.BitBtn6})
+        control->setEnabled(false);
     form.CheckBox1->setEnabled(true);
     form.Button1->setEnabled(true);
-    for (auto& [control, enabled] : before) {
-        if (control != form.CheckBox1 && control != form.Button1)
-            control->setEnabled(false);
-    }
-    return before;
-}
-
-void restoreEnabledStates(const EnabledStates& states)
-{
-    for (const auto& [control, enabled] : states)
-        control->setEnabled(enabled);
 }
 
 // One text a cell, as a line of digits or letters is written.
@@ -76,15 +60,6 @@ void writeBasisRow(TForm1& form, int row, int firstColumn, const QStringList& te
         form.BasisCells.setFontColor(TForm1::basisIndex(row, firstColumn + i), *colour);
 }
 
-// Only cells that get a rank are written: the others keep what they show.
-void writeRanks(TForm1& form, int row, int firstColumn, const QStringList& ranks)
-{
-    for (int i = 0; i < ranks.size(); ++i) {
-        if (!ranks[i].isEmpty())
-            writeBasisRow(form, row, firstColumn + i, {ranks[i]}, clRed);
-    }
-}
-
 // Letters 1 to 10 go left of the separator column, letters 11 to 20 right of it; a phrase
 // short of letters empties the cells it does not reach.
 QStringList letterCells(const QString& letters)
@@ -99,8 +74,8 @@ void writeDigits(TForm1& form, const cipher::KeyWorking& keys)
 {
     form.CleanedPhrase = keys.cleanedPhrase;
     form.ComboBox3->setEditText(keys.cleanedPhrase);
-    writeCells(form.DateDigitCells, 0, keys.dateDigits);
-    writeCells(form.RandomDigitCells, 0, keys.randomDigits);
+    writeCells(form.DateDigitCells, 0, cellsOf(keys.dateDigits));
+    writeCells(form.RandomDigitCells, 0, cellsOf(keys.randomDigits));
     writeCells(form.DifferenceCells, 0, cellsOf(keys.difference));
     form.Edit6->setText(keys.difference);
     writeBasisRow(form, 2, 0, cellsOf(keys.difference));
@@ -112,8 +87,8 @@ void writePhraseRows(TForm1& form, const cipher::KeyWorking& keys)
     writeBasisRow(form, 2, 0, cellsOf(keys.extendedDigits));
     writeBasisRow(form, 0, 0, letterCells(keys.leftLetters));
     writeBasisRow(form, 0, 11, letterCells(keys.rightLetters));
-    writeRanks(form, 1, 0, keys.leftRanks);
-    writeRanks(form, 1, 11, keys.rightRanks);
+    writeBasisRow(form, 1, 0, cellsOf(keys.leftRanks), clRed);
+    writeBasisRow(form, 1, 11, cellsOf(keys.rightRanks), clRed);
     writeBasisRow(form, 3, 0, cellsOf(keys.sumRow), clGreen);
 }
 
@@ -122,13 +97,17 @@ void writePhraseRows(TForm1& form, const cipher::KeyWorking& keys)
 void writeBlock(TForm1& form, const cipher::KeyWorking& keys)
 {
     writeBasisRow(form, 2, 11, cellsOf(QStringLiteral("1234567890")));
-    writeBasisRow(form, 4, 0, keys.recodedRow, clWhite);
-    writeRanks(form, 5, 0, keys.columnOrder);
+    writeBasisRow(form, 4, 0, keys.recodedCells, clWhite);
+    // Only cells that get a rank are written: the others keep what they show.
+    for (int column = 0; column < keys.orderCells.size(); ++column) {
+        if (!keys.orderCells[column].isEmpty())
+            writeBasisRow(form, 5, column, {keys.orderCells[column]}, clRed);
+    }
     writeCells(form.ChainCells, 0, keys.chainHead);
     for (int column = 0; column < keys.chainHead.size(); ++column)
         form.ChainCells.setFontColor(column, clGreen);
-    writeCells(form.ChainCells, kFirstBlockCell, cellsOf(keys.chainDigits));
-    for (int cell = kSummedRowsCell; cell < kFirstBlockCell + keys.chainDigits.size(); ++cell) {
+    writeCells(form.ChainCells, kFirstBlockCell, cellsOf(keys.chainBlock));
+    for (int cell = kSummedRowsCell; cell < kFirstBlockCell + keys.chainBlock.size(); ++cell) {
         const bool extension = keys.extendedBlock && cell >= kExtensionCell;
         form.ChainCells.setFontColor(cell, extension ? clNavy : clRed);
         if (extension)
@@ -139,8 +118,8 @@ void writeBlock(TForm1& form, const cipher::KeyWorking& keys)
 void writeKeyLengths(TForm1& form, const cipher::KeyWorking& keys)
 {
     form.Label3->setText(form.Edit5->text());
-    form.Label4->setText(QString::number(keys.firstKeyLength));
-    form.Label5->setText(QString::number(keys.secondKeyLength));
+    form.Label4->setText(QString::number(keys.firstLengthSum));
+    form.Label5->setText(QString::number(keys.secondLengthSum));
     form.Memo2->setText(keys.readOut);
 }
 
@@ -195,7 +174,6 @@ void TForm1::connectKeyHandlers()
 
 void TForm1::BitBtn6Click()
 {
-    const EnabledStates before = lockBasicData(*this);
     const cipher::KeyWorking keys = cipher::workKeys(
         {Edit9->text(), Label7->text(), ComboBox2->currentText(), ComboBox3->currentText(), Edit5->text()},
         shownSheet(*this));
@@ -203,10 +181,10 @@ void TForm1::BitBtn6Click()
     if (keys.stopped()) {
         // What was written stays, but the chain does not move on: the user mends the input
         // and presses again.
-        restoreEnabledStates(before);
         inputAt(*this, keys.faultyInput)->setFocus();
         throw text_rules::ConversionError(keys.badText);
     }
+    lockBasicData(*this);
     // Ticked blanks belong to the block just derived, never to an earlier one.
     if (CheckBox1->isChecked())
         computeAutomaticBlanks();

@@ -134,17 +134,21 @@ QStringList linesOf(const KeyWorking& keys)
         return joined;
     };
     return {QStringLiteral("phrase ") + keys.cleanedPhrase,
-            QStringLiteral("date ") + cells(keys.dateDigits),
-            QStringLiteral("random ") + cells(keys.randomDigits),
+            QStringLiteral("date ") + keys.dateDigits,
+            QStringLiteral("random ") + keys.randomDigits,
             QStringLiteral("difference ") + keys.difference,
             QStringLiteral("extended ") + keys.extendedDigits,
             QStringLiteral("letters ") + keys.leftLetters + u' ' + keys.rightLetters,
-            QStringLiteral("ranks ") + cells(keys.leftRanks) + u' ' + cells(keys.rightRanks),
+            QStringLiteral("ranks ") + keys.leftRanks + u' ' + keys.rightRanks,
             QStringLiteral("sums ") + keys.sumRow,
-            QStringLiteral("recoded ") + cells(keys.recodedRow),
-            QStringLiteral("order ") + cells(keys.columnOrder) + u' ' + cells(keys.chainHead),
-            QStringLiteral("block ") + keys.chainDigits,
-            QStringLiteral("lengths %1 %2").arg(keys.firstKeyLength).arg(keys.secondKeyLength),
+            QStringLiteral("recoded ") + cells(keys.recodedCells) + u' ' + keys.recodedRow,
+            QStringLiteral("order ") + cells(keys.orderCells) + u' ' + cells(keys.chainHead) + u' ' + keys.columnOrder,
+            QStringLiteral("block ") + keys.chainBlock,
+            QStringLiteral("lengths %1 %2 %3 %4")
+                .arg(keys.firstLengthSum)
+                .arg(keys.secondLengthSum)
+                .arg(keys.firstKeyLength)
+                .arg(keys.secondKeyLength),
             QStringLiteral("read-out ") + keys.readOut,
             QStringLiteral("keys ") + keys.key1 + u' ' + keys.key2};
 }
@@ -157,8 +161,8 @@ QStringList exampleLinesBefore(const QString& firstUnreached)
         QStringLiteral("phrase DERBOTEKAMUMACHTUHRNACHHAUS"), QStringLiteral("date 471776"),
         QStringLiteral("random 72401"), QStringLiteral("difference 35334"), QStringLiteral("extended 3533488672"),
         QStringLiteral("letters DERBOTEKAM UMACHTUHRN"), QStringLiteral("ranks 3492805617 9512380476"),
-        QStringLiteral("sums 6925283289"), QStringLiteral("recoded 8753541547"),
-        QStringLiteral("order 0852631749 0852631749"), QStringLiteral("block ") + kChain50};
+        QStringLiteral("sums 6925283289"), QStringLiteral("recoded 8753541547 8753541547"),
+        QStringLiteral("order 0852631749 0852631749 0852631749"), QStringLiteral("block ") + kChain50};
     const QStringList untouched = linesOf(KeyWorking{});
     QStringList lines;
     bool reached = true;
@@ -243,22 +247,23 @@ INSTANTIATE_TEST_SUITE_P(
         StoppedCase{"phrase under ten letters", with(&KeyInputs::phrase, "Kurz!"), KeyStep::Sums, KeyInput::Phrase, "",
                     replaced(exampleLinesBefore(QStringLiteral("recoded")),
                              {QStringLiteral("phrase KURZ"), QStringLiteral("letters KURZ "),
-                              QStringLiteral("ranks 1324______ __________"), QStringLiteral("sums 4857")})},
+                              QStringLiteral("ranks 1324 "), QStringLiteral("sums 4857")})},
         // UMACHT ranks 6 4 1 2 3 5; the sums' labels 7 to 0 lead to empty rank cells, and the
         // first chain digit adds 5 and the empty second cell.
         StoppedCase{"phrase under twenty letters", with(&KeyInputs::phrase, "Der Bote kam um acht"),
                     KeyStep::FirstChainRow, KeyInput::Phrase, "",
                     replaced(exampleLinesBefore(QStringLiteral("block")),
                              {QStringLiteral("phrase DERBOTEKAMUMACHT"), QStringLiteral("letters DERBOTEKAM UMACHT"),
-                              QStringLiteral("ranks 3492805617 641235____"), QStringLiteral("recoded 5_434_14__"),
-                              QStringLiteral("order 6_324_15__ 6_324_15__"), QStringLiteral("block ")})},
+                              QStringLiteral("ranks 3492805617 641235"), QStringLiteral("recoded 5_434_14__ "),
+                              QStringLiteral("order 6_324_15__ 6_324_15__ "), QStringLiteral("block ")})},
         StoppedCase{"agent number that is no number", with(&KeyInputs::agentNumber, "x"), KeyStep::AgentNumber,
                     KeyInput::AgentNumber, "x", exampleLinesBefore(QStringLiteral("lengths"))},
         // The extended block's ninth row ends in 7 and 6: key lengths beyond the whole numbers.
         StoppedCase{"agent number too large for a key length", with(&KeyInputs::agentNumber, "2147483647"),
                     KeyStep::KeyLengths, KeyInput::AgentNumber, "2147483654",
                     replaced(exampleLinesBefore(QStringLiteral("lengths")),
-                             {QStringLiteral("block ") + kChain100, QStringLiteral("lengths 2147483654 2147483653"),
+                             {QStringLiteral("block ") + kChain100,
+                              QStringLiteral("lengths 2147483654 2147483653 0 0"),
                               QStringLiteral("read-out ") + kReadOut17})}),
     [](const auto& testInfo) {
         return QString::fromLatin1(testInfo.param.name).replace(u' ', u'_').toStdString();
@@ -286,7 +291,7 @@ TEST_P(CompletedDerivation, GivesEveryLineAndTheKeys)
 {
     const CompletedCase& c = GetParam();
     const QStringList example = replaced(exampleLinesBefore(QStringLiteral("none")),
-                                         {QStringLiteral("lengths 23 17"), QStringLiteral("read-out ") + kReadOut16,
+                                         {QStringLiteral("lengths 23 17 23 17"), QStringLiteral("read-out ") + kReadOut16,
                                           QStringLiteral("keys ") + kReadOut16.left(23) + u' ' + kReadOut16.mid(23, 17)});
     const KeyWorking keys = workKeys(c.inputs, c.sheet);
     EXPECT_FALSE(keys.stopped()) << keys.badText.toStdString();
@@ -299,11 +304,11 @@ INSTANTIATE_TEST_SUITE_P(
         CompletedCase{"worked example", exampleInputs(), kStartSheet, {}},
         // The agent number is taken as typed: any whole number, 16 or less keeps the short block.
         CompletedCase{"agent nine", with(&KeyInputs::agentNumber, "9"), kStartSheet,
-                      {QStringLiteral("lengths 16 10"),
+                      {QStringLiteral("lengths 16 10 16 10"),
                        QStringLiteral("keys ") + kReadOut16.left(16) + u' ' + kReadOut16.mid(16, 10)}},
         // A negative length counts as none.
         CompletedCase{"negative agent number", with(&KeyInputs::agentNumber, "-3"), kStartSheet,
-                      {QStringLiteral("lengths 4 -2"), QStringLiteral("keys ") + kReadOut16.left(4) + u' '}},
+                      {QStringLiteral("lengths 4 -2 4 -2"), QStringLiteral("keys ") + kReadOut16.left(4) + u' '}},
         // A cell the random number does not reach is read as an earlier press left it.
         CompletedCase{"random number short on a written sheet", with(&KeyInputs::randomNumber, "7240"),
                       sheetWith(&KeySheet::randomDigits, {"9", "9", "9", "9", "1"}), {}},
@@ -311,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompletedCase{"phrase short on a written sheet", with(&KeyInputs::phrase, "Der Bote kam"),
                       sheetWith(&KeySheet::rightRanks, {"9", "5", "1", "2", "3", "8", "0", "4", "7", "6"}),
                       {QStringLiteral("phrase DERBOTEKAM"), QStringLiteral("letters DERBOTEKAM "),
-                       QStringLiteral("ranks 3492805617 __________")}}),
+                       QStringLiteral("ranks 3492805617 ")}}),
     [](const auto& testInfo) {
         return QString::fromLatin1(testInfo.param.name).replace(u' ', u'_').toStdString();
     });
