@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <optional>
 
 using namespace cells::colours;
@@ -37,37 +38,29 @@ void lockBasicData(TForm1& form)
     form.Button1->setEnabled(true);
 }
 
-// One text a cell, as a line of digits or letters is written.
-QStringList cellsOf(const QString& line)
+// One text a cell, as a line is written: its characters, then empty cells up to count.
+QStringList cellsOf(const QString& line, qsizetype count = 0)
 {
     QStringList cells;
-    for (qsizetype i = 0; i < line.size(); ++i)
+    for (qsizetype i = 0; i < std::max(count, line.size()); ++i)
         cells << line.mid(i, 1);
     return cells;
 }
 
-void writeCells(cells::CellGrid& grid, int first, const QStringList& texts)
+void writeCells(cells::CellGrid& grid, int first, const QStringList& texts,
+                std::optional<cells::Rgb> colour = std::nullopt)
 {
-    for (int i = 0; i < texts.size(); ++i)
+    for (int i = 0; i < texts.size(); ++i) {
         grid.setText(first + i, texts[i]);
+        if (colour)
+            grid.setFontColor(first + i, *colour);
+    }
 }
 
 void writeBasisRow(TForm1& form, int row, int firstColumn, const QStringList& texts,
                    std::optional<cells::Rgb> colour = std::nullopt)
 {
-    writeCells(form.BasisCells, TForm1::basisIndex(row, firstColumn), texts);
-    for (int i = 0; colour && i < texts.size(); ++i)
-        form.BasisCells.setFontColor(TForm1::basisIndex(row, firstColumn + i), *colour);
-}
-
-// Letters 1 to 10 go left of the separator column, letters 11 to 20 right of it; a phrase
-// short of letters empties the cells it does not reach.
-QStringList letterCells(const QString& letters)
-{
-    QStringList cells = cellsOf(letters);
-    while (cells.size() < 10)
-        cells << QString();
-    return cells;
+    writeCells(form.BasisCells, TForm1::basisIndex(row, firstColumn), texts, colour);
 }
 
 void writeDigits(TForm1& form, const cipher::KeyWorking& keys)
@@ -85,8 +78,10 @@ void writePhraseRows(TForm1& form, const cipher::KeyWorking& keys)
 {
     form.Edit6->setText(keys.extendedDigits);
     writeBasisRow(form, 2, 0, cellsOf(keys.extendedDigits));
-    writeBasisRow(form, 0, 0, letterCells(keys.leftLetters));
-    writeBasisRow(form, 0, 11, letterCells(keys.rightLetters));
+    // Letters 1 to 10 go left of the separator column, letters 11 to 20 right of it; a phrase
+    // short of letters empties the cells it does not reach.
+    writeBasisRow(form, 0, 0, cellsOf(keys.leftLetters, 10));
+    writeBasisRow(form, 0, 11, cellsOf(keys.rightLetters, 10));
     writeBasisRow(form, 1, 0, cellsOf(keys.leftRanks), clRed);
     writeBasisRow(form, 1, 11, cellsOf(keys.rightRanks), clRed);
     writeBasisRow(form, 3, 0, cellsOf(keys.sumRow), clGreen);
@@ -103,9 +98,7 @@ void writeBlock(TForm1& form, const cipher::KeyWorking& keys)
         if (!keys.orderCells[column].isEmpty())
             writeBasisRow(form, 5, column, {keys.orderCells[column]}, clRed);
     }
-    writeCells(form.ChainCells, 0, keys.chainHead);
-    for (int column = 0; column < keys.chainHead.size(); ++column)
-        form.ChainCells.setFontColor(column, clGreen);
+    writeCells(form.ChainCells, 0, keys.chainHead, clGreen);
     writeCells(form.ChainCells, kFirstBlockCell, cellsOf(keys.chainBlock));
     for (int cell = kSummedRowsCell; cell < kFirstBlockCell + keys.chainBlock.size(); ++cell) {
         const bool extension = keys.extendedBlock && cell >= kExtensionCell;
