@@ -17,6 +17,7 @@ QString sixDigitDate(const QString& day, const QString& month, const QString& ye
 {
     return day.mid(1, 1) + month.mid(1, 1) + year;
 }
+
 namespace {
 
 constexpr int kDateCells = 6;
@@ -54,6 +55,7 @@ struct Stop {
     QString text;
 };
 
+// The text, when it is a whole number; otherwise the derivation stops at it.
 const QString& number(const QString& text, KeyInput input)
 {
     if (!text_rules::wholeNumber(text))
@@ -61,6 +63,7 @@ const QString& number(const QString& text, KeyInput input)
     return text;
 }
 
+// The sum of two one-digit texts mod 10, the first checked first.
 QString addDigits(const QString& first, const QString& second, KeyInput input)
 {
     number(first, input);
@@ -97,13 +100,10 @@ QString letterRanks(const QString& letters, PhraseAlphabet alphabet)
     return joined;
 }
 
-// Ten rank cells: the ranks written, then the cells beyond them as they stand.
+// The rank cells: the ranks written, then the cells beyond them as they stand.
 QStringList standing(const QString& ranks, const QStringList& before)
 {
-    QStringList cells = characters(ranks);
-    for (qsizetype i = ranks.size(); i < kRowCells; ++i)
-        cells << before.value(i);
-    return cells;
+    return characters(ranks) + before.mid(ranks.size());
 }
 
 // Each sum digit d is replaced by what the right half's rank cell under the label d
@@ -121,22 +121,21 @@ QString blockDigit(const QString& chainBlock, int cell) { return digitAt(chainBl
 
 // The first row from the re-coded row, each digit the sum of two neighbours; then every
 // digit is the sum of the digits ten and nine places before it, up to cell 59.
-void writeChain(KeyWorking& keys)
+void writeChain(const QStringList& recoded, QString& block)
 {
-    const QStringList& recoded = keys.recodedCells;
     for (int column = 0; column + 1 < kRowCells; ++column)
-        keys.chainBlock += addDigits(recoded[column], recoded[column + 1], KeyInput::Phrase);
-    keys.chainBlock += addDigits(recoded[kRowCells - 1], digitAt(keys.chainBlock, 0), KeyInput::Phrase);
+        block += addDigits(recoded[column], recoded[column + 1], KeyInput::Phrase);
+    block += addDigits(recoded[kRowCells - 1], digitAt(block, 0), KeyInput::Phrase);
     for (int cell = 2 * kRowCells; cell < kShortBlockEnd; ++cell)
-        keys.chainBlock += AddDigitsMod10(blockDigit(keys.chainBlock, cell - 10), blockDigit(keys.chainBlock, cell - 9));
+        block += AddDigitsMod10(blockDigit(block, cell - 10), blockDigit(block, cell - 9));
 }
 
 // From cell 50 on, every digit is the sum of the two before it; it replaces the fifth row.
-void extendChain(KeyWorking& keys)
+void extendChain(QString& block)
 {
-    keys.chainBlock.truncate(kShortBlockEnd - 2 * kRowCells);
+    block.truncate(kShortBlockEnd - 2 * kRowCells);
     for (int cell = kShortBlockEnd - kRowCells; cell < kExtendedBlockEnd; ++cell)
-        keys.chainBlock += AddDigitsMod10(blockDigit(keys.chainBlock, cell - 2), blockDigit(keys.chainBlock, cell - 1));
+        block += AddDigitsMod10(blockDigit(block, cell - 2), blockDigit(block, cell - 1));
 }
 
 // The columns in the order of their ranks 1, 2, ..., 9, 0, each read from the top.
@@ -173,7 +172,7 @@ void work(const KeyInputs& inputs, const KeySheet& sheet, KeyWorking& keys)
     keys.rightRanks = letterRanks(keys.rightLetters, inputs.alphabet);
     const QStringList leftRanks = standing(keys.leftRanks, sheet.leftRanks);
     for (int column = 0; column < kRowCells; ++column)
-        keys.sumRow += addDigits(leftRanks[column], digitAt(keys.extendedDigits, column), KeyInput::Phrase);
+        keys.sumRow += addDigits(leftRanks.value(column), digitAt(keys.extendedDigits, column), KeyInput::Phrase);
 
     keys.reached = KeyStep::FirstChainRow;
     keys.recodedCells = recode(keys.sumRow, standing(keys.rightRanks, sheet.rightRanks));
@@ -182,7 +181,7 @@ void work(const KeyInputs& inputs, const KeySheet& sheet, KeyWorking& keys)
         keys.orderCells << order[std::size_t(column)].value_or(QString());
         keys.chainHead << order[std::size_t(column)].value_or(sheet.columnOrder.value(column));
     }
-    writeChain(keys);
+    writeChain(keys.recodedCells, keys.chainBlock);
     keys.recodedRow = keys.recodedCells.join(QString());
     keys.columnOrder = keys.orderCells.join(QString());
 
@@ -190,7 +189,7 @@ void work(const KeyInputs& inputs, const KeySheet& sheet, KeyWorking& keys)
     const qint64 agent = text_rules::toInteger(number(inputs.agentNumber, KeyInput::AgentNumber));
     keys.extendedBlock = agent > kLargestShortBlockAgent;
     if (keys.extendedBlock)
-        extendChain(keys);
+        extendChain(keys.chainBlock);
     // The agent number plus the last two digits of the block's fifth row, or of its ninth when
     // extended (chain cells 58 and 59, or 98 and 99).
     const int lastCell = (keys.extendedBlock ? kExtendedBlockEnd - kRowCells : kShortBlockEnd) - 1;

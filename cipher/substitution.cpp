@@ -24,7 +24,6 @@ QStringList substituteEach(const QString& cleanedText, const Checkerboard& board
 {
     const auto codes = symbolCodes(cleanedText, cellTexts(board.topRow), cellTexts(board.lowerRows), blanks);
     QStringList shown;
-    shown.reserve(cleanedText.size());
     for (qsizetype i = 0; i < cleanedText.size(); ++i) {
         const std::optional<SymbolCode>& code = codes[std::size_t(i)];
         shown << (code ? code->digits : cleanedText.mid(i, 1));
@@ -36,7 +35,6 @@ std::vector<std::optional<SymbolCode>> symbolCodes(const QString& text, const QS
                                                    const QStringList& lowerRows, Blanks blanks)
 {
     std::vector<std::optional<SymbolCode>> codes;
-    codes.reserve(std::size_t(text.size()));
     for (const QChar c : text)
         codes.push_back(codeOf(QString(c), topRow, lowerRows, blanks.first, blanks.second));
     return codes;

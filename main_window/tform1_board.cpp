@@ -1,8 +1,8 @@
 #include "main_window/tform1.h"
 
 #include "cipher/checkerboard.h"
-#include "cipher/substitution.h"
 #include "cipher/key_order.h"
+#include "cipher/substitution.h"
 #include "cipher/table_rules.h"
 #include "controls/builders.h"
 #include "controls/memo.h"

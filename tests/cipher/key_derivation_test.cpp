@@ -115,7 +115,8 @@ const KeySheet kStartSheet{QStringList(6, QStringLiteral("?")), QStringList(5, Q
 const QString kChain50 = QStringLiteral("5288956912" "7067415039" "7631565326" "3946118589" "2307293371");
 const QString kChain100 = QStringLiteral("5288956912" "7067415039" "7631565326" "3946118589" "7639213471"
                                          "8976392134" "7189763921" "3471897639" "2134718976" "3921347189");
-const QString kReadOut16 = QStringLiteral("65583" "87167" "51619" "13287" "86340" "94512" "90353" "20693" "29691" "57732");
+const QString kReadOut16 =
+    QStringLiteral("65583" "87167" "51619" "13287" "86340" "94512" "90353" "20693" "29691" "57732");
 const QString kReadOut17 = QStringLiteral("6558323787" "8716969141" "5161196914" "1328732378" "8634378732"
                                           "9451237873" "9035419691" "2069691419" "2969141969" "5773787323");
 
@@ -194,6 +195,7 @@ KeyInputs with(QString KeyInputs::*field, const char* text, QString KeyInputs::*
     return inputs;
 }
 
+// The lines, each replaced by the change of the same name.
 QStringList replaced(QStringList lines, const QStringList& changes)
 {
     for (const QString& change : changes) {
@@ -290,9 +292,10 @@ class CompletedDerivation : public ::testing::TestWithParam<CompletedCase> {};
 TEST_P(CompletedDerivation, GivesEveryLineAndTheKeys)
 {
     const CompletedCase& c = GetParam();
-    const QStringList example = replaced(exampleLinesBefore(QStringLiteral("none")),
-                                         {QStringLiteral("lengths 23 17 23 17"), QStringLiteral("read-out ") + kReadOut16,
-                                          QStringLiteral("keys ") + kReadOut16.left(23) + u' ' + kReadOut16.mid(23, 17)});
+    const QStringList example =
+        replaced(exampleLinesBefore(QStringLiteral("lengths")),
+                 {QStringLiteral("lengths 23 17 23 17"), QStringLiteral("read-out ") + kReadOut16,
+                  QStringLiteral("keys ") + kReadOut16.left(23) + u' ' + kReadOut16.mid(23, 17)});
     const KeyWorking keys = workKeys(c.inputs, c.sheet);
     EXPECT_FALSE(keys.stopped()) << keys.badText.toStdString();
     EXPECT_EQ(linesOf(keys), replaced(example, c.changes));
