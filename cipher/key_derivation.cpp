@@ -6,7 +6,8 @@
 #include "text_rules/conversion.h"
 #include "text_rules/digits.h"
 
-#include <QStringList>
+#include <algorithm>
+#include <limits>
 
 using text_rules::AddDigitsMod10;
 
@@ -16,20 +17,21 @@ QString sixDigitDate(const QString& day, const QString& month, const QString& ye
 {
     return day.mid(1, 1) + month.mid(1, 1) + year;
 }
+
 namespace {
 
-// Cells of the chain grid: row 0 the column order, rows 1 to 10 the block.
-constexpr int kChainCells = 110;
+constexpr int kDateCells = 6;
+constexpr int kRandomCells = 5;
+constexpr int kRowCells = 10;
+// The block's cells counted with the column-order row: 60, or 110 when extended.
+constexpr int kShortBlockEnd = 60;
+constexpr int kExtendedBlockEnd = 110;
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 bool isDigits(const QString& text, qsizetype count)
 {
-    if (text.size() != count)
-        return false;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
+    return text.size() == count && std::all_of(text.begin(), text.end(), isDigit);
 }
 
 QString digitAt(const QString& text, qsizetype i) { return text.mid(i, 1); }
@@ -42,17 +44,42 @@ QStringList characters(const QString& text)
     return list;
 }
 
-QString joinedRanks(const std::vector<std::optional<QString>>& ranks)
-{
-    QString joined;
-    for (const auto& rank : ranks)
-        joined += rank.value_or(QString());
-    return joined;
-}
-
 QString agentRefusal(const QString& agentNumber)
 {
     return QStringLiteral("Die Agenten-Kennzahl '%1' ist keine ganze Zahl von 10 bis 25.").arg(agentNumber);
+}
+
+// Thrown at the first text that is no number; workKeys turns it into its result.
+struct Stop {
+    KeyInput input;
+    QString text;
+};
+
+// The text, when it is a whole number; otherwise the derivation stops at it.
+const QString& number(const QString& text, KeyInput input)
+{
+    if (!text_rules::wholeNumber(text))
+        throw Stop{input, text};
+    return text;
+}
+
+// The sum of two one-digit texts mod 10, the first checked first.
+QString addDigits(const QString& first, const QString& second, KeyInput input)
+{
+    number(first, input);
+    return AddDigitsMod10(first, number(second, input));
+}
+
+// The text over the cells as they stand, one character a cell; with digitsOnly, a character
+// that is no digit leaves its cell alone.
+QString laidOut(const QString& text, const QStringList& before, int cells, bool digitsOnly)
+{
+    QString laid;
+    for (int i = 0; i < cells; ++i) {
+        const bool written = i < text.size() && (!digitsOnly || isDigit(text[i]));
+        laid += written ? text.mid(i, 1) : before.value(i);
+    }
+    return laid;
 }
 
 // Each new digit is the sum of the digits five and four places before it.
@@ -64,62 +91,132 @@ QString extendToTen(const QString& difference)
     return digits;
 }
 
-// Each sum digit d is replaced by the right-half rank under the label d ("1".."9", "0").
-QString recode(const QString& sums, const QString& rightRanks)
+QString letterRanks(const QString& letters, PhraseAlphabet alphabet)
 {
-    QString recoded;
-    for (const QChar digit : sums) {
-        for (int column = 0; column < 10; ++column) {
-            if (text_rules::rankText(column + 1) == QString(digit)) {
-                recoded += rightRanks.mid(column, 1);
-                break;
-            }
-        }
-    }
+    const QString letterOrder = alphabet == PhraseAlphabet::Russian ? kRussianAlphabet : text_rules::kLatinCapitals;
+    QString joined;
+    for (const auto& rank : text_rules::rankLetters(characters(letters), letterOrder))
+        joined += rank.value_or(QString());
+    return joined;
+}
+
+// The rank cells: the ranks written, then the cells beyond them as they stand.
+QStringList standing(const QString& ranks, const QStringList& before)
+{
+    return characters(ranks) + before.mid(ranks.size());
+}
+
+// Each sum digit d is replaced by what the right half's rank cell under the label d
+// ("1".."9", "0") holds.
+QStringList recode(const QString& sums, const QStringList& rightRanks)
+{
+    QStringList recoded;
+    for (const QChar digit : sums)
+        recoded << rightRanks.value(digit == u'0' ? kRowCells - 1 : digit.unicode() - u'1');
     return recoded;
 }
 
-// Cells 10..59: every digit is the sum of the digits ten and nine places before it in the
-// re-coded row followed by the block; from cell 50 on, when extended, the sum of the two
-// digits before it.
-QString chainCells(const QString& recoded, const QString& columnOrder, bool extended)
+// The block's digit in cell `cell`, the column-order row being cells 0 to 9.
+QString blockDigit(const QString& chainBlock, int cell) { return digitAt(chainBlock, cell - kRowCells); }
+
+// The first row from the re-coded row, each digit the sum of two neighbours; then every
+// digit is the sum of the digits ten and nine places before it, up to cell 59.
+void writeChain(const QStringList& recoded, QString& block)
 {
-    QString cells = columnOrder + QString(kChainCells - 10, u'?');
-    for (int column = 0; column <= 8; ++column)
-        cells[10 + column] = AddDigitsMod10(digitAt(recoded, column), digitAt(recoded, column + 1))[0];
-    cells[19] = AddDigitsMod10(digitAt(recoded, 9), digitAt(cells, 10))[0];
-    for (int u = 10; u <= 49; ++u)
-        cells[u + 10] = AddDigitsMod10(digitAt(cells, u), digitAt(cells, u + 1))[0];
-    if (extended) {
-        for (int k = 50; k < kChainCells; ++k)
-            cells[k] = AddDigitsMod10(digitAt(cells, k - 2), digitAt(cells, k - 1))[0];
-    }
-    return cells;
+    for (int column = 0; column + 1 < kRowCells; ++column)
+        block += addDigits(recoded[column], recoded[column + 1], KeyInput::Phrase);
+    block += addDigits(recoded[kRowCells - 1], digitAt(block, 0), KeyInput::Phrase);
+    for (int cell = 2 * kRowCells; cell < kShortBlockEnd; ++cell)
+        block += AddDigitsMod10(blockDigit(block, cell - 10), blockDigit(block, cell - 9));
+}
+
+// From cell 50 on, every digit is the sum of the two before it; it replaces the fifth row.
+void extendChain(QString& block)
+{
+    block.truncate(kShortBlockEnd - 2 * kRowCells);
+    for (int cell = kShortBlockEnd - kRowCells; cell < kExtendedBlockEnd; ++cell)
+        block += AddDigitsMod10(blockDigit(block, cell - 2), blockDigit(block, cell - 1));
 }
 
 // The columns in the order of their ranks 1, 2, ..., 9, 0, each read from the top.
-QString readColumns(const QString& cells, const QString& columnOrder, int rowsPerColumn)
+QString readColumns(const QString& chainBlock, const QString& columnOrder, int rowsPerColumn)
 {
     QString readOut;
-    for (int pass = 1; pass <= 10; ++pass) {
-        const int column = int(columnOrder.indexOf(QChar(text_rules::keyOrderDigit(pass))));
-        for (int row = 1; row <= rowsPerColumn; ++row)
-            readOut += cells[row * 10 + column];
+    for (int pass = 1; pass <= kRowCells; ++pass) {
+        const qsizetype column = columnOrder.indexOf(QChar(text_rules::keyOrderDigit(pass)));
+        for (int row = 0; row < rowsPerColumn; ++row)
+            readOut += chainBlock[row * kRowCells + column];
     }
     return readOut;
+}
+
+void work(const KeyInputs& inputs, const KeySheet& sheet, KeyWorking& keys)
+{
+    // A year that is no whole number would go into the date digits half read.
+    number(inputs.year, KeyInput::Date);
+
+    keys.reached = KeyStep::Subtraction;
+    keys.cleanedPhrase = cleanedPhrase(inputs.phrase, inputs.alphabet);
+    keys.dateDigits = laidOut(inputs.date, sheet.dateDigits, kDateCells, false);
+    keys.randomDigits = laidOut(inputs.randomNumber, sheet.randomDigits, kRandomCells, true);
+    for (int i = 0; i < kRandomCells; ++i) {
+        const QString random = number(digitAt(keys.randomDigits, i), KeyInput::RandomNumber);
+        keys.difference += text_rules::SubtractDigitsMod10(random, number(digitAt(keys.dateDigits, i), KeyInput::Date));
+    }
+
+    keys.reached = KeyStep::Sums;
+    keys.extendedDigits = extendToTen(keys.difference);
+    keys.leftLetters = keys.cleanedPhrase.left(kRowCells);
+    keys.rightLetters = keys.cleanedPhrase.mid(kRowCells, kRowCells);
+    keys.leftRanks = letterRanks(keys.leftLetters, inputs.alphabet);
+    keys.rightRanks = letterRanks(keys.rightLetters, inputs.alphabet);
+    const QStringList leftRanks = standing(keys.leftRanks, sheet.leftRanks);
+    for (int column = 0; column < kRowCells; ++column)
+        keys.sumRow += addDigits(leftRanks.value(column), digitAt(keys.extendedDigits, column), KeyInput::Phrase);
+
+    keys.reached = KeyStep::FirstChainRow;
+    keys.recodedCells = recode(keys.sumRow, standing(keys.rightRanks, sheet.rightRanks));
+    const auto order = text_rules::rankDigits(keys.recodedCells);
+    for (int column = 0; column < kRowCells; ++column) {
+        keys.orderCells << order[std::size_t(column)].value_or(QString());
+        keys.chainHead << order[std::size_t(column)].value_or(sheet.columnOrder.value(column));
+    }
+    writeChain(keys.recodedCells, keys.chainBlock);
+    keys.recodedRow = keys.recodedCells.join(QString());
+    keys.columnOrder = keys.orderCells.join(QString());
+
+    keys.reached = KeyStep::AgentNumber;
+    const qint64 agent = text_rules::toInteger(number(inputs.agentNumber, KeyInput::AgentNumber));
+    keys.extendedBlock = agent > kLargestShortBlockAgent;
+    if (keys.extendedBlock)
+        extendChain(keys.chainBlock);
+    // The agent number plus the last two digits of the block's fifth row, or of its ninth when
+    // extended (chain cells 58 and 59, or 98 and 99).
+    const int lastCell = (keys.extendedBlock ? kExtendedBlockEnd - kRowCells : kShortBlockEnd) - 1;
+    keys.firstLengthSum = agent + text_rules::toInteger(blockDigit(keys.chainBlock, lastCell - 1));
+    keys.secondLengthSum = agent + text_rules::toInteger(blockDigit(keys.chainBlock, lastCell));
+    keys.readOut = readColumns(keys.chainBlock, keys.columnOrder, keys.extendedBlock ? 10 : 5);
+
+    keys.reached = KeyStep::KeyLengths;
+    for (const qint64 length : {keys.firstLengthSum, keys.secondLengthSum}) {
+        if (length > std::numeric_limits<int>::max())
+            throw Stop{KeyInput::AgentNumber, QString::number(length)};
+    }
+    cutKeys(keys, int(keys.firstLengthSum), int(keys.secondLengthSum));
+    keys.reached = KeyStep::Done;
 }
 
 } // namespace
 
 void checkDate(const QString& date)
 {
-    if (!isDigits(date, 6))
+    if (!isDigits(date, kDateCells))
         throw CipherError(QStringLiteral("Das Datum '%1' besteht nicht aus sechs Ziffern.").arg(date));
 }
 
 void checkRandomNumber(const QString& randomNumber)
 {
-    if (!isDigits(randomNumber, 5))
+    if (!isDigits(randomNumber, kRandomCells))
         throw CipherError(QStringLiteral("Die Zufallszahl '%1' besteht nicht aus fünf Ziffern.").arg(randomNumber));
 }
 
@@ -146,23 +243,29 @@ int agentNumberOf(const QString& text)
     return value;
 }
 
+KeyWorking workKeys(const KeyInputs& inputs, const KeySheet& sheet)
+{
+    KeyWorking keys;
+    try {
+        work(inputs, sheet, keys);
+    } catch (const Stop& stop) {
+        keys.faultyInput = stop.input;
+        keys.badText = stop.text;
+    }
+    return keys;
+}
+
 KeyDerivation deriveKeys(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber)
 {
-    KeyDerivation keys = deriveBlock(date, randomNumber, phrase, agentNumber, PhraseAlphabet::German);
-    // The agent number plus the last two digits of the block's fifth row, or of its ninth
-    // when extended (chain cells 58 and 59, or 98 and 99).
-    const int lastCell = (keys.extendedBlock ? 99 : 59) - 10;
-    cutKeys(keys, agentNumber + text_rules::toInteger(digitAt(keys.chainBlock, lastCell - 1)),
-            agentNumber + text_rules::toInteger(digitAt(keys.chainBlock, lastCell)));
-    return keys;
+    return deriveBlock(date, randomNumber, phrase, agentNumber, PhraseAlphabet::German);
 }
 
 void cutKeys(KeyDerivation& keys, int firstLength, int secondLength)
 {
     keys.firstKeyLength = firstLength;
     keys.secondKeyLength = secondLength;
-    keys.key1 = keys.readOut.left(firstLength);
-    keys.key2 = keys.readOut.mid(firstLength, secondLength);
+    keys.key1 = keys.readOut.left(std::max(firstLength, 0));
+    keys.key2 = keys.readOut.mid(std::max(firstLength, 0), std::max(secondLength, 0));
 }
 
 KeyDerivation deriveBlock(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber,
@@ -173,33 +276,9 @@ KeyDerivation deriveBlock(const QString& date, const QString& randomNumber, cons
     checkPhrase(phrase, alphabet);
     if (agentNumber < kSmallestAgentNumber || agentNumber > kLargestAgentNumber)
         throw CipherError(agentRefusal(QString::number(agentNumber)));
-
-    KeyDerivation keys;
-    keys.cleanedPhrase = cleanedPhrase(phrase, alphabet);
-    const QString letterOrder = alphabet == PhraseAlphabet::Russian ? kRussianAlphabet : text_rules::kLatinCapitals;
-
-    keys.dateDigits = date;
-    keys.randomDigits = randomNumber;
-    for (int i = 0; i < 5; ++i)
-        keys.difference += text_rules::SubtractDigitsMod10(digitAt(randomNumber, i), digitAt(date, i));
-    keys.extendedDigits = extendToTen(keys.difference);
-
-    keys.leftLetters = keys.cleanedPhrase.left(10);
-    keys.rightLetters = keys.cleanedPhrase.mid(10, 10);
-    keys.leftRanks = joinedRanks(text_rules::rankLetters(characters(keys.leftLetters), letterOrder));
-    keys.rightRanks = joinedRanks(text_rules::rankLetters(characters(keys.rightLetters), letterOrder));
-
-    for (int column = 0; column < 10; ++column)
-        keys.sumRow += AddDigitsMod10(digitAt(keys.leftRanks, column), digitAt(keys.extendedDigits, column));
-    keys.recodedRow = recode(keys.sumRow, keys.rightRanks);
-    keys.columnOrder = joinedRanks(text_rules::rankDigits(characters(keys.recodedRow)));
-
-    keys.extendedBlock = agentNumber > kLargestShortBlockAgent;
-    const QString cells = chainCells(keys.recodedRow, keys.columnOrder, keys.extendedBlock);
-    const int rows = keys.extendedBlock ? 10 : 5;
-    keys.chainBlock = cells.mid(10, rows * 10);
-    keys.readOut = readColumns(cells, keys.columnOrder, rows);
-    return keys;
+    // Checked as above, the inputs fill every cell: the derivation goes through on an empty sheet.
+    const QString year = date.mid(2);
+    return workKeys({year, date, randomNumber, phrase, QString::number(agentNumber), alphabet}, {});
 }
 
 } // namespace cipher

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The key derivation: date, random number, phrase and agent number give the chain block and
 // the two transposition keys. Every intermediate is kept, as the main window shows it.
@@ -54,13 +55,66 @@ QString cleanedPhrase(const QString& phrase, PhraseAlphabet alphabet);
 // the phrase gives fewer than 20 letters or the agent number lies outside 10 to 25.
 KeyDerivation deriveKeys(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber);
 
-// The same derivation up to the block's read-out, with the phrase in the given alphabet; the
-// key lengths and keys are left for the caller to cut (see cutKeys). Same checks.
+// The same derivation with the phrase in the given alphabet; a variant with key lengths of
+// its own cuts the keys anew (see cutKeys). Same checks.
 KeyDerivation deriveBlock(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber,
                           PhraseAlphabet alphabet);
 
+// The derivation as the main window works it, on a sheet that keeps what earlier presses
+// wrote: inputs are taken as typed, and a cell they give nothing for (a date or random number
+// too short, a random character that is no digit, a phrase short of letters) keeps its text
+// and is read as it stands. The first text that is no number stops the derivation, with
+// every line written so far.
+
+// The sheet's cells that a derivation may read without writing them first; the date and
+// random cells hold one character each.
+struct KeySheet {
+    QStringList dateDigits;   // 6 cells
+    QStringList randomDigits; // 5 cells
+    QStringList leftRanks;    // 10 cells under phrase letters 1 to 10
+    QStringList rightRanks;   // 10 cells under letters 11 to 20
+    QStringList columnOrder;  // 10 cells
+};
+
+struct KeyInputs {
+    QString year;         // checked before anything is written
+    QString date;         // the date's digits as shown, six when the date is complete
+    QString randomNumber;
+    QString phrase;
+    QString agentNumber;  // any whole number; above 16 the block is extended
+    PhraseAlphabet alphabet = PhraseAlphabet::German;
+};
+
+// The steps in their order.
+enum class KeyStep { Year, Subtraction, Sums, FirstChainRow, AgentNumber, KeyLengths, Done };
+
+// The input whose text, or a cell it left, stopped a derivation.
+enum class KeyInput { Date, RandomNumber, Phrase, AgentNumber };
+
+// The lines as far as the derivation got: the date and random digits as their cells then
+// stand, the ranks of the letters there are, the rows up to the stop.
+struct KeyWorking : KeyDerivation {
+    KeyStep reached = KeyStep::Year;       // the step it stopped in, or Done
+    KeyInput faultyInput = KeyInput::Date; // when stopped
+    QString badText;                       // when stopped: the text that is no number
+    // The rows whose cells may stay without text, one text a cell: the re-coded row (empty
+    // where a label leads to a rank cell without rank), the ranks written into the
+    // column-order row (empty where none) and that row as it then stands, heading the block.
+    QStringList recodedCells;
+    QStringList orderCells;
+    QStringList chainHead;
+    // The agent number plus each digit, shown also when it lies beyond the whole numbers.
+    qint64 firstLengthSum = 0;
+    qint64 secondLengthSum = 0;
+
+    bool passed(KeyStep step) const { return reached > step; }
+    bool stopped() const { return reached != KeyStep::Done; }
+};
+
+KeyWorking workKeys(const KeyInputs& inputs, const KeySheet& sheet);
+
 // Sets the key lengths; key 1 is the first firstLength digits of the read-out, key 2 the next
-// secondLength (shorter where the read-out ends).
+// secondLength (shorter where the read-out ends; a length below 0 counts as 0).
 void cutKeys(KeyDerivation& keys, int firstLength, int secondLength);
 
 // The six-digit date of the derivation from the date as the windows show it (two-digit day

@@ -22,14 +22,21 @@ QString substitute(const QString& cleanedText, const Checkerboard& board, Blanks
 
 QStringList substituteEach(const QString& cleanedText, const Checkerboard& board, Blanks blanks)
 {
-    const QStringList top = cellTexts(board.topRow);
-    const QStringList lower = cellTexts(board.lowerRows);
-    QStringList codes;
-    codes.reserve(cleanedText.size());
-    for (const QChar c : cleanedText) {
-        const auto code = codeOf(QString(c), top, lower, blanks.first, blanks.second);
-        codes << (code ? code->digits : QString(c));
+    const auto codes = symbolCodes(cleanedText, cellTexts(board.topRow), cellTexts(board.lowerRows), blanks);
+    QStringList shown;
+    for (qsizetype i = 0; i < cleanedText.size(); ++i) {
+        const std::optional<SymbolCode>& code = codes[std::size_t(i)];
+        shown << (code ? code->digits : cleanedText.mid(i, 1));
     }
+    return shown;
+}
+
+std::vector<std::optional<SymbolCode>> symbolCodes(const QString& text, const QStringList& topRow,
+                                                   const QStringList& lowerRows, Blanks blanks)
+{
+    std::vector<std::optional<SymbolCode>> codes;
+    for (const QChar c : text)
+        codes.push_back(codeOf(QString(c), topRow, lowerRows, blanks.first, blanks.second));
     return codes;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The checkerboard substitution in both directions.
@@ -17,6 +18,10 @@ namespace cipher {
 QString substitute(const QString& cleanedText, const Checkerboard& board, Blanks blanks);
 // The same codes one by one, one per character.
 QStringList substituteEach(const QString& cleanedText, const Checkerboard& board, Blanks blanks);
+// The code of each character on a board given as cell texts (see codeOf), nullopt for one
+// on no cell.
+std::vector<std::optional<SymbolCode>> symbolCodes(const QString& text, const QStringList& topRow,
+                                                   const QStringList& lowerRows, Blanks blanks);
 
 // One character of a decoded text and the digits it came from.
 struct DecodedSymbol {

@@ -80,6 +80,19 @@ QString tableOverflowText(const TableFit& fit)
         .arg(fit.shortenBy);
 }
 
+QString tableTooSmallText(int digitCount, int width, Transposition transposition)
+{
+    const QString text =
+        transposition == Transposition::First
+            ? QCoreApplication::translate("cipher", "Der Codesatz hat %1 Ziffern - die Tabelle der ersten "
+                                                    "Transposition fasst unter dem Schlüssel von %2 Ziffern nur %3 "
+                                                    "(%4 Zeilen).")
+            : QCoreApplication::translate("cipher", "Der Codesatz hat %1 Ziffern - die Tabelle der zweiten "
+                                                    "Transposition fasst unter dem Schlüssel von %2 Ziffern nur %3 "
+                                                    "(%4 Zeilen).");
+    return text.arg(digitCount).arg(width).arg(width * kTableRows).arg(kTableRows);
+}
+
 std::vector<int> sortedColumnOrder(const QStringList& keyDigits)
 {
     const int width = int(keyDigits.size());

@@ -46,6 +46,12 @@ TableFit tableFit(const QStringList& codes, int firstWidth, int secondWidth);
 // Why a message that does not fit is refused, with its figures and the shortening it needs.
 QString tableOverflowText(const TableFit& fit);
 
+enum class Transposition { First, Second };
+
+// Why digitCount digits cannot be written into the table of a transposition (the columnar
+// table or the triangle matrix) under a key of width digits.
+QString tableTooSmallText(int digitCount, int width, Transposition transposition);
+
 // The columns (counted from 1, as they stood before) in the order the swap sort leaves
 // them: for each key digit in the order 1, 2, ..., 9, 0, every column from the current
 // target onwards that carries it is swapped to the target, which then moves on.

@@ -39,7 +39,7 @@ bool isDigits(const QString& text)
     return true;
 }
 
-enum class Table { First, Second };
+using Table = Transposition;
 
 void checkFit(const QString& digits, const QString& key, Table table)
 {
@@ -47,13 +47,7 @@ void checkFit(const QString& digits, const QString& key, Table table)
     const int width = int(key.size());
     if (fitsTable(count, width))
         return;
-    throw CipherError(QStringLiteral("Der Codesatz hat %1 Ziffern - die Tabelle der %2 Transposition fasst unter "
-                                     "dem Schlüssel von %3 Ziffern nur %4 (%5 Zeilen).")
-                          .arg(count)
-                          .arg(table == Table::First ? QStringLiteral("ersten") : QStringLiteral("zweiten"))
-                          .arg(width)
-                          .arg(width * kTableRows)
-                          .arg(kTableRows));
+    throw CipherError(tableTooSmallText(count, width, table));
 }
 
 // A table as tall as the message needs holds any digits.

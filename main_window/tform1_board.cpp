@@ -2,6 +2,7 @@
 
 #include "cipher/checkerboard.h"
 #include "cipher/key_order.h"
+#include "cipher/substitution.h"
 #include "cipher/table_rules.h"
 #include "controls/builders.h"
 #include "controls/memo.h"
@@ -103,13 +104,11 @@ void TForm1::Button2Click()
     CodeDigits.clear();
 
     // The row digits come from the spinners now, not from the row labels of the board.
-    const QStringList topRow = BoardTopRow.texts();
-    const QStringList lowerRows = BoardLowerRows.texts();
-    const int first = UpDown1->position();
-    const int second = UpDown2->position();
     const int encoded = std::min(int(CleanedText.size()), TextCells.size());
+    const auto codes = cipher::symbolCodes(CleanedText.left(encoded), BoardTopRow.texts(), BoardLowerRows.texts(),
+                                           {UpDown1->position(), UpDown2->position()});
     for (int n = 0; n < encoded; ++n) {
-        const auto code = cipher::codeOf(CleanedText.mid(n, 1), topRow, lowerRows, first, second);
+        const std::optional<cipher::SymbolCode>& code = codes[std::size_t(n)];
         if (!code)
             continue;
         TextCells.setBackground(n, code->inTopRow ? clMaroon : clGreen);

@@ -57,12 +57,8 @@ void TForm2::BitBtn3Click()
     }
     const int digitCount = int(digits.length());
     const int width = int(key1.length());
-    if (digitCount > kRows * width) {
-        messages().achtung(this, QStringLiteral("Der Codesatz hat %1 Ziffern, die Tabelle fasst bei diesem "
-                                                "Transpositions-Key nur %2 (50 Zeilen zu %3 Spalten).")
-                                     .arg(digitCount)
-                                     .arg(kRows * width)
-                                     .arg(width));
+    if (!fitsTable(digitCount, width)) {
+        messages().achtung(this, tableTooSmallText(digitCount, width, Transposition::First));
         return;
     }
 

@@ -3,6 +3,7 @@
 
 #include "cipher/message_ends.h"
 #include "cipher/key_order.h"
+#include "cipher/table_rules.h"
 #include "cipher/triangle_transposition.h"
 #include "controls/memo.h"
 #include "controls/message_sink.h"
@@ -95,14 +96,8 @@ QString TForm3::unwritableReason(const QString& key, int digitCount) const
         return QStringLiteral("Der Schlüssel %1 enthält Zeichen, die keine Ziffern sind - so kann nichts "
                               "eingeschrieben werden.")
             .arg(key);
-    const int rows = cipher::tableRows(digitCount, int(key.size()));
-    if (rows > kRows) {
-        return QStringLiteral("Der Codesatz hat %1 Ziffern und bräuchte bei diesem Schlüssel %2 Zeilen - die "
-                              "Matrix hat nur %3 Zeilen.")
-            .arg(digitCount)
-            .arg(rows)
-            .arg(kRows);
-    }
+    if (!cipher::fitsTable(digitCount, int(key.size())))
+        return cipher::tableTooSmallText(digitCount, int(key.size()), cipher::Transposition::Second);
     return {};
 }
 

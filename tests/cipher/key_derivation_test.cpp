@@ -108,6 +108,222 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
+// The derivation on the main window's sheet. A sheet as the window starts: "?" in the date
+// and random cells, the rank cells empty.
+const KeySheet kStartSheet{QStringList(6, QStringLiteral("?")), QStringList(5, QStringLiteral("?")),
+                           QStringList(10, QString()), QStringList(10, QString()), QStringList(10, QString())};
+const QString kChain50 = QStringLiteral("5288956912" "7067415039" "7631565326" "3946118589" "2307293371");
+const QString kChain100 = QStringLiteral("5288956912" "7067415039" "7631565326" "3946118589" "7639213471"
+                                         "8976392134" "7189763921" "3471897639" "2134718976" "3921347189");
+const QString kReadOut16 =
+    QStringLiteral("65583" "87167" "51619" "13287" "86340" "94512" "90353" "20693" "29691" "57732");
+const QString kReadOut17 = QStringLiteral("6558323787" "8716969141" "5161196914" "1328732378" "8634378732"
+                                          "9451237873" "9035419691" "2069691419" "2969141969" "5773787323");
+
+KeyInputs exampleInputs()
+{
+    return {QStringLiteral("1776"), kDate, kRandom, kPhrase, QStringLiteral("16")};
+}
+
+// Every line of a working, one text a line; "_" marks a cell without text.
+QStringList linesOf(const KeyWorking& keys)
+{
+    auto cells = [](const QStringList& texts) {
+        QString joined;
+        for (const QString& text : texts)
+            joined += text.isEmpty() ? QStringLiteral("_") : text;
+        return joined;
+    };
+    return {QStringLiteral("phrase ") + keys.cleanedPhrase,
+            QStringLiteral("date ") + keys.dateDigits,
+            QStringLiteral("random ") + keys.randomDigits,
+            QStringLiteral("difference ") + keys.difference,
+            QStringLiteral("extended ") + keys.extendedDigits,
+            QStringLiteral("letters ") + keys.leftLetters + u' ' + keys.rightLetters,
+            QStringLiteral("ranks ") + keys.leftRanks + u' ' + keys.rightRanks,
+            QStringLiteral("sums ") + keys.sumRow,
+            QStringLiteral("recoded ") + cells(keys.recodedCells) + u' ' + keys.recodedRow,
+            QStringLiteral("order ") + cells(keys.orderCells) + u' ' + cells(keys.chainHead) + u' ' + keys.columnOrder,
+            QStringLiteral("block ") + keys.chainBlock,
+            QStringLiteral("lengths %1 %2 %3 %4")
+                .arg(keys.firstLengthSum)
+                .arg(keys.secondLengthSum)
+                .arg(keys.firstKeyLength)
+                .arg(keys.secondKeyLength),
+            QStringLiteral("read-out ") + keys.readOut,
+            QStringLiteral("keys ") + keys.key1 + u' ' + keys.key2};
+}
+
+// The lines of the worked example up to (not including) the given line, the rest as an
+// untouched working has them.
+QStringList exampleLinesBefore(const QString& firstUnreached)
+{
+    const QStringList example = {
+        QStringLiteral("phrase DERBOTEKAMUMACHTUHRNACHHAUS"), QStringLiteral("date 471776"),
+        QStringLiteral("random 72401"), QStringLiteral("difference 35334"), QStringLiteral("extended 3533488672"),
+        QStringLiteral("letters DERBOTEKAM UMACHTUHRN"), QStringLiteral("ranks 3492805617 9512380476"),
+        QStringLiteral("sums 6925283289"), QStringLiteral("recoded 8753541547 8753541547"),
+        QStringLiteral("order 0852631749 0852631749 0852631749"), QStringLiteral("block ") + kChain50};
+    const QStringList untouched = linesOf(KeyWorking{});
+    QStringList lines;
+    bool reached = true;
+    for (qsizetype i = 0; i < untouched.size(); ++i) {
+        reached = reached && i < example.size() && !example[i].startsWith(firstUnreached + u' ');
+        lines << (reached ? example[i] : untouched[i]);
+    }
+    return lines;
+}
+
+struct StoppedCase {
+    const char* name;
+    KeyInputs inputs;
+    KeyStep stoppedIn;
+    KeyInput faultyInput;
+    QString badText;
+    QStringList lines;
+};
+
+void PrintTo(const StoppedCase& c, std::ostream* out) { *out << c.name; }
+
+KeyInputs with(QString KeyInputs::*field, const char* text, QString KeyInputs::*second = nullptr,
+               const char* secondText = nullptr)
+{
+    KeyInputs inputs = exampleInputs();
+    inputs.*field = QString::fromUtf8(text);
+    if (second)
+        inputs.*second = QString::fromUtf8(secondText);
+    return inputs;
+}
+
+// The lines, each replaced by the change of the same name.
+QStringList replaced(QStringList lines, const QStringList& changes)
+{
+    for (const QString& change : changes) {
+        const QString name = change.section(u' ', 0, 0);
+        for (QString& line : lines) {
+            if (line.section(u' ', 0, 0) == name)
+                line = change;
+        }
+    }
+    return lines;
+}
+
+class StoppedDerivation : public ::testing::TestWithParam<StoppedCase> {};
+
+TEST_P(StoppedDerivation, KeepsTheLinesWrittenAndNamesTheFirstBadText)
+{
+    const StoppedCase& c = GetParam();
+    const KeyWorking keys = workKeys(c.inputs, kStartSheet);
+    EXPECT_TRUE(keys.stopped());
+    EXPECT_EQ(keys.reached, c.stoppedIn);
+    EXPECT_EQ(keys.faultyInput, c.faultyInput);
+    EXPECT_EQ(keys.badText, c.badText);
+    EXPECT_EQ(linesOf(keys), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, StoppedDerivation,
+    ::testing::Values(
+        StoppedCase{"year with a letter", with(&KeyInputs::year, "19x9"), KeyStep::Year, KeyInput::Date, "19x9",
+                    linesOf(KeyWorking{})},
+        StoppedCase{"empty year", with(&KeyInputs::year, ""), KeyStep::Year, KeyInput::Date, "",
+                    linesOf(KeyWorking{})},
+        // Year 17: the date 4717 leaves its last cells at "?"; 7-4 2-7 4-1 0-7, then 1-"?".
+        StoppedCase{"date too short", with(&KeyInputs::year, "17", &KeyInputs::date, "4717"), KeyStep::Subtraction,
+                    KeyInput::Date, "?",
+                    replaced(exampleLinesBefore(QStringLiteral("extended")),
+                             {QStringLiteral("date 4717??"), QStringLiteral("difference 3533")})},
+        StoppedCase{"date with a letter", with(&KeyInputs::date, "4x1776"), KeyStep::Subtraction, KeyInput::Date, "x",
+                    replaced(exampleLinesBefore(QStringLiteral("extended")),
+                             {QStringLiteral("date 4x1776"), QStringLiteral("difference 3")})},
+        // A character that is no digit leaves its cell as it was.
+        StoppedCase{"random number with a letter", with(&KeyInputs::randomNumber, "7240a"), KeyStep::Subtraction,
+                    KeyInput::RandomNumber, "?",
+                    replaced(exampleLinesBefore(QStringLiteral("extended")),
+                             {QStringLiteral("random 7240?"), QStringLiteral("difference 3533")})},
+        StoppedCase{"random number missing digits", with(&KeyInputs::randomNumber, "724"), KeyStep::Subtraction,
+                    KeyInput::RandomNumber, "?",
+                    replaced(exampleLinesBefore(QStringLiteral("extended")),
+                             {QStringLiteral("random 724??"), QStringLiteral("difference 353")})},
+        // KURZ ranks K1 R2 U3 Z4; 1+3 3+5 2+3 4+3, then the first empty rank cell.
+        StoppedCase{"phrase under ten letters", with(&KeyInputs::phrase, "Kurz!"), KeyStep::Sums, KeyInput::Phrase, "",
+                    replaced(exampleLinesBefore(QStringLiteral("recoded")),
+                             {QStringLiteral("phrase KURZ"), QStringLiteral("letters KURZ "),
+                              QStringLiteral("ranks 1324 "), QStringLiteral("sums 4857")})},
+        // UMACHT ranks 6 4 1 2 3 5; the sums' labels 7 to 0 lead to empty rank cells, and the
+        // first chain digit adds 5 and the empty second cell.
+        StoppedCase{"phrase under twenty letters", with(&KeyInputs::phrase, "Der Bote kam um acht"),
+                    KeyStep::FirstChainRow, KeyInput::Phrase, "",
+                    replaced(exampleLinesBefore(QStringLiteral("block")),
+                             {QStringLiteral("phrase DERBOTEKAMUMACHT"), QStringLiteral("letters DERBOTEKAM UMACHT"),
+                              QStringLiteral("ranks 3492805617 641235"), QStringLiteral("recoded 5_434_14__ "),
+                              QStringLiteral("order 6_324_15__ 6_324_15__ "), QStringLiteral("block ")})},
+        StoppedCase{"agent number that is no number", with(&KeyInputs::agentNumber, "x"), KeyStep::AgentNumber,
+                    KeyInput::AgentNumber, "x", exampleLinesBefore(QStringLiteral("lengths"))},
+        // The extended block's ninth row ends in 7 and 6: key lengths beyond the whole numbers.
+        StoppedCase{"agent number too large for a key length", with(&KeyInputs::agentNumber, "2147483647"),
+                    KeyStep::KeyLengths, KeyInput::AgentNumber, "2147483654",
+                    replaced(exampleLinesBefore(QStringLiteral("lengths")),
+                             {QStringLiteral("block ") + kChain100,
+                              QStringLiteral("lengths 2147483654 2147483653 0 0"),
+                              QStringLiteral("read-out ") + kReadOut17})}),
+    [](const auto& testInfo) {
+        return QString::fromLatin1(testInfo.param.name).replace(u' ', u'_').toStdString();
+    });
+
+struct CompletedCase {
+    const char* name;
+    KeyInputs inputs;
+    KeySheet sheet;
+    QStringList changes; // lines that differ from the worked example with agent 16
+};
+
+void PrintTo(const CompletedCase& c, std::ostream* out) { *out << c.name; }
+
+KeySheet sheetWith(QStringList KeySheet::*cells, const QStringList& texts)
+{
+    KeySheet sheet = kStartSheet;
+    sheet.*cells = texts;
+    return sheet;
+}
+
+class CompletedDerivation : public ::testing::TestWithParam<CompletedCase> {};
+
+TEST_P(CompletedDerivation, GivesEveryLineAndTheKeys)
+{
+    const CompletedCase& c = GetParam();
+    const QStringList example =
+        replaced(exampleLinesBefore(QStringLiteral("lengths")),
+                 {QStringLiteral("lengths 23 17 23 17"), QStringLiteral("read-out ") + kReadOut16,
+                  QStringLiteral("keys ") + kReadOut16.left(23) + u' ' + kReadOut16.mid(23, 17)});
+    const KeyWorking keys = workKeys(c.inputs, c.sheet);
+    EXPECT_FALSE(keys.stopped()) << keys.badText.toStdString();
+    EXPECT_EQ(linesOf(keys), replaced(example, c.changes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UsableInput, CompletedDerivation,
+    ::testing::Values(
+        CompletedCase{"worked example", exampleInputs(), kStartSheet, {}},
+        // The agent number is taken as typed: any whole number, 16 or less keeps the short block.
+        CompletedCase{"agent nine", with(&KeyInputs::agentNumber, "9"), kStartSheet,
+                      {QStringLiteral("lengths 16 10 16 10"),
+                       QStringLiteral("keys ") + kReadOut16.left(16) + u' ' + kReadOut16.mid(16, 10)}},
+        // A negative length counts as none.
+        CompletedCase{"negative agent number", with(&KeyInputs::agentNumber, "-3"), kStartSheet,
+                      {QStringLiteral("lengths 4 -2 4 -2"), QStringLiteral("keys ") + kReadOut16.left(4) + u' '}},
+        // A cell the random number does not reach is read as an earlier press left it.
+        CompletedCase{"random number short on a written sheet", with(&KeyInputs::randomNumber, "7240"),
+                      sheetWith(&KeySheet::randomDigits, {"9", "9", "9", "9", "1"}), {}},
+        // Ten letters rank only the left half; the right half's ranks stand from an earlier press.
+        CompletedCase{"phrase short on a written sheet", with(&KeyInputs::phrase, "Der Bote kam"),
+                      sheetWith(&KeySheet::rightRanks, {"9", "5", "1", "2", "3", "8", "0", "4", "7", "6"}),
+                      {QStringLiteral("phrase DERBOTEKAM"), QStringLiteral("letters DERBOTEKAM "),
+                       QStringLiteral("ranks 3492805617 ")}}),
+    [](const auto& testInfo) {
+        return QString::fromLatin1(testInfo.param.name).replace(u' ', u'_').toStdString();
+    });
+
 TEST(AgentNumber, OnlyWholeNumbersFromTenToTwentyFive)
 {
     EXPECT_EQ(agentNumberOf(QStringLiteral("10")), 10);

@@ -43,6 +43,26 @@ INSTANTIATE_TEST_SUITE_P(Directions, SubstitutionExample,
                          ::testing::Values(ExampleCase{"direkt", RestDirection::Forward, QStringLiteral("682999098")},
                                            ExampleCase{"revers", RestDirection::Reverse, QStringLiteral("697808981")}));
 
+// The main window encodes from its board cells as they stand and labels the lower rows with
+// the blanks its spinners hold.
+TEST(SymbolCodes, ComeFromTheCellsWithTheRowOfEachAndNoneOffTheBoard)
+{
+    const Checkerboard board = layCheckerboard(QStringLiteral("ABCDEFGH"), 8, 9, RestDirection::Forward);
+    const QStringList top(board.topRow.begin(), board.topRow.end());
+    const QStringList lower(board.lowerRows.begin(), board.lowerRows.end());
+    const auto codes = symbolCodes(QStringLiteral("GK?"), top, lower, {2, 5});
+    ASSERT_EQ(codes.size(), 3u);
+    ASSERT_TRUE(codes[0] && codes[1]);
+    EXPECT_EQ(codes[0]->digits, QStringLiteral("6"));
+    EXPECT_TRUE(codes[0]->inTopRow);
+    EXPECT_EQ(codes[1]->digits, QStringLiteral("22"));
+    EXPECT_FALSE(codes[1]->inTopRow);
+    EXPECT_FALSE(codes[2]);
+    // Substituted, a character off the board stands for itself.
+    EXPECT_EQ(substituteEach(QStringLiteral("GK?"), board, {8, 9}),
+              QStringList({QStringLiteral("6"), QStringLiteral("82"), QStringLiteral("?")}));
+}
+
 TEST(Desubstitution, LoneRowDigitAtTheEndGivesAQuestionMark)
 {
     const Checkerboard board = layCheckerboard(QStringLiteral("ABCDEFGH"), 2, 5, RestDirection::Forward);

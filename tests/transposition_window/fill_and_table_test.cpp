@@ -230,8 +230,8 @@ TEST_F(WriteTable, DigitsBeyondTheTableAreRefused)
 
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].caption, QStringLiteral("Achtung"));
-    EXPECT_EQ(messages()[0].text, QStringLiteral("Der Codesatz hat 505 Ziffern, die Tabelle fasst bei diesem "
-                                                 "Transpositions-Key nur 500 (50 Zeilen zu 10 Spalten)."));
+    EXPECT_EQ(messages()[0].text, QStringLiteral("Der Codesatz hat 505 Ziffern - die Tabelle der ersten Transposition "
+                                                 "fasst unter dem Schlüssel von 10 Ziffern nur 500 (50 Zeilen)."));
     EXPECT_TRUE(enabled("BitBtn3"));
     EXPECT_FALSE(enabled("BitBtn4"));
     EXPECT_EQ(form2().Memo1->text(), QString());

@@ -110,8 +110,8 @@ TEST_F(WriteIn, FiftyRowsFitFiftyOneAreRefused)
     form2().Memo2->setText(QString(102, u'7'));
     writeIn();
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text, QStringLiteral("Der Codesatz hat 102 Ziffern und bräuchte bei diesem Schlüssel 51 "
-                                                 "Zeilen - die Matrix hat nur 50 Zeilen."));
+    EXPECT_EQ(messages()[0].text, QStringLiteral("Der Codesatz hat 102 Ziffern - die Tabelle der zweiten Transposition "
+                                                 "fasst unter dem Schlüssel von 2 Ziffern nur 100 (50 Zeilen)."));
 }
 
 struct RefusedCase {
