@@ -80,10 +80,10 @@ QString tableOverflowText(const TableFit& fit)
         .arg(fit.shortenBy);
 }
 
-QString tableTooSmallText(int digitCount, int width, Transposition transposition)
+QString tableTooSmallText(int digitCount, int width, Table table)
 {
     const QString text =
-        transposition == Transposition::First
+        table == Table::First
             ? QCoreApplication::translate("cipher", "Der Codesatz hat %1 Ziffern - die Tabelle der ersten "
                                                     "Transposition fasst unter dem Schlüssel von %2 Ziffern nur %3 "
                                                     "(%4 Zeilen).")

@@ -39,8 +39,6 @@ bool isDigits(const QString& text)
     return true;
 }
 
-using Table = Transposition;
-
 void checkFit(const QString& digits, const QString& key, Table table)
 {
     const int count = int(digits.size());

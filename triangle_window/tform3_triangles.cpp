@@ -97,7 +97,7 @@ QString TForm3::unwritableReason(const QString& key, int digitCount) const
                               "eingeschrieben werden.")
             .arg(key);
     if (!cipher::fitsTable(digitCount, int(key.size())))
-        return cipher::tableTooSmallText(digitCount, int(key.size()), cipher::Transposition::Second);
+        return cipher::tableTooSmallText(digitCount, int(key.size()), cipher::Table::Second);
     return {};
 }
 
