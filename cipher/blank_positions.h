@@ -37,7 +37,7 @@ struct BlankComputation {
     QString larger;   // the second computed blank
     Blanks held;      // the computed digits as the blank spinners hold them
 };
-// The base must be ten digits (throws text_rules::ConversionError otherwise).
+// The base must be ten digits (a failed conversion otherwise).
 BlankComputation computeBlanks(const QString& baseDigits);
 
 // Where the spinners end up for two computed digits: the first holds 1 to 8, the second 2

@@ -38,17 +38,6 @@ bool isUsableKeyword(const QString& keyword)
     return distinctLetters(keyword).size() >= kKeywordLetterCount;
 }
 
-QString keywordRefusalText()
-{
-    return QStringLiteral("... das Keyword braucht mindestens acht verschiedene Buchstaben "
-                          "und darf nur die Buchstaben A bis Z enthalten!");
-}
-
-QString equalBlanksText()
-{
-    return QStringLiteral("... die Fehlstellenpositionen dürfen nicht gleich sein!");
-}
-
 Checkerboard layCheckerboard(const QString& keyword, int firstBlank, int secondBlank, RestDirection direction)
 {
     Checkerboard board;

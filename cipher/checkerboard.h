@@ -21,12 +21,6 @@ enum class RestDirection { Reverse, Forward };
 // anything else leaves cells empty or symbols without a cell.
 bool isUsableKeyword(const QString& keyword);
 
-// What the user is told when a keyword is refused.
-QString keywordRefusalText();
-
-// What the user is told when both blanks are the same column.
-QString equalBlanksText();
-
 struct Checkerboard {
     std::array<QString, kBoardColumns> topRow;
     std::array<QString, kLowerCells> lowerRows;

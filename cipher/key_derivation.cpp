@@ -1,6 +1,5 @@
 #include "cipher/key_derivation.h"
 
-#include "cipher/cipher_error.h"
 #include "cipher/russian_text.h"
 #include "text_rules/cleaning.h"
 #include "text_rules/conversion.h"
@@ -10,6 +9,8 @@
 #include <limits>
 
 using text_rules::AddDigitsMod10;
+using text_rules::ErrorCode;
+using text_rules::UserError;
 
 namespace cipher {
 
@@ -42,11 +43,6 @@ QStringList characters(const QString& text)
     for (const QChar c : text)
         list << QString(c);
     return list;
-}
-
-QString agentRefusal(const QString& agentNumber)
-{
-    return QStringLiteral("Die Agenten-Kennzahl '%1' ist keine ganze Zahl von 10 bis 25.").arg(agentNumber);
 }
 
 // Thrown at the first text that is no number; workKeys turns it into its result.
@@ -211,13 +207,13 @@ void work(const KeyInputs& inputs, const KeySheet& sheet, KeyWorking& keys)
 void checkDate(const QString& date)
 {
     if (!isDigits(date, kDateCells))
-        throw CipherError(QStringLiteral("Das Datum '%1' besteht nicht aus sechs Ziffern.").arg(date));
+        throw UserError(ErrorCode::DateNotSixDigits, date);
 }
 
 void checkRandomNumber(const QString& randomNumber)
 {
     if (!isDigits(randomNumber, kRandomCells))
-        throw CipherError(QStringLiteral("Die Zufallszahl '%1' besteht nicht aus fünf Ziffern.").arg(randomNumber));
+        throw UserError(ErrorCode::RandomNotFiveDigits, randomNumber);
 }
 
 QString cleanedPhrase(const QString& phrase, PhraseAlphabet alphabet)
@@ -229,9 +225,7 @@ void checkPhrase(const QString& phrase, PhraseAlphabet alphabet)
 {
     const qsizetype letters = cleanedPhrase(phrase, alphabet).size();
     if (letters < kPhraseLetters)
-        throw CipherError(QStringLiteral("Der Kennsatz ergibt nur %1 Buchstaben - gebraucht werden mindestens %2.")
-                              .arg(letters)
-                              .arg(kPhraseLetters));
+        throw UserError(ErrorCode::PhraseTooShort, letters, kPhraseLetters);
 }
 
 int agentNumberOf(const QString& text)
@@ -239,7 +233,7 @@ int agentNumberOf(const QString& text)
     const bool twoDigits = isDigits(text, 2);
     const int value = twoDigits ? text.toInt() : 0;
     if (!twoDigits || value < kSmallestAgentNumber || value > kLargestAgentNumber)
-        throw CipherError(agentRefusal(text));
+        throw UserError(ErrorCode::AgentNumberOutOfRange, text);
     return value;
 }
 
@@ -275,7 +269,7 @@ KeyDerivation deriveBlock(const QString& date, const QString& randomNumber, cons
     checkRandomNumber(randomNumber);
     checkPhrase(phrase, alphabet);
     if (agentNumber < kSmallestAgentNumber || agentNumber > kLargestAgentNumber)
-        throw CipherError(agentRefusal(QString::number(agentNumber)));
+        throw UserError(ErrorCode::AgentNumberOutOfRange, agentNumber);
     // Checked as above, the inputs fill every cell: the derivation goes through on an empty sheet.
     const QString year = date.mid(2);
     return workKeys({year, date, randomNumber, phrase, QString::number(agentNumber), alphabet}, {});

@@ -51,8 +51,8 @@ enum class PhraseAlphabet { German, Russian };
 // The phrase in capitals of its alphabet, everything else dropped.
 QString cleanedPhrase(const QString& phrase, PhraseAlphabet alphabet);
 
-// Throws CipherError when the date is not six digits, the random number not five digits,
-// the phrase gives fewer than 20 letters or the agent number lies outside 10 to 25.
+// Throws text_rules::UserError when the date is not six digits, the random number not five
+// digits, the phrase gives fewer than 20 letters or the agent number lies outside 10 to 25.
 KeyDerivation deriveKeys(const QString& date, const QString& randomNumber, const QString& phrase, int agentNumber);
 
 // The same derivation with the phrase in the given alphabet; a variant with key lengths of
@@ -121,11 +121,11 @@ void cutKeys(KeyDerivation& keys, int firstLength, int secondLength);
 // and month, the year): the second character of day and month, then the year.
 QString sixDigitDate(const QString& day, const QString& month, const QString& year);
 
-// The checks of deriveKeys one by one, each throwing CipherError with its message.
+// The checks of deriveKeys one by one, each throwing text_rules::UserError.
 void checkDate(const QString& date);
 void checkRandomNumber(const QString& randomNumber);
 void checkPhrase(const QString& phrase, PhraseAlphabet alphabet = PhraseAlphabet::German);
-// The agent number as a whole number from 10 to 25; throws CipherError for any other text.
+// The agent number as a whole number from 10 to 25; refuses any other text.
 int agentNumberOf(const QString& text);
 
 } // namespace cipher

@@ -1,8 +1,8 @@
 #include "cipher/russian_board.h"
 
 #include "cipher/blank_positions.h"
-#include "cipher/cipher_error.h"
 #include "cipher/russian_text.h"
+#include "text_rules/user_error.h"
 
 namespace cipher {
 namespace {
@@ -49,9 +49,7 @@ QString russianCapitals(const QString& text)
 void checkRussianBoardKeyword(const QString& keyword)
 {
     if (russianCapitals(keyword) != kHayhanenKeyword)
-        throw CipherError(QStringLiteral("Die Variante Häyhänen 1953 hat ein festes Checkerboard aus dem Keyword %1 "
-                                         "- das Keyword '%2' gehört nicht dazu.")
-                              .arg(kHayhanenKeyword, keyword));
+        throw text_rules::UserError(text_rules::ErrorCode::RussianKeywordOnly, kHayhanenKeyword, keyword);
 }
 
 QString russianBoardHeader(const QString& lastBlockRow)

@@ -3,13 +3,14 @@
 #include "cipher/key_order.h"
 #include "text_rules/digits.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <numeric>
 #include <utility>
 
 namespace cipher {
+
+using text_rules::ErrorCode;
+using text_rules::UserError;
 
 std::optional<QString> digitsOfCodeView(const QString& shown)
 {
@@ -63,34 +64,16 @@ TableFit tableFit(const QStringList& codes, int firstWidth, int secondWidth)
     return fit;
 }
 
-QString tableOverflowText(const TableFit& fit)
+UserError tableOverflow(const TableFit& fit)
 {
-    return QCoreApplication::translate("cipher",
-                                       "Die Nachricht passt nicht in die Tabellen: Codesatz und Füllziffern ergeben %1 "
-                                       "Ziffern, das sind unter dem ersten Schlüssel (%2 Ziffern) %3 Zeilen und unter "
-                                       "dem zweiten (%4 Ziffern) %5 Zeilen - die Tabelle der ersten Transposition und "
-                                       "die Dreiecksmatrix haben je nur %6 Zeilen. Bitte den bereinigten Text um %7 "
-                                       "Zeichen kürzen.")
-        .arg(fit.filledDigits)
-        .arg(fit.firstWidth)
-        .arg(fit.firstRows)
-        .arg(fit.secondWidth)
-        .arg(fit.secondRows)
-        .arg(kTableRows)
-        .arg(fit.shortenBy);
+    return UserError(ErrorCode::TableOverflow, fit.filledDigits, fit.firstWidth, fit.firstRows, fit.secondWidth,
+                     fit.secondRows, kTableRows, fit.shortenBy);
 }
 
-QString tableTooSmallText(int digitCount, int width, Table table)
+UserError tableTooSmall(int digitCount, int width, Table table)
 {
-    const QString text =
-        table == Table::First
-            ? QCoreApplication::translate("cipher", "Der Codesatz hat %1 Ziffern - die Tabelle der ersten "
-                                                    "Transposition fasst unter dem Schlüssel von %2 Ziffern nur %3 "
-                                                    "(%4 Zeilen).")
-            : QCoreApplication::translate("cipher", "Der Codesatz hat %1 Ziffern - die Tabelle der zweiten "
-                                                    "Transposition fasst unter dem Schlüssel von %2 Ziffern nur %3 "
-                                                    "(%4 Zeilen).");
-    return text.arg(digitCount).arg(width).arg(width * kTableRows).arg(kTableRows);
+    return UserError(table == Table::First ? ErrorCode::FirstTableTooSmall : ErrorCode::SecondTableTooSmall,
+                     digitCount, width, width * kTableRows, kTableRows);
 }
 
 std::vector<int> sortedColumnOrder(const QStringList& keyDigits)

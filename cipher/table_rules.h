@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cipher/table_geometry.h"
+#include "text_rules/user_error.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,13 +45,13 @@ struct TableFit {
 TableFit tableFit(const QStringList& codes, int firstWidth, int secondWidth);
 
 // Why a message that does not fit is refused, with its figures and the shortening it needs.
-QString tableOverflowText(const TableFit& fit);
+text_rules::UserError tableOverflow(const TableFit& fit);
 
 enum class Table { First, Second };
 
 // Why digitCount digits cannot be written into the table of a transposition (the columnar
 // table or the triangle matrix) under a key of width digits.
-QString tableTooSmallText(int digitCount, int width, Table table);
+text_rules::UserError tableTooSmall(int digitCount, int width, Table table);
 
 // The columns (counted from 1, as they stood before) in the order the swap sort leaves
 // them: for each key digit in the order 1, 2, ..., 9, 0, every column from the current

@@ -1,13 +1,10 @@
 #include "cipher/vic.h"
 
-#include "cipher/cipher_error.h"
 #include "cipher/key_order.h"
 #include "cipher/table_geometry.h"
 #include "cipher/triangle_transposition.h"
 #include "text_rules/cleaning.h"
 #include "text_rules/conversion.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <numeric>
@@ -15,6 +12,9 @@
 
 namespace cipher {
 namespace {
+
+using text_rules::ErrorCode;
+using text_rules::UserError;
 
 constexpr int kGroupLength = 5;
 
@@ -45,7 +45,7 @@ void checkFit(const QString& digits, const QString& key, Table table)
     const int width = int(key.size());
     if (fitsTable(count, width))
         return;
-    throw CipherError(tableTooSmallText(count, width, table));
+    throw tableTooSmall(count, width, table);
 }
 
 // A table as tall as the message needs holds any digits.
@@ -59,7 +59,7 @@ void checkHolds(const Rules& rules, const QString& digits, const QString& key, T
 QString transposed(const std::optional<QString>& result)
 {
     if (!result)
-        throw CipherError(QStringLiteral("Der Transpositionsschlüssel enthält andere Zeichen als Ziffern."));
+        throw UserError(ErrorCode::KeyNotDigits);
     return *result;
 }
 
@@ -68,11 +68,9 @@ void checkBlanks(const std::optional<Blanks>& blanks)
     if (!blanks)
         return;
     if (blanks->first == blanks->second)
-        throw CipherError(equalBlanksText());
+        throw UserError(ErrorCode::EqualBlanks);
     if (blanks->first < 1 || blanks->first > 9 || blanks->second < 1 || blanks->second > 9)
-        throw CipherError(QStringLiteral("Die Fehlstellen müssen Spalten von 1 bis 9 sein, nicht %1 und %2.")
-                              .arg(blanks->first)
-                              .arg(blanks->second));
+        throw UserError(ErrorCode::BlanksOutOfRange, blanks->first, blanks->second);
 }
 
 WidthDigits widthDigitsOf(const QString& lastRow)
@@ -80,9 +78,7 @@ WidthDigits widthDigitsOf(const QString& lastRow)
     WidthDigits widths;
     std::tie(widths.x, widths.y) = lastAndNearestDifferent(lastRow);
     if (widths.x == widths.y)
-        throw CipherError(QStringLiteral("Die letzte Zeile der Schlüsselmatrix (%1) besteht aus zehn gleichen "
-                                         "Ziffern - daraus lassen sich keine zwei Transpositionsbreiten bestimmen.")
-                              .arg(lastRow));
+        throw UserError(ErrorCode::LastRowOneDigit, lastRow);
     return widths;
 }
 
@@ -139,7 +135,7 @@ void checkTablesHold(const Rules& rules, const QStringList& codes, const KeyDeri
         return;
     const TableFit fit = tableFit(codes, int(keys.key1.size()), int(keys.key2.size()));
     if (!fit.fits())
-        throw CipherError(tableOverflowText(fit));
+        throw tableOverflow(fit);
 }
 
 // Where the Russian board's sender may begin; the keyword board always begins at the first.
@@ -148,13 +144,9 @@ void checkSymbols(const Rules& rules, const QStringList& symbols, int begin)
     if (rules.board != BoardKind::Russian)
         return;
     if (symbols.isEmpty())
-        throw CipherError(QStringLiteral("Der Text enthält kein Zeichen des russischen Checkerboards (russische "
-                                         "Buchstaben, Ziffern, \". , №\")."));
+        throw UserError(ErrorCode::NoRussianSymbol);
     if (!canBeginAt(symbols, begin))
-        throw CipherError(QStringLiteral("Der Geheimtext kann nicht mit Zeichen %1 beginnen - möglich sind 0 bis %2, "
-                                         "nur nicht innerhalb einer Zahl.")
-                              .arg(begin)
-                              .arg(symbols.size() - 1));
+        throw UserError(ErrorCode::UnusableBegin, begin, symbols.size() - 1);
 }
 
 // The message in the cipher alphabet.
@@ -163,18 +155,16 @@ QString cleanMessage(const QString& message)
     const QString cleaned = text_rules::CleanInputText(message);
     // Blanks and full stops alone would send nothing but fill digits and signs.
     if (std::none_of(cleaned.begin(), cleaned.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; }))
-        throw CipherError(QCoreApplication::translate(
-            "cipher", "Der Text enthält weder Buchstaben noch Ziffern - es bliebe nichts zu verschlüsseln."));
+        throw UserError(ErrorCode::NothingToEncipher);
     if (cleaned.size() > kLongestCleanedText)
-        throw CipherError(QStringLiteral("maximale Zeichenzahl beträgt 625!"));
+        throw UserError(ErrorCode::TextTooLong);
     return cleaned;
 }
 
 void checkFillPattern(const QString& fillPattern)
 {
     if (fillPattern.size() < kGroupLength || !isDigits(fillPattern))
-        throw CipherError(QStringLiteral("Das Füllmuster '%1' besteht nicht aus mindestens fünf Ziffern.")
-                              .arg(fillPattern));
+        throw UserError(ErrorCode::FillPatternTooShort, fillPattern);
 }
 
 // The message as the board's symbols: the characters of the cleaned message, or the Russian
@@ -182,7 +172,7 @@ void checkFillPattern(const QString& fillPattern)
 QStringList boardSymbols(const Rules& rules, const QString& message)
 {
     if (message.isEmpty())
-        throw CipherError(QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
+        throw UserError(ErrorCode::EmptyInput);
     if (rules.board == BoardKind::Russian)
         return russianSymbols(message);
     QStringList characters;
@@ -233,18 +223,12 @@ QString cipherTextDigits(const QString& cipherText)
         if (c >= U'0' && c <= U'9')
             digits += QChar(char16_t(c));
         else if (!isSeparator(c))
-            throw CipherError(QStringLiteral("Der Geheimtext enthält an Stelle %1 das Zeichen %2 - erlaubt sind nur "
-                                             "Ziffern, Leerzeichen, Tabulatoren und Zeilenumbrüche.")
-                                  .arg(position)
-                                  .arg(describe(c)));
+            throw UserError(ErrorCode::CipherTextCharacter, position, describe(c));
     }
     if (digits.size() % kGroupLength != 0)
-        throw CipherError(QStringLiteral("Der Geheimtext hat %1 Ziffern - das ist kein Vielfaches von fünf.")
-                              .arg(digits.size()));
+        throw UserError(ErrorCode::CipherTextNotGroups, digits.size());
     if (digits.size() < 2 * kGroupLength)
-        throw CipherError(QStringLiteral("Der Geheimtext hat %1 - nötig sind mindestens zwei Fünfergruppen, die "
-                                         "Kenngruppe und eine Gruppe der Nachricht.")
-                              .arg(digits.isEmpty() ? QStringLiteral("keine Ziffer") : QStringLiteral("nur eine Fünfergruppe")));
+        throw UserError(digits.isEmpty() ? ErrorCode::CipherTextWithoutDigits : ErrorCode::CipherTextOneGroup);
     return digits;
 }
 
@@ -259,7 +243,7 @@ void checkKeyMaterial(const Rules& rules, const KeyMaterial& material)
     if (rules.board == BoardKind::Russian)
         checkRussianBoardKeyword(material.keyword);
     else if (!isUsableKeyword(material.keyword))
-        throw CipherError(keywordRefusalText());
+        throw UserError(ErrorCode::KeywordUnusable);
     checkDate(material.date);
     checkPhrase(material.phrase, rules.phraseAlphabet());
     agentNumberOf(material.agentNumber);

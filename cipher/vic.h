@@ -19,7 +19,7 @@
 #include <vector>
 
 // The whole cipher in both directions, step by step, under the rules of a variant. Every
-// function that takes user input throws CipherError with the German message of the first
+// function that takes user input throws text_rules::UserError with the code of the first
 // thing that is wrong, before it produces anything.
 namespace cipher {
 

@@ -1,18 +1,18 @@
 #include "cli/command_line.h"
 
 #include "cipher/key_derivation.h"
-#include "cipher/cipher_error.h"
 #include "text_rules/digits.h"
+#include "text_rules/user_error.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace cli {
 namespace {
 
-using cipher::CipherError;
+using text_rules::ErrorCode;
+using text_rules::UserError;
 
 // Options that take a value, the ones only encoding knows, and those of one board only.
 const QStringList kValueOptions = {"variant", "keyword", "date",      "random", "phrase",
@@ -38,7 +38,7 @@ void checkValuesPresent(const QStringList& arguments)
     const QString last = arguments.size() > 1 ? arguments.last() : QString();
     for (const QString& name : kValueOptions) {
         if (last == u"--" + name)
-            throw CipherError(QStringLiteral("Die Option --%1 braucht einen Wert.").arg(name));
+            throw UserError(ErrorCode::OptionWithoutValue, name);
     }
 }
 
@@ -49,8 +49,7 @@ cipher::Rules chosenRules(const QCommandLineParser& parser)
     const QString name = parser.value(QStringLiteral("variant"));
     if (const auto variant = cipher::variantNamed(name))
         return cipher::rulesOf(*variant);
-    throw CipherError(QStringLiteral("Die Variante '%1' gibt es nicht - erlaubt sind %2.")
-                          .arg(name, cipher::variantNames().join(QStringLiteral(" und "))));
+    throw UserError(ErrorCode::UnknownVariant, name, cipher::variantNames().join(QStringLiteral(" und ")));
 }
 
 // Each variant refuses the options its board has no meaning for.
@@ -58,8 +57,7 @@ void checkOptionsOfBoard(const QCommandLineParser& parser, const cipher::Rules& 
 {
     for (const QString& name : rules.board == cipher::BoardKind::Keyword ? kRussianBoardOnly : kKeywordBoardOnly) {
         if (parser.isSet(name))
-            throw CipherError(QStringLiteral("Die Option --%1 gibt es bei der Variante %2 nicht.")
-                                  .arg(name, cipher::variantName(rules.variant)));
+            throw UserError(ErrorCode::OptionNotInVariant, name, cipher::variantName(rules.variant));
     }
 }
 
@@ -71,28 +69,28 @@ int startOf(const QCommandLineParser& parser)
     const QString text = parser.value(QStringLiteral("start"));
     static const QRegularExpression number(QStringLiteral("^[0-9]{1,9}$"));
     if (!number.match(text).hasMatch())
-        throw CipherError(QStringLiteral("Der Beginn '%1' ist keine ganze Zahl ab 0.").arg(text));
+        throw UserError(ErrorCode::BeginNotANumber, text);
     return text.toInt();
 }
 
 Command commandOf(const QStringList& positional)
 {
     if (positional.isEmpty())
-        throw CipherError(QStringLiteral("Es fehlt der Befehl: encode oder decode (Hilfe: vic-cli --help)."));
+        throw UserError(ErrorCode::CommandMissing);
     if (positional.size() > 1)
-        throw CipherError(QStringLiteral("Überzähliges Argument '%1' (Hilfe: vic-cli --help).").arg(positional[1]));
+        throw UserError(ErrorCode::SurplusArgument, positional[1]);
     if (positional[0] == u"encode")
         return Command::Encode;
     if (positional[0] == u"decode")
         return Command::Decode;
-    throw CipherError(QStringLiteral("Unbekannter Befehl '%1' - erlaubt sind encode und decode.").arg(positional[0]));
+    throw UserError(ErrorCode::UnknownCommand, positional[0]);
 }
 
 std::optional<cipher::Blanks> blanksOf(const QCommandLineParser& parser)
 {
     if (parser.isSet(QStringLiteral("auto-blanks"))) {
         if (parser.isSet(QStringLiteral("blanks")))
-            throw CipherError(QStringLiteral("--blanks und --auto-blanks schließen einander aus."));
+            throw UserError(ErrorCode::BlanksBothWays);
         return std::nullopt;
     }
     if (!parser.isSet(QStringLiteral("blanks")))
@@ -101,8 +99,7 @@ std::optional<cipher::Blanks> blanksOf(const QCommandLineParser& parser)
     static const QRegularExpression pair(QStringLiteral("^([0-9]),([0-9])$"));
     const QRegularExpressionMatch match = pair.match(text);
     if (!match.hasMatch())
-        throw CipherError(
-            QStringLiteral("Die Fehlstellen '%1' haben nicht die Form A,B mit zwei Spalten von 1 bis 9.").arg(text));
+        throw UserError(ErrorCode::BlanksForm, text);
     return cipher::Blanks{match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
@@ -114,7 +111,7 @@ cipher::RestDirection directionOf(const QCommandLineParser& parser)
         return cipher::RestDirection::Forward;
     if (text == u"revers")
         return cipher::RestDirection::Reverse;
-    throw CipherError(QStringLiteral("Die Arbeitsrichtung '%1' gibt es nicht - erlaubt sind direkt und revers.").arg(text));
+    throw UserError(ErrorCode::UnknownDirection, text);
 }
 
 Fill fillOf(const QCommandLineParser& parser)
@@ -125,7 +122,7 @@ Fill fillOf(const QCommandLineParser& parser)
         return Fill::Fixed;
     if (text == u"random")
         return Fill::Random;
-    throw CipherError(QStringLiteral("Die Füllart '%1' gibt es nicht - erlaubt sind fixed und random.").arg(text));
+    throw UserError(ErrorCode::UnknownFill, text);
 }
 
 // The main window's keyword filter writes typed letters as capitals.
@@ -181,9 +178,8 @@ qsizetype firstMalformedUtf8(const QByteArray& bytes)
 QString textOfInput(const QByteArray& input)
 {
     if (const qsizetype at = firstMalformedUtf8(input))
-        throw CipherError(QCoreApplication::translate("cli", "Die Eingabe ist an Byte %1 (0x%2) kein gültiges UTF-8.")
-                              .arg(at)
-                              .arg(QString::number(static_cast<unsigned char>(input[at - 1]), 16).toUpper()));
+        throw UserError(ErrorCode::InputNotUtf8, at,
+                        QString::number(static_cast<unsigned char>(input[at - 1]), 16).toUpper());
     return QString::fromUtf8(input);
 }
 
@@ -207,10 +203,9 @@ std::optional<Request> parseArguments(const QStringList& arguments)
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            throw CipherError(QStringLiteral("Unbekannte Option '%1%2' (Hilfe: vic-cli --help).")
-                                  .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
-                                       unknown.first()));
-        throw CipherError(QStringLiteral("Die Befehlszeile ist fehlerhaft (Hilfe: vic-cli --help)."));
+            throw UserError(ErrorCode::UnknownOption,
+                            unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown.first());
+        throw UserError(ErrorCode::CommandLineFaulty);
     }
     if (parser.isSet(QStringLiteral("help")))
         return std::nullopt;
@@ -222,7 +217,7 @@ std::optional<Request> parseArguments(const QStringList& arguments)
     if (request.command == Command::Decode) {
         for (const QString& name : kEncodeOnly) {
             if (parser.isSet(name))
-                throw CipherError(QStringLiteral("Die Option --%1 gibt es nur bei encode.").arg(name));
+                throw UserError(ErrorCode::OptionOnlyForEncode, name);
         }
     }
     QStringList required = kRequired;
@@ -233,7 +228,7 @@ std::optional<Request> parseArguments(const QStringList& arguments)
         required << QStringLiteral("keyword");
     for (const QString& name : required) {
         if (!parser.isSet(name))
-            throw CipherError(QStringLiteral("Die Option --%1 fehlt (Hilfe: vic-cli --help).").arg(name));
+            throw UserError(ErrorCode::OptionMissing, name);
     }
 
     cipher::KeyMaterial& material = request.material;
@@ -257,9 +252,7 @@ QString dateString(const QString& date)
     const int day = match.hasMatch() ? match.captured(1).toInt() : 0;
     const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
     if (day < 1 || day > 31 || month < 1 || month > 12)
-        throw CipherError(QStringLiteral("Das Datum '%1' hat nicht die Form TT.MM.JJJJ und ergibt so keine sechs "
-                                         "Ziffern.")
-                              .arg(date));
+        throw UserError(ErrorCode::DateForm, date);
     return cipher::sixDigitDate(text_rules::twoDigits(day), text_rules::twoDigits(month), match.captured(3));
 }
 

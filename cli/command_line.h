@@ -24,7 +24,7 @@ struct Request {
 };
 
 // The request of the program's arguments (the program name first), or nullopt when help
-// was asked for. Throws cipher::CipherError with a German message for anything wrong.
+// was asked for. Throws text_rules::UserError for anything wrong.
 std::optional<Request> parseArguments(const QStringList& arguments);
 
 // The six-digit date string of TT.MM.JJJJ: last digit of day and month, then the year.
@@ -35,7 +35,7 @@ QString dateString(const QString& date);
 // the main window's memo.
 QString messageFromInput(const QByteArray& input);
 
-// The line to print for a request on its input; throws cipher::CipherError.
+// The line to print for a request on its input; throws text_rules::UserError.
 QString carryOut(const Request& request, const QByteArray& input);
 
 QString helpText();

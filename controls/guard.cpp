@@ -23,15 +23,17 @@ HandlerRuns& runs()
     return state;
 }
 
-void show(MessageSink& sink, QWidget* parent, const text_rules::UserError& error)
+} // namespace
+
+void showUserError(MessageSink& sink, QWidget* parent, const text_rules::UserError& error)
 {
-    if (error.box() == text_rules::UserError::Box::Error)
+    // What the platform itself reports in its error box; everything else is the program's own.
+    const text_rules::ErrorCode code = error.code();
+    if (code == text_rules::ErrorCode::NotAWholeNumber || code == text_rules::ErrorCode::DivisionByZero)
         sink.error(parent, error.message());
     else
         sink.achtung(parent, error.message());
 }
-
-} // namespace
 
 bool runGuarded(MessageSink& sink, QWidget* parent, const std::function<void()>& handler)
 {
@@ -51,7 +53,7 @@ bool runGuarded(MessageSink& sink, QWidget* parent, const std::function<void()>&
                 state.innerFailure = std::current_exception();
         } else {
             state.innerFailure = nullptr;
-            show(sink, parent, error);
+            showUserError(sink, parent, error);
         }
         return false;
     } catch (...) {

@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace text_rules {
+class UserError;
+}
+
 namespace controls {
 
 class MessageSink;
@@ -17,6 +21,10 @@ class MessageSink;
 // the toolkit's signal code); the outer handler ends at its next stopIfInnerHandlerFailed(),
 // at the latest when it returns, and its guard shows the one box.
 bool runGuarded(MessageSink& sink, QWidget* parent, const std::function<void()>& handler);
+
+// Shows a user error in its box: a failed number conversion or a division by zero in the
+// error box, any other refusal in the "Achtung" box.
+void showUserError(MessageSink& sink, QWidget* parent, const text_rules::UserError& error);
 
 // Called by a handler after changing controls whose change handlers are guarded: ends the
 // handler with the error an inner handler failed with, if one did.

@@ -1,11 +1,12 @@
 #include "decode_window/tform5.h"
 
-#include "cipher/cipher_error.h"
 #include "cipher/vic.h"
+#include "controls/guard.h"
 #include "controls/memo.h"
 #include "controls/message_sink.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
+#include "text_rules/user_error.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,8 +19,8 @@ bool TForm5::accepted(const std::function<void()>& compute)
     try {
         compute();
         return true;
-    } catch (const cipher::CipherError& e) {
-        messages().achtung(this, e.message());
+    } catch (const text_rules::UserError& e) {
+        controls::showUserError(messages(), this, e);
         return false;
     }
 }

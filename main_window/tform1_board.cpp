@@ -10,6 +10,7 @@
 #include "controls/radio_group.h"
 #include "controls/status_bar.h"
 #include "controls/up_down.h"
+#include "text_rules/user_error.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -62,7 +63,7 @@ void TForm1::Button1Click()
     // Refused before anything changes, so the user can still choose another keyword.
     const QString keyword = ComboBox1->currentText();
     if (!cipher::isUsableKeyword(keyword)) {
-        messages().achtung(this, cipher::keywordRefusalText());
+        messages().achtung(this, text_rules::errorText(text_rules::ErrorCode::KeywordUnusable));
         return;
     }
 
@@ -148,7 +149,7 @@ bool TForm1::showTableFit(int encodedCharacters)
     Label9->setText(shown);
     controls::setTextColour(Label9, fit.fits() ? clGreen : clRed);
     if (!fit.fits())
-        messages().achtung(this, cipher::tableOverflowText(fit));
+        messages().achtung(this, cipher::tableOverflow(fit).message());
     return fit.fits();
 }
 

@@ -4,6 +4,7 @@
 #include "controls/message_sink.h"
 #include "controls/status_bar.h"
 #include "text_rules/cleaning.h"
+#include "text_rules/user_error.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ void TForm1::BitBtn2Click()
     TextLength = int(message.size());
     int droppedCharacters = 0;
     if (TextLength == 0) {
-        messages().achtung(this, QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
+        messages().achtung(this, text_rules::errorText(text_rules::ErrorCode::EmptyInput));
         // Without a new text the key derivation would go on with the previous one.
         BitBtn2->setEnabled(true);
         BitBtn6->setEnabled(false);
@@ -44,7 +45,7 @@ void TForm1::BitBtn2Click()
         Edit1->setText(QString::number(TextLength));
         StatusBar1->setPanelText(kTextLengthPanel, textLengthReport(droppedCharacters));
         if (TextLength > kTextViewCells) {
-            messages().achtung(this, QStringLiteral("maximale Zeichenzahl beträgt 625!"));
+            messages().achtung(this, text_rules::errorText(text_rules::ErrorCode::TextTooLong));
             // The chain would encode only the first 625 characters: the user shortens first.
             BitBtn2->setEnabled(true);
             BitBtn6->setEnabled(false);

@@ -175,7 +175,7 @@ void TForm1::BitBtn6Click()
         // What was written stays, but the chain does not move on: the user mends the input
         // and presses again.
         inputAt(*this, keys.faultyInput)->setFocus();
-        throw text_rules::ConversionError(keys.badText);
+        throw text_rules::UserError(text_rules::ErrorCode::NotAWholeNumber, keys.badText);
     }
     lockBasicData(*this);
     // Ticked blanks belong to the block just derived, never to an earlier one.

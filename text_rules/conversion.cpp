@@ -4,11 +4,6 @@
 
 namespace text_rules {
 
-ConversionError::ConversionError(QString text)
-    : UserError(conversionErrorText(text), Box::Error), text_(std::move(text)) {}
-
-DivisionByZero::DivisionByZero() : UserError(divisionByZeroText(), Box::Error) {}
-
 std::optional<int> wholeNumber(const QString& text)
 {
     qsizetype i = 0;
@@ -41,17 +36,7 @@ int toInteger(const QString& text)
 {
     if (const std::optional<int> value = wholeNumber(text))
         return *value;
-    throw ConversionError(text);
-}
-
-QString conversionErrorText(const QString& offending)
-{
-    return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(offending);
-}
-
-QString divisionByZeroText()
-{
-    return QStringLiteral("Division durch Null");
+    throw UserError(ErrorCode::NotAWholeNumber, text);
 }
 
 } // namespace text_rules

@@ -7,8 +7,8 @@
 
 namespace text_rules {
 
-// Sum of two one-digit texts modulo 10, as a one-digit text. A text that is no number throws
-// ConversionError (the user typed it); a number other than 0 to 9 is a fault of the caller and
+// Sum of two one-digit texts modulo 10, as a one-digit text. A text that is no number fails
+// as toInteger does (the user typed it); a number other than 0 to 9 is a fault of the caller and
 // ends the program with a message.
 QString AddDigitsMod10(const QString& first, const QString& second);
 

@@ -1,27 +1,96 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <concepts>
 #include <stdexcept>
 
 namespace text_rules {
 
-// Input the program cannot use, reported to the user and mended by the user. Every such error
-// derives from this one class, so that the handler guard (and the command line) catch them all
-// and nothing else: a fault of the program itself is not a UserError.
+// Every kind of input the program refuses, one value each. The comment names the arguments
+// its text takes, in their order.
+enum class ErrorCode {
+    NotAWholeNumber, // the text
+    DivisionByZero,
+
+    // Key material.
+    KeywordUnusable,
+    RussianKeywordOnly, // the fixed keyword, the keyword given
+    EqualBlanks,
+    BlanksOutOfRange,   // first blank, second blank
+    DateNotSixDigits,   // date
+    RandomNotFiveDigits, // random number
+    PhraseTooShort,     // letters, letters needed
+    AgentNumberOutOfRange, // agent number
+    LastRowOneDigit,    // the block's last row
+
+    // The message and its tables.
+    EmptyInput,
+    NothingToEncipher,
+    TextTooLong,
+    FillPatternTooShort, // fill pattern
+    NoRussianSymbol,
+    UnusableBegin,      // begin, last possible begin
+    TableOverflow,      // digits, key 1 width, its rows, key 2 width, its rows, table rows, characters to drop
+    FirstTableTooSmall, // digits, key width, cells, rows
+    SecondTableTooSmall, // as above
+    KeyNotDigits,
+
+    // The finished message to decode.
+    CipherTextCharacter, // position, character
+    CipherTextNotGroups, // digit count
+    CipherTextWithoutDigits,
+    CipherTextOneGroup,
+
+    // vic-cli's command line.
+    OptionWithoutValue, // option
+    UnknownVariant,     // variant, the variants there are
+    OptionNotInVariant, // option, variant
+    BeginNotANumber,    // text
+    CommandMissing,
+    SurplusArgument,    // argument
+    UnknownCommand,     // command
+    BlanksBothWays,
+    BlanksForm,         // text
+    UnknownDirection,   // text
+    UnknownFill,        // text
+    InputNotUtf8,       // byte position, byte in hex
+    UnknownOption,      // "-" or "--", option
+    CommandLineFaulty,
+    OptionOnlyForEncode, // option
+    OptionMissing,      // option
+    DateForm,           // date
+};
+
+// The German text of an error (translated where a translation is installed), each argument
+// in its place. The arguments are put in in one pass: an argument that itself holds "%1"
+// stays as it is.
+QString errorText(ErrorCode code, const QStringList& arguments = {});
+
+// Input the program cannot use, reported to the user and mended by the user. A fault of the
+// program itself is not a UserError, so catching this catches nothing else. Which box or
+// stream shows it is up to the one who catches it.
 class UserError : public std::runtime_error {
 public:
-    // Which box shows it: the error box of a failed conversion or division, or the program's
-    // own "Achtung" box.
-    enum class Box { Error, Achtung };
+    template <typename... Arguments>
+        requires(sizeof...(Arguments) > 0)
+    explicit UserError(ErrorCode code, const Arguments&... arguments)
+        : UserError(code, QStringList{argumentText(arguments)...})
+    {
+    }
+    UserError(ErrorCode code, QStringList arguments = {});
 
-    UserError(QString message, Box box);
-    const QString& message() const { return message_; }
-    Box box() const { return box_; }
+    ErrorCode code() const { return code_; }
+    const QStringList& arguments() const { return arguments_; }
+    QString message() const { return errorText(code_, arguments_); }
 
 private:
-    QString message_;
-    Box box_;
+    static QString argumentText(const QString& text) { return text; }
+    static QString argumentText(std::integral auto number) { return QString::number(number); }
+
+    ErrorCode code_;
+    QStringList arguments_;
 };
 
 } // namespace text_rules

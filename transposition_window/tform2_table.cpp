@@ -58,7 +58,7 @@ void TForm2::BitBtn3Click()
     const int digitCount = int(digits.length());
     const int width = int(key1.length());
     if (!fitsTable(digitCount, width)) {
-        messages().achtung(this, tableTooSmallText(digitCount, width, Table::First));
+        messages().achtung(this, tableTooSmall(digitCount, width, Table::First).message());
         return;
     }
 

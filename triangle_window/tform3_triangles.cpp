@@ -63,7 +63,7 @@ void TForm3::BitBtn4Click()
     const int digitCount = int(digits->size());
     Label2->setText(QString::number(digitCount));
     if (key.isEmpty())
-        throw text_rules::DivisionByZero();
+        throw text_rules::UserError(text_rules::ErrorCode::DivisionByZero);
     Edit2->setText(QString::number(digitCount / int(key.size())));
 
     if (const QString reason = unwritableReason(key, digitCount); !reason.isEmpty()) {
@@ -97,7 +97,7 @@ QString TForm3::unwritableReason(const QString& key, int digitCount) const
                               "eingeschrieben werden.")
             .arg(key);
     if (!cipher::fitsTable(digitCount, int(key.size())))
-        return cipher::tableTooSmallText(digitCount, int(key.size()), cipher::Table::Second);
+        return cipher::tableTooSmall(digitCount, int(key.size()), cipher::Table::Second).message();
     return {};
 }
 

@@ -1,7 +1,7 @@
-#include "cipher/cipher_error.h"
 #include "cipher/hayhanen.h"
 #include "cipher/russian_text.h"
 #include "cipher/variant.h"
+#include "text_rules/user_error.h"
 
 #include "tests/whole_procedure/printing.h"
 
@@ -258,7 +258,7 @@ TEST_P(HayhanenRefusal, NamesWhatIsWrong)
     try {
         encode(k1953, c.material, c.message, fixedFillPattern(), c.begin);
         FAIL() << "accepted";
-    } catch (const CipherError& e) {
+    } catch (const text_rules::UserError& e) {
         EXPECT_EQ(e.message(), c.expected);
     }
 }
@@ -394,7 +394,7 @@ TEST(HayhanenRoundTrip, RandomTextsComeBackAsTheReaderReadsThem)
         Encoding encoding;
         try {
             encoding = encode(k1953, material, text.typed, fill, begin);
-        } catch (const CipherError& e) {
+        } catch (const text_rules::UserError& e) {
             // Only a block of one repeated digit may refuse, and that is rare.
             EXPECT_TRUE(e.message().contains(QStringLiteral("zehn gleichen Ziffern"))) << e.message().toStdString();
             continue;
@@ -439,7 +439,7 @@ TEST(HayhanenDecoding, EveryDigitOfARandomCipherTextGoesIntoOneSymbol)
         Decoding decoding;
         try {
             decoding = decode(k1953, material, digits);
-        } catch (const CipherError& e) {
+        } catch (const text_rules::UserError& e) {
             EXPECT_TRUE(e.message().contains(QStringLiteral("zehn gleichen Ziffern"))) << e.message().toStdString();
             continue;
         }

@@ -1,5 +1,5 @@
-#include "cipher/cipher_error.h"
 #include "cipher/key_derivation.h"
+#include "text_rules/user_error.h"
 
 #include "tests/whole_procedure/printing.h"
 
@@ -80,7 +80,7 @@ TEST_P(KeyDerivationRefusal, NamesWhatIsWrong)
     try {
         deriveKeys(c.date, c.random, c.phrase, c.agent);
         FAIL() << "accepted";
-    } catch (const CipherError& e) {
+    } catch (const text_rules::UserError& e) {
         EXPECT_EQ(e.message(), c.message);
     }
 }
@@ -332,7 +332,7 @@ TEST(AgentNumber, OnlyWholeNumbersFromTenToTwentyFive)
         try {
             agentNumberOf(QString::fromUtf8(bad));
             ADD_FAILURE() << bad << " accepted";
-        } catch (const CipherError& e) {
+        } catch (const text_rules::UserError& e) {
             EXPECT_EQ(e.message(),
                       QStringLiteral("Die Agenten-Kennzahl '%1' ist keine ganze Zahl von 10 bis 25.").arg(QString::fromUtf8(bad)));
         }

@@ -192,7 +192,7 @@ TEST(TableFit, FindsTheFewestCharactersToDrop)
 
 TEST(TableFit, RefusalNamesTheFiguresAndTheShortening)
 {
-    EXPECT_EQ(tableOverflowText(tableFit(codesOf({{560, 2}}), 25, 20)),
+    EXPECT_EQ(tableOverflow(tableFit(codesOf({{560, 2}}), 25, 20)).message(),
               QStringLiteral("Die Nachricht passt nicht in die Tabellen: Codesatz und Füllziffern ergeben 1125 Ziffern, "
                              "das sind unter dem ersten Schlüssel (25 Ziffern) 45 Zeilen und unter dem zweiten (20 "
                              "Ziffern) 57 Zeilen - die Tabelle der ersten Transposition und die Dreiecksmatrix haben je "

@@ -1,6 +1,6 @@
-#include "cipher/cipher_error.h"
 #include "tests/support/dice.h"
 #include "cipher/vic.h"
+#include "text_rules/user_error.h"
 
 #include "tests/whole_procedure/printing.h"
 #include "tests/whole_procedure/vic_reference.h"
@@ -133,7 +133,7 @@ TEST(VicCipher, EncodesAsTheReferenceAndDecodesBack)
         const QString filled = vic_reference::fillUp(vic_reference::encode(cleaned, board), c.fill);
 
         if (!fitsBothTables(filled, keys)) {
-            EXPECT_THROW(encode(kStandard, m, c.message, c.fill), CipherError);
+            EXPECT_THROW(encode(kStandard, m, c.message, c.fill), text_rules::UserError);
             ++refused;
             continue;
         }
@@ -226,7 +226,7 @@ TEST_P(VicRefusal, SaysWhatIsWrong)
         else
             encode(kStandard, c.material, c.input);
         FAIL() << "accepted";
-    } catch (const CipherError& e) {
+    } catch (const text_rules::UserError& e) {
         EXPECT_EQ(e.message(), c.message);
     }
 }
@@ -297,14 +297,15 @@ TEST(VicCipher, RefusesMoreDigitsThanATableHolds)
     try {
         encode(kStandard, kGood, QString(625, u'Q'));
         FAIL() << "accepted";
-    } catch (const CipherError& e) {
+    } catch (const text_rules::UserError& e) {
         // 50 * width cells hold at most one digit less than they have, with one of fill; the
         // two-digit signs that give no more than that may stay.
         const int signsKept = (width * 50 - 1) / 2;
-        EXPECT_EQ(e.message(), tableOverflowText({keys.firstKeyLength, keys.secondKeyLength, 1255,
-                                                  (1255 + keys.firstKeyLength - 1) / keys.firstKeyLength,
-                                                  (1255 + keys.secondKeyLength - 1) / keys.secondKeyLength,
-                                                  625 - signsKept}));
+        EXPECT_EQ(e.message(), tableOverflow({keys.firstKeyLength, keys.secondKeyLength, 1255,
+                                              (1255 + keys.firstKeyLength - 1) / keys.firstKeyLength,
+                                              (1255 + keys.secondKeyLength - 1) / keys.secondKeyLength,
+                                              625 - signsKept})
+                                   .message());
         EXPECT_TRUE(e.message().contains(QStringLiteral("um %1 Zeichen kürzen").arg(625 - signsKept)));
     }
 
@@ -313,7 +314,7 @@ TEST(VicCipher, RefusesMoreDigitsThanATableHolds)
     try {
         decode(kStandard, kGood, cipherText);
         FAIL() << "accepted";
-    } catch (const CipherError& e) {
+    } catch (const text_rules::UserError& e) {
         const int derivedWidth = keysAndBoard(kStandard, kGood, QStringLiteral("11111")).keys.secondKeyLength;
         EXPECT_EQ(e.message(), QStringLiteral("Der Codesatz hat 1495 Ziffern - die Tabelle der zweiten Transposition "
                                               "fasst unter dem Schlüssel von %1 Ziffern nur %2 (50 Zeilen).")
@@ -345,7 +346,7 @@ TEST(VicCipher, RandomCipherTextsNeverBreakTheDecoding)
             const Decoding d = decode(kStandard, m, text);
             EXPECT_LE(d.text.text.size(), d.messageDigits.size());
             ++decoded;
-        } catch (const CipherError& e) {
+        } catch (const text_rules::UserError& e) {
             EXPECT_FALSE(e.message().isEmpty());
         }
     }

@@ -1,10 +1,10 @@
-#include "cipher/cipher_error.h"
 #include "tests/support/dice.h"
 #include "cipher/hayhanen.h"
 #include "cipher/russian_text.h"
 #include "cipher/vic.h"
 #include "tests/whole_procedure/printing.h"
 #include "text_rules/cleaning.h"
+#include "text_rules/user_error.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -215,7 +215,7 @@ TEST(VicCli, RoundTripsRandomMessages)
         QString expected;
         try {
             expected = cipher::encode(cipher::Rules{}, material, withLineBreaks()).finishedMessage;
-        } catch (const cipher::CipherError& e) {
+        } catch (const text_rules::UserError& e) {
             // Too many digits for a table under these keys.
             EXPECT_EQ(encoded.exitCode, 2);
             EXPECT_EQ(encoded.err, e.message() + u'\n');
@@ -465,7 +465,7 @@ TEST(VicCli1953, RoundTripsRandomRussianTexts)
         QString expected;
         try {
             expected = cipher::encode(k1953, material, message, cipher::fixedFillPattern(), start).finishedMessage;
-        } catch (const cipher::CipherError& e) {
+        } catch (const text_rules::UserError& e) {
             // Only a block of one repeated digit is refused.
             EXPECT_EQ(encoded.exitCode, 2);
             EXPECT_EQ(encoded.err, e.message() + u'\n');

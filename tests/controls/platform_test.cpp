@@ -4,7 +4,6 @@
 #include "controls/radio_group.h"
 #include "controls/status_bar.h"
 #include "controls/up_down.h"
-#include "cipher/cipher_error.h"
 #include "text_rules/conversion.h"
 
 #include <QLineEdit>
@@ -105,8 +104,8 @@ TEST(HandlerGuard, ConversionErrorEndsTheHandlerWithTheErrorBox)
     EXPECT_EQ(recorder.messages()[0].text, QStringLiteral("'19x9' ist kein gültiger Integerwert"));
     EXPECT_EQ(recorder.messages()[0].caption, MessageSink::errorCaption());
 
-    runGuarded(recorder, nullptr, [] { throw text_rules::DivisionByZero(); });
-    EXPECT_EQ(recorder.messages().back().text, QStringLiteral("Division durch Null"));
+    runGuarded(recorder, nullptr, [] { throw text_rules::UserError(text_rules::ErrorCode::DivisionByZero); });
+    EXPECT_EQ(recorder.messages().back(), (ShownMessage{MessageSink::errorCaption(), QStringLiteral("Division durch Null")}));
 
     runGuarded(recorder, nullptr, [&] { steps << QStringLiteral("fine"); });
     EXPECT_EQ(recorder.messages().size(), 2u);
@@ -115,10 +114,13 @@ TEST(HandlerGuard, ConversionErrorEndsTheHandlerWithTheErrorBox)
 TEST(HandlerGuard, RefusedCipherInputShowsTheAchtungBox)
 {
     MessageRecorder recorder;
-    EXPECT_FALSE(runGuarded(recorder, nullptr, [] { throw cipher::CipherError(QStringLiteral("zu kurz")); }));
+    EXPECT_FALSE(runGuarded(recorder, nullptr, [] {
+        throw text_rules::UserError(text_rules::ErrorCode::PhraseTooShort, 12, 20);
+    }));
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.messages()[0].caption, MessageSink::achtungCaption());
-    EXPECT_EQ(recorder.messages()[0].text, QStringLiteral("zu kurz"));
+    EXPECT_EQ(recorder.messages()[0].text,
+              QStringLiteral("Der Kennsatz ergibt nur 12 Buchstaben - gebraucht werden mindestens 20."));
     EXPECT_TRUE(runGuarded(recorder, nullptr, [] {}));
 }
 

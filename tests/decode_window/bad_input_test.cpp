@@ -1,6 +1,7 @@
 #include "tests/decode_window/decode_fixture.h"
 
 #include "main_window/sample_key_material.h"
+#include "text_rules/user_error.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -121,7 +122,7 @@ TEST_F(DecodeBadInput, AKeywordTheCheckerboardRefuses)
         SCOPED_TRACE(keyword.toStdString());
         clearMessages();
         expectRefused("BitBtn3", [this, keyword] { paste(QStringLiteral("Edit2"), keyword); },
-                      cipher::keywordRefusalText());
+                      text_rules::errorText(text_rules::ErrorCode::KeywordUnusable));
     }
 }
 
@@ -174,7 +175,7 @@ TEST_F(DecodeBadInput, AnAgentNumberOutsideTenToTwentyFive)
 
 TEST_F(DecodeBadInput, EqualBlankPositions)
 {
-    expectRefused("BitBtn3", [this] { spinTo(QStringLiteral("UpDown6"), 8); }, cipher::equalBlanksText());
+    expectRefused("BitBtn3", [this] { spinTo(QStringLiteral("UpDown6"), 8); }, text_rules::errorText(text_rules::ErrorCode::EqualBlanks));
 }
 
 // A cipher text of `digits` message digits and an indicator group, all groups 12345: wherever

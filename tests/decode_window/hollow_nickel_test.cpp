@@ -1,8 +1,8 @@
 #include "tests/decode_window/decode_fixture.h"
 
-#include "cipher/cipher_error.h"
 #include "cipher/hayhanen.h"
 #include "controls/status_bar.h"
+#include "text_rules/user_error.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -135,7 +135,7 @@ TEST_F(DecodeHollowNickel, BadKeyMaterialGetsTheCoresMessageAndChangesNothing)
             material.phrase = form5().Edit6->text();
             material.agentNumber = form5().Edit7->text();
             cipher::decode(cipher::rulesOf(cipher::Variant::Hayhanen1953), material, form5().Memo1->toPlainText());
-        } catch (const cipher::CipherError& e) {
+        } catch (const text_rules::UserError& e) {
             expected = e.message();
         }
         ASSERT_FALSE(expected.isEmpty());

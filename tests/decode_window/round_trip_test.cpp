@@ -1,7 +1,7 @@
 #include "tests/decode_window/decode_fixture.h"
 
-#include "cipher/cipher_error.h"
 #include "main_window/sample_key_material.h"
+#include "text_rules/user_error.h"
 
 using namespace test_support;
 
@@ -87,7 +87,7 @@ TEST_F(DecodeRoundTrip, MessagesEncodedByTheCoreComeBackFromTheWindow)
         std::optional<cipher::Encoding> encoding;
         try {
             encoding = cipher::encode(cipher::Rules{}, c.inputs.material, c.message, c.fill);
-        } catch (const cipher::CipherError&) {
+        } catch (const text_rules::UserError&) {
             continue; // more digits than a table holds under these keys
         }
         SCOPED_TRACE(QStringLiteral("case %1: keyword %2, date %3, agent %4, message of %5 characters")

@@ -22,10 +22,11 @@ TEST(DigitArithmetic, NonNumberOperandThrowsWithItsText)
     try {
         AddDigitsMod10(QStringLiteral("?"), QStringLiteral("1"));
         FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(e.offendingText(), QStringLiteral("?"));
+    } catch (const UserError& e) {
+        EXPECT_EQ(e.code(), ErrorCode::NotAWholeNumber);
+        EXPECT_EQ(e.arguments(), QStringList{QStringLiteral("?")});
     }
-    EXPECT_THROW(SubtractDigitsMod10(QStringLiteral("1"), QString()), ConversionError);
+    EXPECT_THROW(SubtractDigitsMod10(QStringLiteral("1"), QString()), UserError);
 }
 
 // Operands are single cells; a wider number used to overflow the sum into a wrong digit.
@@ -36,24 +37,19 @@ TEST(DigitArithmeticDeathTest, NumberBeyondOneDigitIsACallersFault)
     EXPECT_DEATH(SubtractDigitsMod10(QStringLiteral("-1"), QStringLiteral("3")), "SubtractDigitsMod10 takes one-digit");
 }
 
-TEST(UserErrors, CarryTheTextAndTheBoxThatShowsThem)
-{
-    const ConversionError conversion(QStringLiteral("x1"));
-    EXPECT_EQ(conversion.message(), QStringLiteral("'x1' ist kein gültiger Integerwert"));
-    EXPECT_EQ(conversion.box(), UserError::Box::Error);
-    const DivisionByZero division;
-    EXPECT_EQ(division.message(), QStringLiteral("Division durch Null"));
-    EXPECT_EQ(division.box(), UserError::Box::Error);
-}
-
 TEST(Conversion, AcceptsWholeNumbersOnly)
 {
     EXPECT_EQ(toInteger(QStringLiteral("2030")), 2030);
     EXPECT_EQ(toInteger(QStringLiteral("-5")), -5);
     EXPECT_EQ(toInteger(QStringLiteral("007")), 7);
-    for (const char* bad : {"", "?", "19a9", "1 2", "99999999999", "-", "1.5"})
-        EXPECT_THROW(toInteger(QString::fromLatin1(bad)), ConversionError) << bad;
-    EXPECT_EQ(conversionErrorText(QStringLiteral("?")), QStringLiteral("'?' ist kein gültiger Integerwert"));
+    for (const char* bad : {"", "?", "19a9", "1 2", "99999999999", "-", "1.5"}) {
+        try {
+            toInteger(QString::fromLatin1(bad));
+            ADD_FAILURE() << bad << " accepted";
+        } catch (const UserError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(QString::fromLatin1(bad)));
+        }
+    }
 }
 
 QString shownRanks(const std::vector<std::optional<QString>>& ranks)

@@ -5,11 +5,11 @@
 #include "tests/whole_procedure/random_inputs.h"
 #include "tests/whole_procedure/vic_reference.h"
 
-#include "cipher/cipher_error.h"
 #include "cipher/vic.h"
 #include "controls/message_sink.h"
 #include "tools/state_json.h"
 #include "main_window/sample_key_material.h"
+#include "text_rules/user_error.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -211,7 +211,7 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
         try {
             cipher::encode(cipher::Rules{}, material, message);
             ADD_FAILURE() << "the core encodes what the window refuses";
-        } catch (const cipher::CipherError& e) {
+        } catch (const text_rules::UserError& e) {
             EXPECT_EQ(e.message(), messages().front().text);
         }
         clearMessages();

@@ -1,10 +1,10 @@
 #include "tools/exerciser/checks.h"
 
 #include "app/project1.h"
-#include "cipher/cipher_error.h"
 #include "controls/radio_group.h"
 #include "decode_window/tform5.h"
 #include "main_window/tform1.h"
+#include "text_rules/user_error.h"
 #include "transposition_window/tform2.h"
 #include "triangle_window/tform3.h"
 
@@ -169,7 +169,7 @@ QStringList roundTripBreaches(const QString& finished, const cipher::KeyMaterial
     QString decoded;
     try {
         decoded = cipher::decode(cipher::Rules{}, material, finished).text.text;
-    } catch (const cipher::CipherError& e) {
+    } catch (const text_rules::UserError& e) {
         return {QStringLiteral("the core refuses to decode the finished message \"%1\": %2")
                     .arg(finished.left(80), e.message())};
     }

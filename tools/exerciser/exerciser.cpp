@@ -5,7 +5,6 @@
 #include "tools/keyboard.h"
 
 #include "app/project1.h"
-#include "cipher/cipher_error.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
@@ -14,6 +13,7 @@
 #include "triangle_window/tform3.h"
 #include "blank_window/tform4.h"
 #include "decode_window/tform5.h"
+#include "text_rules/user_error.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -608,7 +608,7 @@ QString Exerciser::whyUndecodable(const cipher::KeyMaterial& shown) const
         return QStringLiteral("a board not laid with the keyword and blanks the encoding used");
     try {
         cipher::checkKeyMaterial(cipher::Rules{}, shown);
-    } catch (const cipher::CipherError&) {
+    } catch (const text_rules::UserError&) {
         return QStringLiteral("key material the core refuses");
     }
     return {};

@@ -2,7 +2,6 @@
 
 #include "tools/keyboard.h"
 
-#include "cipher/cipher_error.h"
 #include "cipher/hayhanen.h"
 #include "cipher/russian_board.h"
 #include "controls/memo.h"
@@ -11,6 +10,7 @@
 #include "decode_window/tform5.h"
 #include "main_window/sample_key_material.h"
 #include "text_rules/digits.h"
+#include "text_rules/user_error.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -119,7 +119,7 @@ std::optional<cipher::Blanks> blanksUsed(const cipher::KeyMaterial& material, co
         return material.blanks;
     try {
         return std::get<cipher::BoardChoice>(cipher::decode(cipher::Rules{}, material, cipherText).board).blanks;
-    } catch (const cipher::CipherError&) {
+    } catch (const text_rules::UserError&) {
         return std::nullopt;
     }
 }
@@ -130,7 +130,7 @@ bool sameDigits(const QString& a, const QString& b)
         return true;
     try {
         return cipher::cipherTextDigits(a) == cipher::cipherTextDigits(b);
-    } catch (const cipher::CipherError&) {
+    } catch (const text_rules::UserError&) {
         return false;
     }
 }
@@ -210,7 +210,7 @@ MessageToDecode coreMessage(RandomChoice& random, cipher::Variant variant)
             message.cipherText = encoding.finishedMessage;
             message.plainTextStart = encoding.cleanedText;
             return message;
-        } catch (const cipher::CipherError&) {
+        } catch (const text_rules::UserError&) {
             // A text with nothing to encode, or too long for a table under these keys.
             if (attempt == kAttempts)
                 return hollowNickelMessage();
