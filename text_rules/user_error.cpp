@@ -72,7 +72,8 @@ QString textWithPlaces(ErrorCode code)
                                                         "Transposition fasst unter dem Schlüssel von %2 Ziffern nur "
                                                         "%3 (%4 Zeilen).");
     case ErrorCode::KeyNotDigits:
-        return QCoreApplication::translate("UserError", "Der Transpositionsschlüssel enthält andere Zeichen als Ziffern.");
+        return QCoreApplication::translate("UserError",
+                                           "Der Transpositionsschlüssel enthält andere Zeichen als Ziffern.");
 
     case ErrorCode::CipherTextCharacter:
         return QCoreApplication::translate("UserError", "Der Geheimtext enthält an Stelle %1 das Zeichen %2 - erlaubt "

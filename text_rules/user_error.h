@@ -11,56 +11,57 @@ namespace text_rules {
 // Every kind of input the program refuses, one value each. The comment names the arguments
 // its text takes, in their order.
 enum class ErrorCode {
-    NotAWholeNumber, // the text
+    NotAWholeNumber,         // the text
     DivisionByZero,
 
     // Key material.
     KeywordUnusable,
-    RussianKeywordOnly, // the fixed keyword, the keyword given
+    RussianKeywordOnly,      // the fixed keyword, the keyword given
     EqualBlanks,
-    BlanksOutOfRange,   // first blank, second blank
-    DateNotSixDigits,   // date
-    RandomNotFiveDigits, // random number
-    PhraseTooShort,     // letters, letters needed
-    AgentNumberOutOfRange, // agent number
-    LastRowOneDigit,    // the block's last row
+    BlanksOutOfRange,        // first blank, second blank
+    DateNotSixDigits,        // date
+    RandomNotFiveDigits,     // random number
+    PhraseTooShort,          // letters, letters needed
+    AgentNumberOutOfRange,   // agent number
+    LastRowOneDigit,         // the block's last row
 
     // The message and its tables.
     EmptyInput,
     NothingToEncipher,
     TextTooLong,
-    FillPatternTooShort, // fill pattern
+    FillPatternTooShort,     // fill pattern
     NoRussianSymbol,
-    UnusableBegin,      // begin, last possible begin
-    TableOverflow,      // digits, key 1 width, its rows, key 2 width, its rows, table rows, characters to drop
-    FirstTableTooSmall, // digits, key width, cells, rows
-    SecondTableTooSmall, // as above
+    UnusableBegin,           // begin, last possible begin
+    // digits, key 1 width, its rows, key 2 width, its rows, table rows, characters to drop
+    TableOverflow,
+    FirstTableTooSmall,      // digits, key width, cells, rows
+    SecondTableTooSmall,     // as above
     KeyNotDigits,
 
     // The finished message to decode.
-    CipherTextCharacter, // position, character
-    CipherTextNotGroups, // digit count
+    CipherTextCharacter,     // position, character
+    CipherTextNotGroups,     // digit count
     CipherTextWithoutDigits,
     CipherTextOneGroup,
 
     // vic-cli's command line.
-    OptionWithoutValue, // option
-    UnknownVariant,     // variant, the variants there are
-    OptionNotInVariant, // option, variant
-    BeginNotANumber,    // text
+    OptionWithoutValue,      // option
+    UnknownVariant,          // variant, the variants there are
+    OptionNotInVariant,      // option, variant
+    BeginNotANumber,         // text
     CommandMissing,
-    SurplusArgument,    // argument
-    UnknownCommand,     // command
+    SurplusArgument,         // argument
+    UnknownCommand,          // command
     BlanksBothWays,
-    BlanksForm,         // text
-    UnknownDirection,   // text
-    UnknownFill,        // text
-    InputNotUtf8,       // byte position, byte in hex
-    UnknownOption,      // "-" or "--", option
+    BlanksForm,              // text
+    UnknownDirection,        // text
+    UnknownFill,             // text
+    InputNotUtf8,            // byte position, byte in hex
+    UnknownOption,           // "-" or "--", option
     CommandLineFaulty,
-    OptionOnlyForEncode, // option
-    OptionMissing,      // option
-    DateForm,           // date
+    OptionOnlyForEncode,     // option
+    OptionMissing,           // option
+    DateForm,                // date
 };
 
 // The German text of an error (translated where a translation is installed), each argument

@@ -114,7 +114,8 @@ TEST(UserErrors, CarryTheirCodeAndArgumentsWithNumbersAsShown)
     const UserError error(ErrorCode::PhraseTooShort, qsizetype(7), 20);
     EXPECT_EQ(error.code(), ErrorCode::PhraseTooShort);
     EXPECT_EQ(error.arguments(), (QStringList{QStringLiteral("7"), QStringLiteral("20")}));
-    EXPECT_EQ(error.message(), QStringLiteral("Der Kennsatz ergibt nur 7 Buchstaben - gebraucht werden mindestens 20."));
+    EXPECT_EQ(error.message(),
+              QStringLiteral("Der Kennsatz ergibt nur 7 Buchstaben - gebraucht werden mindestens 20."));
     EXPECT_STREQ(error.what(), error.message().toStdString().c_str());
 
     const UserError withoutArguments(ErrorCode::DivisionByZero);
