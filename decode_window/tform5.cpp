@@ -1,7 +1,5 @@
 #include "decode_window/tform5.h"
 
-#include "main_window/tform1.h"
-
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -64,11 +62,6 @@ QMap<QString, QString> TForm5::unitTexts() const
             {QStringLiteral("FirstTranspositionText"), FirstTranspositionText},
             {QStringLiteral("CodeDigits"), CodeDigits},
             {QStringLiteral("DecodedText"), DecodedText}};
-}
-
-TForm1& TForm5::mainWindow() const
-{
-    return context().Form1.get();
 }
 
 void TForm5::showEvent(QShowEvent* event)

@@ -16,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
-class TForm1;
 
 namespace cells {
 class CellSurface;
@@ -203,8 +202,6 @@ private:
     void connectHandlers();
     void connectKeyMaterialHandlers();
 
-    TForm1& mainWindow() const;
-
     bool isHayhanen() const;
     // Day, month and year fields from a six-digit date (a digit 0 is the 10th).
     void setDateFields(const QString& sixDigits);
@@ -269,7 +266,8 @@ private:
     // A day, month or year typed into its field.
     void followTypedNumber(const QLineEdit& field, controls::UpDown& spinner);
 
-    // The main window's key material and variant into the fields; a change restarts the chain.
+    // The main window's key material, as its inputs stand in the work, and its variant into the
+    // fields; a change restarts the chain.
     void takeOverKeyMaterial();
 
     // The derivation of the last "Schlüssel ableiten", for the board of "Klartext".

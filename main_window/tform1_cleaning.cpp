@@ -4,6 +4,7 @@
 #include "controls/message_sink.h"
 #include "controls/status_bar.h"
 #include "text_rules/cleaning.h"
+#include "work/work.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,7 @@ void TForm1::BitBtn2Click()
         TextCells.setText(k, QStringLiteral("?"));
 
     StatusBar1->setPanelText(kTextLengthPanel, textLengthReport(droppedCharacters));
+    work().recordCleaning({CleanedText, droppedCharacters, !message.isEmpty() && TextLength <= kTextViewCells});
 }
 
 QString TForm1::textLengthReport(int droppedCharacters) const
@@ -77,4 +79,5 @@ void TForm1::BitBtn5Click()
     Button1->setEnabled(false);
     // The cleaned text of the old message must not reach the key derivation.
     BitBtn6->setEnabled(false);
+    work().recordClearedMessage();
 }

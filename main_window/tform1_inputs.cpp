@@ -9,6 +9,7 @@
 #include "controls/up_down.h"
 #include "text_rules/conversion.h"
 #include "text_rules/digits.h"
+#include "work/work.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -196,8 +197,10 @@ void TForm1::RadioGroup1Click()
 
 void TForm1::BitBtn3Click()
 {
-    for (QWidget* input : std::initializer_list<QWidget*>{Edit9, RadioGroup1, CheckBox1, UpDown6, UpDown5, ComboBox2,
-                                                          ComboBox3, ComboBox1})
+    // The steps start again from the cleaning; the tick box of the computed blanks is open again.
+    work().restart();
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{Edit9, RadioGroup1, UpDown6, UpDown5, ComboBox2, ComboBox3, ComboBox1})
         input->setEnabled(true);
     // Ticked, the blanks come from the next derivation: a position set by hand would be lost.
     UpDown1->setEnabled(!CheckBox1->isChecked());
@@ -217,11 +220,8 @@ void TForm1::BitBtn3Click()
 
     Edit6->clear();
 
-    BitBtn2->setEnabled(true);
     BitBtn4->setEnabled(false);
     BitBtn4->setText(QStringLiteral("Fünfer-Gruppen schalten"));
-    for (QWidget* step : std::initializer_list<QWidget*>{BitBtn6, BitBtn7, Button1, Button2})
-        step->setEnabled(false);
 
     Memo1->clear();
     Memo2->clear();
@@ -251,8 +251,4 @@ void TForm1::returnResultsToStart()
     CleanedText.clear();
     TextLength = 0;
     CleanedPhrase.clear();
-    KeywordText.clear();
-    KeywordLetters.clear();
-    BoardAlphabet.clear();
-    CodeDigits.clear();
 }

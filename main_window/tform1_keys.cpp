@@ -326,8 +326,10 @@ void TForm1::BitBtn6Click()
         // and presses again.
         restoreEnabledStates(before);
         inputAtFault(*this)->setFocus();
+        recordKeyLines(false);
         throw;
     }
+    recordKeyLines(true);
     // Ticked blanks belong to the block just derived, never to an earlier one.
     if (CheckBox1->isChecked())
         computeAutomaticBlanks();
