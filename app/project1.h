@@ -32,10 +32,11 @@ public:
     Project1& operator=(const Project1&) = delete;
 
     TForm1& form1() const { return *form1_; }
-    TForm2& form2() const { return built(form2_); }
-    TForm3& form3() const { return built(form3_); }
-    TForm4& form4() const { return built(form4_); }
-    TForm5& form5() const { return built(form5_); }
+    // The secondary windows are built together, by the first use of any of them.
+    TForm2& form2() const { context_.Form2.frame(); return *form2_; }
+    TForm3& form3() const { context_.Form3.frame(); return *form3_; }
+    TForm4& form4() const { context_.Form4.frame(); return *form4_; }
+    TForm5& form5() const { context_.Form5.frame(); return *form5_; }
     controls::AppContext& context() { return context_; }
     const work::Work& work() const { return work_; }
 
@@ -50,13 +51,6 @@ public:
 
 private:
     void buildSecondaryWindows();
-    // A secondary window, built with the others if they were not yet.
-    template <typename Window>
-    Window& built(const std::unique_ptr<Window>& window) const
-    {
-        context_.Form2.frame();
-        return *window;
-    }
     // Each secondary window fitted to the screen, cascaded from the one before it.
     void cascadeSecondaryWindows();
 

@@ -2,13 +2,9 @@
 
 #include "cipher/blank_positions.h"
 #include "controls/up_down.h"
-#include "text_rules/conversion.h"
-#include "text_rules/digits.h"
 #include "work/work.h"
 
 #include <QCheckBox>
-
-#include <tuple>
 
 namespace {
 
@@ -48,28 +44,13 @@ void TForm1::computeAutomaticBlanks()
     UpDown2->setEnabled(false);
     context().Form4.frame().show();
 
-    work::BlankWorking working;
-    cipher::BlankComputation& computation = working.computation;
+    QString base;
     for (int j = 0; j < cipher::kBaseDigitCount; ++j)
-        computation.baseDigits += ChainCells.text(kBaseRowStart + j);
-    computation.positionDigits = cipher::positionDigits(computation.baseDigits);
-    // Digit by digit, so that a cell without a digit leaves the sums written so far.
-    try {
-        for (int j = 0; j < cipher::kBaseDigitCount; ++j)
-            computation.sums += text_rules::AddDigitsMod10(computation.baseDigits.mid(j, 1),
-                                                           computation.positionDigits.mid(j, 1));
-    } catch (const text_rules::ConversionError&) {
-        work().recordBlankWorking(working);
-        throw;
-    }
-    std::tie(computation.smaller, computation.larger) = cipher::computedBlanks(computation.sums);
-    computation.held =
-        cipher::heldBlankPositions(text_rules::toInteger(computation.smaller), text_rules::toInteger(computation.larger));
-    working.complete = true;
-    work().recordBlankWorking(working);
+        base += ChainCells.text(kBaseRowStart + j);
+    const cipher::Blanks held = work().computeBlanks(base);
 
     // The main window shows what the spinners hold, since the board and the encoding use that.
-    UpDown1->setPosition(computation.held.first);
-    UpDown2->setPosition(computation.held.second);
+    UpDown1->setPosition(held.first);
+    UpDown2->setPosition(held.second);
     showBlankPositions();
 }

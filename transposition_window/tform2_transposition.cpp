@@ -35,20 +35,10 @@ void TForm2::BitBtn4Click()
             TransCells.setVisible(i, false);
     }
 
-    QString readOut;
-    for (int column = 1; column <= width; ++column) {
-        for (int row = 1; row <= kRows; ++row) {
-            const QString& text = TransCells.text(cellIndex(row, column));
-            if (text == emptyCellText())
-                break;
-            readOut += text;
-        }
-    }
-
+    const QString readOut = work().readOutTable();
     Memo2->setText(readOut);
     Label5->setText(QString::number(readOut.size()));
     StatusBar2->setPanelText(kCodeDigitsPanel, Label5->text());
-    work().recordFirstReadOut(readOut);
 }
 
 void TForm2::sortColumns(int width, int rows)

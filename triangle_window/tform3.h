@@ -82,7 +82,6 @@ private:
     void followWork();
 
     // Steps of the write-in and the read-out.
-    std::optional<QString> firstTranspositionDigits() const;
     QString unwritableReason(const QString& key, int digitCount) const;
     void writeMatrix(const QString& key, const QString& digits);
     void showWrittenRows(int keyLength, int digitCount);

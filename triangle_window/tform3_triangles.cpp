@@ -1,7 +1,6 @@
 #include "triangle_window/tform3.h"
 
 #include "cipher/key_order.h"
-#include "cipher/message_ends.h"
 #include "cipher/triangle_marking.h"
 #include "cipher/triangle_transposition.h"
 #include "controls/memo.h"
@@ -48,7 +47,7 @@ void TForm3::BitBtn3Click()
 
 void TForm3::BitBtn4Click()
 {
-    const std::optional<QString> digits = firstTranspositionDigits();
+    const std::optional<QString> digits = work().firstReadOutDigits();
     if (!digits) {
         messages().achtung(this, QStringLiteral("Die erste Transposition hat noch keinen Codesatz ausgelesen, oder ihr "
                                                 "ausgelesener Codesatz enthält Zeichen, die keine Ziffern sind - so "
@@ -69,16 +68,6 @@ void TForm3::BitBtn4Click()
         return;
     }
     writeMatrix(key, *digits);
-}
-
-std::optional<QString> TForm3::firstTranspositionDigits() const
-{
-    // The read-out, without the blanks of its five-digit groups.
-    QString digits = work().transposition().readOut.value_or(QString());
-    digits.remove(u' ');
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
-        return std::nullopt;
-    return digits;
 }
 
 // Why the digits cannot be written under this key, or an empty text when they can.
@@ -132,13 +121,8 @@ void TForm3::showWrittenRows(int keyLength, int digitCount)
 
 void TForm3::BitBtn5Click()
 {
-    const work::KeyLines& keys = work().keyLines();
-    const QString& indicator = keys.randomDigits;
-    const QString sixthDateDigit = keys.dateDigits.mid(5, 1);
-    auto isDigits = [](const QString& text, int length) {
-        return text.size() == length && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-    };
-    if (!isDigits(indicator, 5) || !isDigits(sixthDateDigit, 1)) {
+    const std::optional<work::Indicator> indicator = work().indicator();
+    if (!indicator) {
         messages().achtung(this, QStringLiteral("Die Zufallszahl oder das Datum im Hauptfenster ist nicht "
                                                 "vollständig - ohne sie kann die Kenngruppe nicht eingefügt "
                                                 "werden. Bitte zuerst die Basisdaten bestätigen."));
@@ -152,18 +136,8 @@ void TForm3::BitBtn5Click()
         return;
     }
 
-    const work::Triangles& written = work().triangles();
-    const QString writtenKey = written.writtenKey.value_or(QString());
-    const int writtenCount = int(written.writtenDigits.size());
-    const int keyLength = int(writtenKey.size());
-    QString digits;
-    for (int index : cipher::keyColumnReadOrder(writtenKey, writtenCount))
-        digits += TriCells.text(cellIndex(index / keyLength + 1, index % keyLength + 1));
-    markReadOrder(cipher::keyOrderColumns(writtenKey));
-
-    const QString finished = cipher::finishMessage(digits, indicator, sixthDateDigit.toInt()).finishedMessage;
-    Memo2->setText(finished);
-    work().recordFinishedMessage(finished);
+    markReadOrder(cipher::keyOrderColumns(work().triangles().writtenKey.value_or(QString())));
+    Memo2->setText(work().finishMessage(*indicator));
 }
 
 // The column heads show where each column comes in the read-out (columns counted from 0), so

@@ -1,5 +1,11 @@
 #include "work/work.h"
 
+#include "cipher/table_rules.h"
+#include "cipher/triangle_transposition.h"
+#include "text_rules/conversion.h"
+
+#include <algorithm>
+
 namespace work {
 
 Work::Work(QObject* parent) : QObject(parent) {}
@@ -89,6 +95,22 @@ void Work::recordKeyLines(const KeyLines& lines, bool complete)
     record(Step::DeriveKeys);
 }
 
+cipher::Blanks Work::computeBlanks(const QString& baseDigits)
+{
+    BlankWorking working;
+    try {
+        working = {cipher::computeBlanks(baseDigits), true};
+    } catch (const text_rules::ConversionError&) {
+        // Before any derivation the block holds no digits.
+        working.computation.baseDigits = baseDigits;
+        working.computation.positionDigits = cipher::positionDigits(baseDigits);
+        recordBlankWorking(working);
+        throw;
+    }
+    recordBlankWorking(working);
+    return working.computation.held;
+}
+
 void Work::recordBlankWorking(const BlankWorking& working)
 {
     blankWorking_ = working;
@@ -173,6 +195,34 @@ void Work::recordFirstReadOut(const QString& readOut)
     record(Step::Transpose);
 }
 
+QString Work::readOutTable()
+{
+    const QString readOut =
+        cipher::columnarEncipher(transposition_.writtenDigits.value_or(QString()),
+                                 transposition_.keys ? transposition_.keys->key1 : QString())
+            .value_or(QString());
+    recordFirstReadOut(readOut);
+    return readOut;
+}
+
+namespace {
+
+bool allDigits(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+} // namespace
+
+std::optional<QString> Work::firstReadOutDigits() const
+{
+    QString digits = transposition_.readOut.value_or(QString());
+    digits.remove(u' ');
+    if (digits.isEmpty() || !allDigits(digits))
+        return std::nullopt;
+    return digits;
+}
+
 bool Work::keysAsFetched() const
 {
     return transposition_.keys == FetchedKeys{keyLines_.firstKeyLength, keyLines_.secondKeyLength, keyLines_.key1,
@@ -237,6 +287,24 @@ void Work::recordFinishedMessage(const QString& message)
     triangles_.finishedMessage = message;
     trianglesDone_ = Step::ReadOut;
     record(Step::ReadOut);
+}
+
+std::optional<Indicator> Work::indicator() const
+{
+    const QString sixthDateDigit = keyLines_.dateDigits.mid(5, 1);
+    if (keyLines_.randomDigits.size() != 5 || !allDigits(keyLines_.randomDigits) || sixthDateDigit.size() != 1 ||
+        !allDigits(sixthDateDigit))
+        return std::nullopt;
+    return Indicator{keyLines_.randomDigits, sixthDateDigit.toInt()};
+}
+
+QString Work::finishMessage(const Indicator& indicator)
+{
+    const QString key = triangles_.writtenKey.value_or(QString());
+    const QString readOut = cipher::triangleEncipher(triangles_.writtenDigits, key).value_or(QString());
+    const QString finished = cipher::finishMessage(readOut, indicator.group, indicator.sixthDateDigit).finishedMessage;
+    recordFinishedMessage(finished);
+    return finished;
 }
 
 void Work::restart()

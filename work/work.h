@@ -92,6 +92,12 @@ struct BlankWorking {
     bool complete = false;
 };
 
+// The random number as the indicator group, and the sixth date digit that places it.
+struct Indicator {
+    QString group;
+    int sixthDateDigit = 0;
+};
+
 // The checkerboard laid by "Keyword anwenden".
 struct Board {
     QString keyword;
@@ -161,7 +167,10 @@ public:
     void recordKeyLines(const KeyLines& lines, bool complete);
 
     const std::optional<BlankWorking>& blankWorking() const { return blankWorking_; }
-    void recordBlankWorking(const BlankWorking& working);
+    // Computes the blank positions from the ten digits of the block's row 5 and records the
+    // working; returns the positions as the spinners hold them. A base without digits stops
+    // the working after the position digits and throws text_rules::ConversionError.
+    cipher::Blanks computeBlanks(const QString& baseDigits);
     void recordBlanksByHand();
 
     const std::optional<Board>& board() const { return board_; }
@@ -186,6 +195,12 @@ public:
     void recordFill(bool fixedPattern, const QString& pattern, const cipher::FilledCode& fill);
     void recordTable(const QString& writtenDigits);
     void recordFirstReadOut(const QString& readOut);
+    // The digits written into the table, read column by column in the order the columns are
+    // sorted to under key 1; recorded as the first transposition's read-out.
+    QString readOutTable();
+    // The read-out as digits, without the blanks of five-digit groups; none while nothing is
+    // read out or the read-out holds anything but digits.
+    std::optional<QString> firstReadOutDigits() const;
     // Whether the main window's keys are still the ones the first transposition fetched.
     bool keysAsFetched() const;
     // Whether the encoded digits are still the ones the fill filled up.
@@ -203,6 +218,12 @@ public:
     void recordMarking(const QString& key);
     void recordWriteIn(const QString& key, const QString& digits);
     void recordFinishedMessage(const QString& message);
+    // The random number and the sixth date digit as the key derivation laid them out; none
+    // while either is not complete.
+    std::optional<Indicator> indicator() const;
+    // The digits of the last write-in read column by column in key order, in groups with the
+    // indicator among them; recorded as the finished message.
+    QString finishMessage(const Indicator& indicator);
 
     // "Wiederholen": the next message starts from the cleaning, both transpositions afresh.
     void restart();
@@ -213,6 +234,7 @@ Q_SIGNALS:
 
 private:
     void record(Step step);
+    void recordBlankWorking(const BlankWorking& working);
 
     MainInputs inputs_;
     cipher::Blanks handSetBlanks_;

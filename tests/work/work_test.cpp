@@ -287,7 +287,7 @@ TEST(WorkRecords, RestartTakesTheResultsBackAndKeepsTheInputs)
     inputs.blanksComputed = true;
     w.recordMainInputs(inputs);
     w.recordHandSetBlanks({3, 6});
-    w.recordBlankWorking({cipher::computeBlanks(QStringLiteral("3717029446")), true});
+    w.computeBlanks(QStringLiteral("3717029446"));
     w.recordSecondKeyField(QStringLiteral("hier nichts eintragen"));
     w.recordGroupedView(work::GroupedView::Code, true);
     throughTheMainWindow(w);
