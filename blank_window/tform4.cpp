@@ -15,17 +15,14 @@ TForm4::TForm4(controls::AppContext& context)
 
 void TForm4::followWork(work::Step step)
 {
-    if (step == work::Step::ComputeBlanks && work().blankWorking()) {
-        showWorking(*work().blankWorking());
-    } else if (step == work::Step::BlanksByHand) {
+    if (step == work::Step::BlanksByHand) {
         // The spinners are set by hand again: the working's first two figures go from the bar.
         StatusBar1->setPanelText(kBasePanel, QString());
         StatusBar1->setPanelText(kPositionsPanel, QString());
     }
-}
-
-void TForm4::showWorking(const work::BlankWorking& working)
-{
+    if (step != work::Step::ComputeBlanks || !work().blankWorking())
+        return;
+    const work::BlankWorking& working = *work().blankWorking();
     const cipher::BlankComputation& computation = working.computation;
     Edit1->setText(computation.baseDigits);
     Edit2->setText(computation.positionDigits);

@@ -49,7 +49,6 @@ public:
 private:
     // Shows what a step of the blank positions recorded.
     void followWork(work::Step step);
-    void showWorking(const work::BlankWorking& working);
 
     void createControls();
     void createBackgroundInfo();

@@ -201,6 +201,8 @@ private:
     void FormCreate();
     void connectHandlers();
     void connectKeyMaterialHandlers();
+    // The fields and the steps' results into the work.
+    void recordInWork();
 
     bool isHayhanen() const;
     // Day, month and year fields from a six-digit date (a digit 0 is the 10th).

@@ -103,8 +103,6 @@ private:
     void connectGroupToggle();
     // The step buttons as the work has them available.
     void followWork();
-    // Why the table cannot take what the main window has now, or an empty text when it can.
-    QString upstreamChange() const;
     // Rearranges the key cells and rows 1 to rows of columns 1 to width into key order.
     void sortColumns(int width, int rows);
 

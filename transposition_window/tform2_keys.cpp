@@ -23,8 +23,7 @@ void TForm2::Timer1Timer()
 
 void TForm2::BitBtn2Click()
 {
-    const work::KeyLines& derived = work().keyLines();
-    const work::FetchedKeys keys{derived.firstKeyLength, derived.secondKeyLength, derived.key1, derived.key2};
+    const work::FetchedKeys keys = work().keysToFetch();
     // A key the table cannot hold leaves everything as it is, so a new key can be fetched.
     if (const QString problem = transposition_window::keyProblem(keys.key1); !problem.isEmpty()) {
         messages().achtung(this, problem);
@@ -33,17 +32,15 @@ void TForm2::BitBtn2Click()
 
     Timer1->stop();
 
-    const QString firstLength = QString::number(keys.firstKeyLength);
-    const QString secondLength = QString::number(keys.secondKeyLength);
-    Label1->setText(firstLength);
+    Label1->setText(QString::number(keys.firstKeyLength));
     Edit1->setText(keys.key1);
-    Label2->setText(secondLength);
+    Label2->setText(QString::number(keys.secondKeyLength));
     Edit2->setText(keys.key2);
 
     StatusBar2->setPanelText(kKey1Panel, keys.key1);
-    StatusBar2->setPanelText(kKey1LengthPanel, firstLength);
+    StatusBar2->setPanelText(kKey1LengthPanel, Label1->text());
     StatusBar2->setPanelText(kKey2Panel, keys.key2);
-    StatusBar2->setPanelText(kKey2LengthPanel, secondLength);
+    StatusBar2->setPanelText(kKey2LengthPanel, Label2->text());
 
     table().layKey(keys.key1);
     work().recordFetchedKeys(keys);

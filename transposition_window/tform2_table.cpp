@@ -51,8 +51,12 @@ void TForm2::BitBtn3Click()
         return;
     }
     // The table goes on from the keys fetched and the digits filled up, or not at all.
-    if (const QString change = upstreamChange(); !change.isEmpty()) {
-        messages().achtung(this, change);
+    if (!work().keysAsFetched() || !work().codeAsFilled()) {
+        messages().achtung(this, !work().keysAsFetched()
+                                     ? tr("Die Transpositions-Keys im Hauptfenster sind nicht mehr die, die hier "
+                                          "abgeholt wurden - bitte im Hauptfenster mit \"Wiederholen\" neu beginnen.")
+                                     : tr("Der codierte Eingabetext im Hauptfenster ist nicht mehr der, der hier "
+                                          "aufgefüllt wurde - bitte im Hauptfenster mit \"Wiederholen\" neu beginnen."));
         return;
     }
     const QString& digits = work().codeDigits();
@@ -92,15 +96,4 @@ void TForm2::BitBtn3Click()
 
     Label4->setText(QString::number(digitCount));
     work().recordTable(digits);
-}
-
-QString TForm2::upstreamChange() const
-{
-    if (!work().keysAsFetched())
-        return tr("Die Transpositions-Keys im Hauptfenster sind nicht mehr die, die hier abgeholt wurden - bitte im "
-                  "Hauptfenster mit \"Wiederholen\" neu beginnen.");
-    if (!work().codeAsFilled())
-        return tr("Der codierte Eingabetext im Hauptfenster ist nicht mehr der, der hier aufgefüllt wurde - bitte im "
-                  "Hauptfenster mit \"Wiederholen\" neu beginnen.");
-    return {};
 }

@@ -223,10 +223,14 @@ std::optional<QString> Work::firstReadOutDigits() const
     return digits;
 }
 
+FetchedKeys Work::keysToFetch() const
+{
+    return {keyLines_.firstKeyLength, keyLines_.secondKeyLength, keyLines_.key1, keyLines_.key2};
+}
+
 bool Work::keysAsFetched() const
 {
-    return transposition_.keys == FetchedKeys{keyLines_.firstKeyLength, keyLines_.secondKeyLength, keyLines_.key1,
-                                              keyLines_.key2};
+    return transposition_.keys == keysToFetch();
 }
 
 bool Work::codeAsFilled() const

@@ -3,6 +3,7 @@
 #include "cipher/blank_positions.h"
 #include "cipher/checkerboard.h"
 #include "cipher/message_ends.h"
+#include "cipher/vic.h"
 
 #include <QObject>
 #include <QString>
@@ -143,6 +144,22 @@ struct Triangles {
     QString finishedMessage;
 };
 
+// The decoding window: the cipher text and the key material as its fields hold them, and
+// what its steps worked out.
+struct Decoding {
+    QString cipherText;
+    bool hayhanen1953 = false;
+    cipher::KeyMaterial keyMaterial;
+    QString cipherDigits;
+    QString indicatorGroup;
+    QString messageDigits;
+    QString firstKey;
+    QString secondKey;
+    QString firstTranspositionText;
+    QString codeDigits;
+    QString decodedText;
+};
+
 class Work : public QObject {
     Q_OBJECT
 public:
@@ -190,6 +207,8 @@ public:
     void recordGroupedView(GroupedView view, bool inGroups);
 
     const Transposition& transposition() const { return transposition_; }
+    // The keys as the first transposition fetches them from the key derivation.
+    FetchedKeys keysToFetch() const;
     void recordFetchedKeys(const FetchedKeys& keys);
     void recordSecondKeyField(const QString& text);
     void recordFill(bool fixedPattern, const QString& pattern, const cipher::FilledCode& fill);
@@ -225,6 +244,10 @@ public:
     // indicator among them; recorded as the finished message.
     QString finishMessage(const Indicator& indicator);
 
+    // Recorded as the decoding window's fields change and its steps go on.
+    const Decoding& decoding() const { return decoding_; }
+    void recordDecoding(const Decoding& decoding) { decoding_ = decoding; }
+
     // "Wiederholen": the next message starts from the cleaning, both transpositions afresh.
     void restart();
 
@@ -249,6 +272,7 @@ private:
     std::array<bool, 3> inGroups_{};
     Transposition transposition_;
     Triangles triangles_;
+    Decoding decoding_;
 
     // The main window's steps are not one chain: each has its own state.
     struct MainSteps {
