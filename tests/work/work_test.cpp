@@ -1,5 +1,7 @@
 #include "work/work.h"
 
+#include "text_rules/conversion.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -276,6 +278,69 @@ TEST(WorkRecords, NothingFetchedMatchesNoKeys)
     Work w;
     EXPECT_FALSE(w.keyLinesAsFetched());
     EXPECT_FALSE(w.codeAsFilled());
+}
+
+TEST(WorkRecords, IndicatorGroupNeedsFiveDigitsAndTheSixthDateDigit)
+{
+    struct Case {
+        const char* random;
+        const char* date;
+        std::optional<int> placedBy;
+    };
+    const Case cases[] = {{"38275", "911892", 2}, {"38275", "911890", 0}, {"3827?", "911892", std::nullopt},
+                          {"382751", "911892", std::nullopt}, {"38275", "91189", std::nullopt},
+                          {"38275", "91189?", std::nullopt}, {"", "", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.random) + " " + c.date);
+        Work w;
+        w.recordKeyLines({QString::fromLatin1(c.date), QString::fromLatin1(c.random), 0, 0, {}, {}}, false);
+        const std::optional<work::Indicator> indicator = w.indicator();
+        ASSERT_EQ(indicator.has_value(), c.placedBy.has_value());
+        if (indicator) {
+            EXPECT_EQ(indicator->group, QString::fromLatin1(c.random));
+            EXPECT_EQ(indicator->sixthDateDigit, *c.placedBy);
+        }
+    }
+}
+
+TEST(WorkRecords, ReadOutDigitsLeaveTheGroupBlanksOut)
+{
+    Work w;
+    EXPECT_FALSE(w.firstReadOutDigits());
+    w.recordFirstReadOut(QStringLiteral("15937 26048"));
+    EXPECT_EQ(w.firstReadOutDigits(), QStringLiteral("1593726048"));
+    w.recordFirstReadOut(QStringLiteral("15937 2604x"));
+    EXPECT_FALSE(w.firstReadOutDigits());
+}
+
+// The read-outs as the core gives them for what the steps recorded: the first table under key
+// 1, the matrix of the write-in under key 2 with the indicator group.
+TEST(WorkRecords, ReadOutsComeFromTheRecordedSteps)
+{
+    Work w;
+    w.recordFetchedKeys({4, 3, QStringLiteral("2121"), QStringLiteral("213")});
+    w.recordTable(QStringLiteral("0123456789"));
+    EXPECT_EQ(w.readOutTable(), QStringLiteral("1593726048"));
+    EXPECT_EQ(w.transposition().readOut, QStringLiteral("1593726048"));
+
+    w.recordWriteIn(QStringLiteral("213"), QStringLiteral("123456789012345"));
+    EXPECT_EQ(w.finishMessage({QStringLiteral("38275"), 2}), QStringLiteral("83524 12417 38275 90635"));
+    EXPECT_EQ(w.triangles().finishedMessage, QStringLiteral("83524 12417 38275 90635"));
+}
+
+TEST(WorkRecords, BlankWorkingStopsAfterThePositionsWithoutDigits)
+{
+    Work w;
+    EXPECT_EQ(w.computeBlanks(QStringLiteral("3717029446")), (cipher::Blanks{2, 9}));
+    ASSERT_TRUE(w.blankWorking());
+    EXPECT_TRUE(w.blankWorking()->complete);
+    EXPECT_EQ(w.blankWorking()->computation.sums, QStringLiteral("6425048892"));
+
+    EXPECT_THROW(w.computeBlanks(QStringLiteral("??????????")), text_rules::ConversionError);
+    ASSERT_TRUE(w.blankWorking());
+    EXPECT_FALSE(w.blankWorking()->complete);
+    EXPECT_EQ(w.blankWorking()->computation.positionDigits, QStringLiteral("??????????"));
+    EXPECT_TRUE(w.blankWorking()->computation.sums.isEmpty());
 }
 
 TEST(WorkRecords, RestartTakesTheResultsBackAndKeepsTheInputs)
