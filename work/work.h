@@ -134,7 +134,8 @@ struct Transposition {
 
 // The second transposition, step by step.
 struct Triangles {
-    // Key 2 and the code text as the take-over brought them.
+    // Key 2 as the take-over brought it, and the key the triangles were marked with, which
+    // the write-in insists on.
     std::optional<QString> takenKey;
     std::optional<QString> markedKey;
     // The key and the digits of the last write-in, which the read-out reads back.
@@ -165,7 +166,8 @@ class Work : public QObject {
 public:
     explicit Work(QObject* parent = nullptr);
 
-    // The next step of the procedure a window may take; every other step of that window waits.
+    // Whether a step may be taken now, as the steps recorded so far leave it; the windows'
+    // step buttons follow this.
     bool isAvailable(Step step) const;
 
     const MainInputs& mainInputs() const { return inputs_; }
