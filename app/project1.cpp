@@ -15,6 +15,7 @@ Project1::Project1(controls::MessageSink& messages, std::optional<quint32> seed)
     controls::installFontSubstitutions();
     // Every window shows the program's icon, the same one the desktop shows.
     QGuiApplication::setWindowIcon(programIcon());
+    context_.work = &work_;
     context_.messages = &messages;
     context_.random = &random_;
 

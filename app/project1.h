@@ -2,6 +2,7 @@
 
 #include "controls/app_context.h"
 #include "controls/random_source.h"
+#include "work/work.h"
 
 #include <array>
 #include <memory>
@@ -31,11 +32,13 @@ public:
     Project1& operator=(const Project1&) = delete;
 
     TForm1& form1() const { return *form1_; }
-    TForm2& form2() const { return context_.Form2.get(); }
-    TForm3& form3() const { return context_.Form3.get(); }
-    TForm4& form4() const { return context_.Form4.get(); }
-    TForm5& form5() const { return context_.Form5.get(); }
+    // The secondary windows are built together, by the first use of any of them.
+    TForm2& form2() const { context_.Form2.frame(); return *form2_; }
+    TForm3& form3() const { context_.Form3.frame(); return *form3_; }
+    TForm4& form4() const { context_.Form4.frame(); return *form4_; }
+    TForm5& form5() const { context_.Form5.frame(); return *form5_; }
     controls::AppContext& context() { return context_; }
+    const work::Work& work() const { return work_; }
 
     // Windows larger than the screen open no larger than it and scroll, each secondary one
     // offset from the one before it (the program; tests and tools keep the layout's sizes
@@ -53,6 +56,8 @@ private:
 
     bool fitToScreen_ = false;
     controls::RandomSource random_;
+    // Before the windows, which follow it until they are gone.
+    work::Work work_;
     controls::AppContext context_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;

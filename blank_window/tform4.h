@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/form_base.h"
+#include "work/work.h"
 
 class QGroupBox;
 class QLabel;
@@ -10,8 +11,8 @@ namespace controls {
 class StatusBar;
 }
 
-// "Berechnung der Fehlstellen": shows the working of the automatic blank positions. It has
-// no handlers of its own; the main window writes it.
+// "Berechnung der Fehlstellen": shows the working of the automatic blank positions as the
+// main window's step records it in the work. It has no handlers of its own.
 class TForm4 : public controls::FormBase {
     Q_OBJECT
 public:
@@ -46,6 +47,9 @@ public:
     controls::StatusBar* StatusBar1 = nullptr;
 
 private:
+    // Shows what a step of the blank positions recorded.
+    void followWork(work::Step step);
+
     void createControls();
     void createBackgroundInfo();
     void createHints();

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <type_traits>
 
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
+namespace work {
+class Work;
+}
 
 namespace controls {
 
@@ -17,65 +14,44 @@ class RandomSource;
 
 [[noreturn]] void failMissingWindow(const char* name);
 
-// One window seen two ways: as its own class, for the hand-overs (a renamed control or the
-// wrong window is a compile error), and as the frame every window shares (show, hide, reset),
-// which a window may use without knowing the other's class. A window built only when first
-// needed gets a builder: the first use builds it.
-template <typename Window>
+// One window as the others see it: the frame every window shares (show, hide, reset), never
+// its own class, so that no window reaches into another's controls. A window built only when
+// first needed gets a builder: the first use builds it.
 class WindowLink {
 public:
     explicit WindowLink(const char* name) : name_(name) {}
 
-    // Where the window's class is complete, so that it converts to its frame.
-    template <typename Created>
-    void set(Created* window)
-    {
-        static_assert(std::is_base_of_v<Window, Created>, "a link takes its own window's class");
-        window_ = window;
-        frame_ = window;
-    }
-
+    void set(FormBase* window) { window_ = window; }
     // Called by the first use of a window that does not exist yet; it must set the window.
     void setBuilder(std::function<void()> builder) { builder_ = std::move(builder); }
 
-    Window* operator->() const { return &get(); }
-    Window& get() const
-    {
-        buildIfMissing();
-        return *window_;
-    }
     FormBase& frame() const
-    {
-        buildIfMissing();
-        return *frame_;
-    }
-    bool exists() const { return window_ != nullptr; }
-    // The window's frame if it has been built, without building it.
-    FormBase* builtFrame() const { return frame_; }
-
-private:
-    void buildIfMissing() const
     {
         if (!window_ && builder_)
             builder_();
         if (!window_)
             failMissingWindow(name_);
+        return *window_;
     }
+    bool exists() const { return window_ != nullptr; }
+    // The window's frame if it has been built, without building it.
+    FormBase* builtFrame() const { return window_; }
 
+private:
     const char* name_ = nullptr;
     std::function<void()> builder_;
-    Window* window_ = nullptr;
-    FormBase* frame_ = nullptr;
+    FormBase* window_ = nullptr;
 };
 
-// Non-owning links through which each window reaches the others for the hand-overs, the one
-// message sink and the one random generator.
+// What every window shares: the work, the links through which a window shows another, the
+// one message sink and the one random generator. Non-owning.
 struct AppContext {
-    WindowLink<TForm1> Form1{"Form1"};
-    WindowLink<TForm2> Form2{"Form2"};
-    WindowLink<TForm3> Form3{"Form3"};
-    WindowLink<TForm4> Form4{"Form4"};
-    WindowLink<TForm5> Form5{"Form5"};
+    work::Work* work = nullptr;
+    WindowLink Form1{"Form1"};
+    WindowLink Form2{"Form2"};
+    WindowLink Form3{"Form3"};
+    WindowLink Form4{"Form4"};
+    WindowLink Form5{"Form5"};
     MessageSink* messages = nullptr;
     RandomSource* random = nullptr;
 };

@@ -33,6 +33,7 @@ public:
 
     AppContext& context() const { return context_; }
     MessageSink& messages() const { return *context_.messages; }
+    work::Work& work() const { return *context_.work; }
     RandomSource& random() const { return *context_.random; }
     QRect formBounds() const { return bounds_; }
     // A window larger than its screen's available area takes no more than that area and

@@ -1,7 +1,10 @@
 #include "decode_window/tform5.h"
 
-#include "main_window/tform1.h"
+#include "controls/memo.h"
+#include "work/work.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -52,6 +55,21 @@ void TForm5::connectHandlers()
     connect(BitBtn6, &QPushButton::clicked, this, guardedSlot(&TForm5::BitBtn6Click));
     connectKeyMaterialHandlers();
     setStepOrder({BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6}, {BitBtn7, BitBtn8});
+
+    // The work follows the fields and the steps: connected last, after every handler.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::clicked, this, &TForm5::recordInWork);
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        connect(field, &QLineEdit::textChanged, this, &TForm5::recordInWork);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm5::recordInWork);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm5::recordInWork);
+    recordInWork();
+}
+
+void TForm5::recordInWork()
+{
+    work().recordDecoding({Memo1->toPlainText(), isHayhanen(), keyMaterial(), CipherDigits, IndicatorGroup,
+                           MessageDigits, FirstKey, SecondKey, FirstTranspositionText, CodeDigits, DecodedText});
 }
 
 QMap<QString, QString> TForm5::unitTexts() const
@@ -64,11 +82,6 @@ QMap<QString, QString> TForm5::unitTexts() const
             {QStringLiteral("FirstTranspositionText"), FirstTranspositionText},
             {QStringLiteral("CodeDigits"), CodeDigits},
             {QStringLiteral("DecodedText"), DecodedText}};
-}
-
-TForm1& TForm5::mainWindow() const
-{
-    return context().Form1.get();
 }
 
 void TForm5::showEvent(QShowEvent* event)

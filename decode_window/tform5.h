@@ -16,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
-class TForm1;
 
 namespace cells {
 class CellSurface;
@@ -202,8 +201,8 @@ private:
     void FormCreate();
     void connectHandlers();
     void connectKeyMaterialHandlers();
-
-    TForm1& mainWindow() const;
+    // The fields and the steps' results into the work.
+    void recordInWork();
 
     // The rules of the variant chosen in the list.
     cipher::Rules rules() const;
@@ -268,7 +267,8 @@ private:
     // A day, month or year typed into its field.
     void followTypedNumber(const QLineEdit& field, controls::UpDown& spinner);
 
-    // The main window's key material and variant into the fields; a change restarts the chain.
+    // The main window's key material, as its inputs stand in the work, and its variant into the
+    // fields; a change restarts the chain.
     void takeOverKeyMaterial();
 
     // The board of the last "Schlüssel ableiten", for "Klartext".

@@ -4,8 +4,8 @@
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
-#include "main_window/tform1.h"
 #include "text_rules/digits.h"
+#include "work/work.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,34 +163,35 @@ void TForm5::BitBtn7Click()
 
 void TForm5::takeOverKeyMaterial()
 {
-    const TForm1& form1 = mainWindow();
+    const work::MainInputs& main = work().mainInputs();
     // The main window encodes in the workbench's own variant only.
     ComboBox1->setCurrentIndex(ComboBox1->findData(cipher::variantName(cipher::Variant::Workbench)));
     controls::stopIfInnerHandlerFailed();
-    Edit2->setText(form1.ComboBox1->currentText());
+    Edit2->setText(main.keyword);
 
-    UpDown1->setPosition(form1.UpDown3->position());
-    Edit3->setText(form1.Edit7->text());
-    UpDown2->setPosition(form1.UpDown4->position());
-    Edit4->setText(form1.Edit8->text());
-    Edit5->setText(form1.Edit9->text());
+    UpDown1->setPosition(main.day.position);
+    Edit3->setText(main.day.text);
+    UpDown2->setPosition(main.month.position);
+    Edit4->setText(main.month.text);
+    Edit5->setText(main.year.text);
 
-    Edit6->setText(form1.ComboBox3->currentText());
-    Edit7->setText(form1.Edit5->text());
-    UpDown4->setPosition(form1.UpDown6->position());
+    Edit6->setText(main.phrase);
+    Edit7->setText(main.agent.text);
+    UpDown4->setPosition(main.agent.position);
     controls::stopIfInnerHandlerFailed();
 
     // The spinners hold the positions the board was built with, also computed ones.
-    UpDown5->setPosition(form1.UpDown1->position());
+    UpDown5->setPosition(main.blanks.first);
     Edit8->setText(QString::number(UpDown5->position()));
-    UpDown6->setPosition(form1.UpDown2->position());
+    UpDown6->setPosition(main.blanks.second);
     Edit9->setText(QString::number(UpDown6->position()));
-    CheckBox1->setChecked(form1.CheckBox1->isChecked());
+    CheckBox1->setChecked(main.blanksComputed);
     CheckBox1Click();
 
     // Set from here, the direction reports no change of its own.
-    if (RadioGroup1->itemIndex() != form1.RadioGroup1->itemIndex()) {
-        RadioGroup1->setItemIndex(form1.RadioGroup1->itemIndex());
+    const int direction = main.direction == cipher::RestDirection::Reverse ? 0 : 1;
+    if (RadioGroup1->itemIndex() != direction) {
+        RadioGroup1->setItemIndex(direction);
         restartChain();
     }
     showSixDigitDate();

@@ -2,6 +2,7 @@
 
 #include "controls/memo.h"
 #include "controls/message_sink.h"
+#include "work/work.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -17,6 +18,7 @@ void TForm1::connectHandlers()
     connectBlankHandlers();
     connectGroupToggles();
     connectDecodingHandlers();
+    connectWork();
     setStepOrder({BitBtn2, BitBtn6, Button1, Button2, BitBtn7}, {BitBtn3});
 }
 
@@ -36,13 +38,14 @@ bool TForm1::messageMayGo(const QString& question)
 
 QMap<QString, QString> TForm1::unitTexts() const
 {
+    const std::optional<work::Board>& board = work().board();
+    const cipher::Blanks handSet = work().handSetBlanks();
     return {{QStringLiteral("CleanedText"), CleanedText},
             {QStringLiteral("TextLength"), QString::number(TextLength)},
             {QStringLiteral("CleanedPhrase"), CleanedPhrase},
-            {QStringLiteral("KeywordText"), KeywordText},
-            {QStringLiteral("KeywordLetters"), KeywordLetters},
-            {QStringLiteral("BoardAlphabet"), BoardAlphabet},
-            {QStringLiteral("CodeDigits"), CodeDigits},
-            {QStringLiteral("SavedBlankPositions"),
-             QStringLiteral("%1 %2").arg(SavedBlankPositions.first).arg(SavedBlankPositions.second)}};
+            {QStringLiteral("KeywordText"), board ? board->keyword : QString()},
+            {QStringLiteral("KeywordLetters"), board ? board->board.keywordLetters : QString()},
+            {QStringLiteral("BoardAlphabet"), board ? board->board.alphabet : QString()},
+            {QStringLiteral("CodeDigits"), work().codeDigits()},
+            {QStringLiteral("SavedBlankPositions"), QStringLiteral("%1 %2").arg(handSet.first).arg(handSet.second)}};
 }

@@ -3,8 +3,6 @@
 #include "cells/cell_grid.h"
 #include "controls/form_base.h"
 
-#include <utility>
-
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -41,11 +39,6 @@ public:
     QString CleanedText;
     int TextLength = 0;
     QString CleanedPhrase;
-    QString KeywordText;
-    QString KeywordLetters;
-    QString BoardAlphabet;
-    QString CodeDigits;
-    std::pair<int, int> SavedBlankPositions{8, 9};
 
     // Title and window-level controls.
     QWidget* Panel1 = nullptr;
@@ -232,6 +225,13 @@ private:
     // Says below the text view whether the codes of the first characters fit both tables
     // of the transpositions; one that does not is refused with the shortening it needs.
     bool showTableFit(int encodedCharacters);
+
+    // The inputs recorded in the work as they change, and the work followed by the step buttons.
+    void connectWork();
+    void recordInputs();
+    void followWork();
+    // What the key derivation left in the cells and labels, as far as it got.
+    void recordKeyLines(bool complete);
 
     // What the steps after the cleaning show, kept as at program start for the reset.
     void captureResultsAtStart();

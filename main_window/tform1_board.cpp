@@ -11,6 +11,7 @@
 #include "controls/status_bar.h"
 #include "controls/up_down.h"
 #include "text_rules/user_error.h"
+#include "work/work.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -74,6 +75,7 @@ void TForm1::Button1Click()
 
     const int first = UpDown1->position();
     const int second = UpDown2->position();
+    std::optional<work::Board> laid;
     if (first == second) {
         // The window's message as its users have always read it, spelling included.
         messages().achtung(this, QStringLiteral("... die Felstellenpositionen dürfen nicht gleich sein!"));
@@ -88,21 +90,20 @@ void TForm1::Button1Click()
         for (int k = 0; k < cipher::kLowerCells; ++k)
             BoardLowerRows.setText(k, board.lowerRows[std::size_t(k)]);
 
-        KeywordText = keyword;
-        KeywordLetters = board.keywordLetters;
-        Edit4->setText(KeywordLetters);
-        BoardAlphabet = board.alphabet;
-        Memo3->setText(BoardAlphabet);
+        Edit4->setText(board.keywordLetters);
+        Memo3->setText(board.alphabet);
+        laid = work::Board{keyword, board};
     }
 
     StatusBar1->setPanelText(kPhrasePanel, ComboBox3->currentText().left(kPhrasePanelLength));
+    work().recordBoard(laid);
 }
 
 void TForm1::Button2Click()
 {
     using namespace cells::colours;
     Button2->setEnabled(false);
-    CodeDigits.clear();
+    QString codeDigits;
 
     // The row digits come from the spinners now, not from the row labels of the board.
     const int encoded = std::min(int(CleanedText.size()), TextCells.size());
@@ -118,14 +119,15 @@ void TForm1::Button2Click()
     }
 
     for (int n = 0; n < TextCells.size() && TextCells.text(n) != kEndOfText; ++n)
-        CodeDigits += TextCells.text(n);
-    Memo4->setText(CodeDigits);
+        codeDigits += TextCells.text(n);
+    Memo4->setText(codeDigits);
 
     // The transpositions open only for digits both their tables hold; a message that is too
     // long goes back to the cleaning, to be shortened there.
     const bool fits = showTableFit(encoded);
     BitBtn7->setEnabled(fits);
     BitBtn2->setEnabled(!fits);
+    work().recordEncoding(codeDigits, fits);
 }
 
 bool TForm1::showTableFit(int encodedCharacters)

@@ -5,6 +5,7 @@
 #include "controls/status_bar.h"
 #include "text_rules/cleaning.h"
 #include "text_rules/user_error.h"
+#include "work/work.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ void TForm1::BitBtn2Click()
         TextCells.setText(k, QStringLiteral("?"));
 
     StatusBar1->setPanelText(kTextLengthPanel, textLengthReport(droppedCharacters));
+    work().recordCleaning({CleanedText, droppedCharacters, !message.isEmpty() && TextLength <= kTextViewCells});
 }
 
 QString TForm1::textLengthReport(int droppedCharacters) const
@@ -78,4 +80,5 @@ void TForm1::BitBtn5Click()
     Button1->setEnabled(false);
     // The cleaned text of the old message must not reach the key derivation.
     BitBtn6->setEnabled(false);
+    work().recordClearedMessage();
 }

@@ -1,6 +1,7 @@
 #include "main_window/tform1.h"
 
 #include "controls/five_group_toggle.h"
+#include "work/work.h"
 
 #include <QPushButton>
 
@@ -12,13 +13,17 @@ void TForm1::connectGroupToggles()
 
 void TForm1::BitBtn4Click()
 {
-    controls::toggleFiveGroups(*BitBtn4, *Memo1,
-                               {QStringLiteral("Fünfer-Gruppen schalten"), QStringLiteral("Blocktext schalten")},
-                               CleanedText, TextLength);
+    const controls::FiveGroupCaptions captions{QStringLiteral("Fünfer-Gruppen schalten"),
+                                               QStringLiteral("Blocktext schalten")};
+    controls::toggleFiveGroups(*BitBtn4, *Memo1, captions, CleanedText, TextLength);
+    work().recordGroupedView(work::GroupedView::Message, BitBtn4->text() == captions.showBlock);
 }
 
 void TForm1::BitBtn8Click()
 {
-    controls::toggleFiveGroups(*BitBtn8, *Memo4, {QStringLiteral("Fünfer-Gruppen"), QStringLiteral("Blocktext")},
-                               CodeDigits, int(CodeDigits.size()));
+    const controls::FiveGroupCaptions captions{QStringLiteral("Fünfer-Gruppen"), QStringLiteral("Blocktext")};
+    const QString digits = work().codeDigits();
+    controls::toggleFiveGroups(*BitBtn8, *Memo4, captions, digits, int(digits.size()));
+    work().recordCodeView(digits);
+    work().recordGroupedView(work::GroupedView::Code, BitBtn8->text() == captions.showBlock);
 }

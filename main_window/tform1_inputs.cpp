@@ -9,7 +9,9 @@
 #include "controls/up_down.h"
 #include "text_rules/conversion.h"
 #include "text_rules/digits.h"
+#include "work/work.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -196,32 +198,29 @@ void TForm1::RadioGroup1Click()
 
 void TForm1::BitBtn3Click()
 {
-    for (QWidget* input : std::initializer_list<QWidget*>{Edit9, RadioGroup1, CheckBox1, UpDown6, UpDown5, ComboBox2,
-                                                          ComboBox3, ComboBox1})
+    // The steps start again from the cleaning; the tick box of the computed blanks is open again.
+    work().restart();
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{Edit9, RadioGroup1, UpDown6, UpDown5, ComboBox2, ComboBox3, ComboBox1})
         input->setEnabled(true);
     // Ticked, the blanks come from the next derivation: a position set by hand would be lost.
     UpDown1->setEnabled(!CheckBox1->isChecked());
     UpDown2->setEnabled(!CheckBox1->isChecked());
 
-    // Windows not built yet have nothing to hide or take back.
+    // The next message goes through both transposition windows afresh; the blank window keeps
+    // its working. Windows not built yet have nothing to hide or take back.
     for (controls::FormBase* secondary :
          {context().Form2.builtFrame(), context().Form3.builtFrame(), context().Form4.builtFrame()}) {
-        if (secondary)
+        if (secondary) {
             secondary->hide();
-    }
-    // The next message goes through both transposition windows afresh.
-    for (controls::FormBase* transposition : {context().Form2.builtFrame(), context().Form3.builtFrame()}) {
-        if (transposition)
-            transposition->returnToStart();
+            secondary->returnToStart();
+        }
     }
 
     Edit6->clear();
 
-    BitBtn2->setEnabled(true);
     BitBtn4->setEnabled(false);
     BitBtn4->setText(QStringLiteral("Fünfer-Gruppen schalten"));
-    for (QWidget* step : std::initializer_list<QWidget*>{BitBtn6, BitBtn7, Button1, Button2})
-        step->setEnabled(false);
 
     Memo1->clear();
     Memo2->clear();
@@ -251,8 +250,63 @@ void TForm1::returnResultsToStart()
     CleanedText.clear();
     TextLength = 0;
     CleanedPhrase.clear();
-    KeywordText.clear();
-    KeywordLetters.clear();
-    BoardAlphabet.clear();
-    CodeDigits.clear();
+}
+
+void TForm1::connectWork()
+{
+    // Connected after the handlers, so that each change is recorded as its handler left it.
+    const auto record = [this] { recordInputs(); };
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        connect(field, &QLineEdit::textChanged, this, record);
+    for (QPlainTextEdit* memo : findChildren<QPlainTextEdit*>())
+        connect(memo, &QPlainTextEdit::textChanged, this, record);
+    for (controls::UpDown* spinner : findChildren<controls::UpDown*>())
+        connect(spinner, &controls::UpDown::clicked, this, record);
+    // Buttons and the tick box: a step may set the blank positions.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::clicked, this, record);
+    recordInputs();
+    connect(&work(), &work::Work::changed, this, &TForm1::followWork);
+}
+
+void TForm1::recordInputs()
+{
+    work::MainInputs inputs;
+    inputs.message = Memo1->text();
+    inputs.keyword = ComboBox1->currentText();
+    inputs.day = {Edit7->text(), UpDown3->position()};
+    inputs.month = {Edit8->text(), UpDown4->position()};
+    inputs.year = {Edit9->text(), UpDown5->position()};
+    inputs.randomNumber = ComboBox2->currentText();
+    inputs.phrase = ComboBox3->currentText();
+    inputs.agent = {Edit5->text(), UpDown6->position()};
+    inputs.blanks = {UpDown1->position(), UpDown2->position()};
+    inputs.blanksComputed = CheckBox1->isChecked();
+    inputs.direction = RadioGroup1->itemIndex() == 0 ? cipher::RestDirection::Reverse : cipher::RestDirection::Forward;
+    work().recordMainInputs(inputs);
+}
+
+void TForm1::followWork()
+{
+    using work::Step;
+    BitBtn2->setEnabled(work().isAvailable(Step::Clean));
+    BitBtn6->setEnabled(work().isAvailable(Step::DeriveKeys));
+    CheckBox1->setEnabled(work().isAvailable(Step::ComputeBlanks));
+    Button1->setEnabled(work().isAvailable(Step::LayBoard));
+    Button2->setEnabled(work().isAvailable(Step::Encode));
+    BitBtn7->setEnabled(work().isAvailable(Step::OpenTransposition));
+}
+
+void TForm1::recordKeyLines(bool complete)
+{
+    work::KeyLines lines;
+    lines.dateDigits = DateDigitCells.texts().join(QString());
+    lines.randomDigits = RandomDigitCells.texts().join(QString());
+    if (complete) {
+        lines.firstKeyLength = text_rules::toInteger(Label4->text());
+        lines.secondKeyLength = text_rules::toInteger(Label5->text());
+        lines.key1 = Label6->text();
+        lines.key2 = Label8->text();
+    }
+    work().recordKeyLines(lines, complete);
 }

@@ -175,9 +175,11 @@ void TForm1::BitBtn6Click()
         // What was written stays, but the chain does not move on: the user mends the input
         // and presses again.
         inputAt(*this, keys.faultyInput)->setFocus();
+        recordKeyLines(false);
         throw text_rules::UserError(text_rules::ErrorCode::NotAWholeNumber, keys.badText);
     }
     lockBasicData(*this);
+    recordKeyLines(true);
     // Ticked blanks belong to the block just derived, never to an earlier one.
     if (CheckBox1->isChecked())
         computeAutomaticBlanks();

@@ -1,7 +1,6 @@
 #include "transposition_window/tform2.h"
 
-#include "main_window/tform1.h"
-
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -29,7 +28,6 @@ TForm2::TForm2(controls::AppContext& context)
 void TForm2::returnToStart()
 {
     FormBase::returnToStart();
-    FirstTranspositionText.clear();
     Timer1->start();
 }
 
@@ -45,14 +43,25 @@ void TForm2::connectHandlers()
     // The OK-tick buttons answer Enter, the steps before the five-group toggle.
     setKeyRoles(nullptr, {BitBtn3, BitBtn4, BitBtn5, BitBtn6});
     setStepOrder({BitBtn2, BitBtn7, BitBtn3, BitBtn4, BitBtn5});
+
+    connect(&work(), &work::Work::changed, this, &TForm2::followWork);
+    // Key 2 goes to the triangle window as the field holds it, typed over or not.
+    connect(Edit2, &QLineEdit::textChanged, &work(), &work::Work::recordSecondKeyField);
+    work().recordSecondKeyField(Edit2->text());
 }
 
-TForm1& TForm2::mainWindow() const
+void TForm2::followWork()
 {
-    return context().Form1.get();
+    using work::Step;
+    BitBtn2->setEnabled(work().isAvailable(Step::FetchKeys));
+    BitBtn7->setEnabled(work().isAvailable(Step::FillUp));
+    BitBtn3->setEnabled(work().isAvailable(Step::WriteTable));
+    BitBtn4->setEnabled(work().isAvailable(Step::Transpose));
+    BitBtn5->setEnabled(work().isAvailable(Step::OpenTriangles));
+    BitBtn6->setEnabled(work().isAvailable(Step::OpenTriangles));
 }
 
 QMap<QString, QString> TForm2::unitTexts() const
 {
-    return {{QStringLiteral("FirstTranspositionText"), FirstTranspositionText}};
+    return {{QStringLiteral("FirstTranspositionText"), work().transposition().readOut.value_or(QString())}};
 }

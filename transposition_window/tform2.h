@@ -3,6 +3,7 @@
 #include "cells/cell_grid.h"
 #include "cells/key_table.h"
 #include "controls/form_base.h"
+#include "work/work.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -10,7 +11,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class TForm1;
 
 namespace cells {
 class CellSurface;
@@ -21,7 +21,8 @@ class StatusBar;
 } // namespace controls
 
 // "Spaltentranspositions-Tabelle - erste Transposition": takes the keys over, fills the
-// digits up to a multiple of five, writes them under key 1 and transposes the columns.
+// digits up to a multiple of five, writes them under key 1 and transposes the columns. What
+// it takes over it reads from the work, where the main window's steps recorded it.
 class TForm2 : public controls::FormBase {
     Q_OBJECT
 public:
@@ -32,9 +33,6 @@ public:
 
     QMap<QString, QString> unitTexts() const override;
     void returnToStart() override;
-
-    // The read-out of the columnar transposition.
-    QString FirstTranspositionText;
 
     QWidget* Panel1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
@@ -103,8 +101,8 @@ private:
     void createHints();
     // The five-group toggle of the read-out.
     void connectGroupToggle();
-    // The main window, from which the steps take the keys and the encoded digits.
-    TForm1& mainWindow() const;
+    // The step buttons as the work has them available.
+    void followWork();
     // Rearranges the key cells and rows 1 to rows of columns 1 to width into key order.
     void sortColumns(int width, int rows);
 

@@ -3,6 +3,7 @@
 
 #include "controls/five_group_toggle.h"
 #include "controls/memo.h"
+#include "work/work.h"
 
 #include <QPushButton>
 
@@ -18,6 +19,7 @@ void TForm2::BitBtn6Click()
 {
     // Counted from what the memo shows now, typed changes included.
     const int startCount = int(Memo2->text().length());
-    controls::toggleFiveGroups(*BitBtn6, *Memo2, {showGroupsCaption(), showBlockCaption()}, FirstTranspositionText,
-                               startCount);
+    controls::toggleFiveGroups(*BitBtn6, *Memo2, {showGroupsCaption(), showBlockCaption()},
+                               work().transposition().readOut.value_or(QString()), startCount);
+    work().recordGroupedView(work::GroupedView::FirstReadOut, BitBtn6->text() == showBlockCaption());
 }

@@ -4,7 +4,7 @@
 
 #include "controls/message_sink.h"
 #include "controls/status_bar.h"
-#include "main_window/tform1.h"
+#include "work/work.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,27 +23,25 @@ void TForm2::Timer1Timer()
 
 void TForm2::BitBtn2Click()
 {
-    const TForm1& form1 = mainWindow();
-    const QString key1 = form1.Label6->text();
+    const work::FetchedKeys keys = work().keysToFetch();
     // A key the table cannot hold leaves everything as it is, so a new key can be fetched.
-    if (const QString problem = transposition_window::keyProblem(key1); !problem.isEmpty()) {
+    if (const QString problem = transposition_window::keyProblem(keys.key1); !problem.isEmpty()) {
         messages().achtung(this, problem);
         return;
     }
 
     Timer1->stop();
-    BitBtn2->setEnabled(false);
-    BitBtn7->setEnabled(true);
 
-    Label1->setText(form1.Label4->text());
-    Edit1->setText(key1);
-    Label2->setText(form1.Label5->text());
-    Edit2->setText(form1.Label8->text());
+    Label1->setText(QString::number(keys.firstKeyLength));
+    Edit1->setText(keys.key1);
+    Label2->setText(QString::number(keys.secondKeyLength));
+    Edit2->setText(keys.key2);
 
-    StatusBar2->setPanelText(kKey1Panel, key1);
-    StatusBar2->setPanelText(kKey1LengthPanel, form1.Label4->text());
-    StatusBar2->setPanelText(kKey2Panel, form1.Label8->text());
-    StatusBar2->setPanelText(kKey2LengthPanel, form1.Label5->text());
+    StatusBar2->setPanelText(kKey1Panel, keys.key1);
+    StatusBar2->setPanelText(kKey1LengthPanel, Label1->text());
+    StatusBar2->setPanelText(kKey2Panel, keys.key2);
+    StatusBar2->setPanelText(kKey2LengthPanel, Label2->text());
 
-    table().layKey(key1);
+    table().layKey(keys.key1);
+    work().recordFetchedKeys(keys);
 }

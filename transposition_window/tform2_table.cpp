@@ -2,11 +2,12 @@
 #include "transposition_window/key_problem.h"
 #include "transposition_window/tform2.h"
 
+#include "cipher/message_ends.h"
 #include "cipher/table_rules.h"
 #include "controls/memo.h"
 #include "controls/message_sink.h"
 #include "controls/random_source.h"
-#include "main_window/tform1.h"
+#include "work/work.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,53 +19,53 @@ using namespace cipher;
 
 void TForm2::BitBtn7Click()
 {
-    TForm1& form1 = mainWindow();
     // The main window may show the digits in five-group form; its blanks are no digits.
-    const std::optional<QString> shownDigits = digitsOfCodeView(form1.Memo4->text());
+    const std::optional<QString> shownDigits = digitsOfCodeView(work().shownCodeDigits());
     if (!shownDigits) {
         messages().achtung(this, QStringLiteral("Der codierte Eingabetext im Hauptfenster enthält Zeichen, die keine "
                                                 "Ziffern sind - so kann nicht aufgefüllt werden."));
         return;
     }
 
-    form1.CodeDigits = *shownDigits;
-    const int count = fillCount(int(form1.CodeDigits.length()));
-    Edit6->setText(QString::number(count));
-
-    BitBtn3->setEnabled(true);
-    BitBtn7->setEnabled(false);
+    Edit6->setText(QString::number(fillCount(int(shownDigits->length()))));
 
     // Drawn at every use, whichever pattern is taken.
     QString randomPattern;
     for (int i = 0; i < kRandomFillLength; ++i)
         randomPattern += QString::number(random().below(10));
-    const QString pattern = CheckBox1->isChecked() ? fixedFillPattern() : randomPattern;
+    const bool fixedPattern = CheckBox1->isChecked();
+    const QString pattern = fixedPattern ? fixedFillPattern() : randomPattern;
+    const FilledCode filled = fillCode(*shownDigits, pattern);
     Edit5->setText(pattern);
-    Edit7->setText(pattern.left(count));
+    Edit7->setText(filled.fillDigits);
 
-    form1.CodeDigits += pattern.left(count);
+    work().recordFill(fixedPattern, pattern, filled);
 }
 
 void TForm2::BitBtn3Click()
 {
-    const TForm1& form1 = mainWindow();
-    const QString& digits = form1.CodeDigits;
-    const QString key1 = form1.Label6->text();
-    // Key 1 is read afresh from the main window, so it is checked again.
+    const QString key1 = work().keyLines().key1;
+    // Key 1 is read afresh from the main window's work, so it is checked again.
     if (const QString problem = keyProblem(key1); !problem.isEmpty()) {
         messages().achtung(this, problem);
         return;
     }
+    // The table goes on from the keys fetched and the digits filled up, or not at all.
+    if (!work().keysAsFetched() || !work().codeAsFilled()) {
+        messages().achtung(this, !work().keysAsFetched()
+                                     ? tr("Die Transpositions-Keys im Hauptfenster sind nicht mehr die, die hier "
+                                          "abgeholt wurden - bitte im Hauptfenster mit \"Wiederholen\" neu beginnen.")
+                                     : tr("Der codierte Eingabetext im Hauptfenster ist nicht mehr der, der hier "
+                                          "aufgefüllt wurde - bitte im Hauptfenster mit \"Wiederholen\" neu beginnen."));
+        return;
+    }
+    const QString& digits = work().codeDigits();
     const int digitCount = int(digits.length());
     const int width = int(key1.length());
     if (!fitsTable(digitCount, width)) {
         messages().achtung(this, tableTooSmall(digitCount, width, Table::First).message());
         return;
     }
-
-    BitBtn3->setEnabled(false);
-    BitBtn7->setEnabled(false);
-    BitBtn4->setEnabled(true);
 
     Memo1->setText(digits);
 
@@ -90,4 +91,5 @@ void TForm2::BitBtn3Click()
     }
 
     Label4->setText(QString::number(digitCount));
+    work().recordTable(digits);
 }

@@ -6,6 +6,7 @@
 #include "controls/memo.h"
 #include "controls/status_bar.h"
 #include "text_rules/conversion.h"
+#include "work/work.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,9 +18,6 @@ using namespace transposition_window;
 
 void TForm2::BitBtn4Click()
 {
-    BitBtn4->setEnabled(false);
-    BitBtn5->setEnabled(true);
-    BitBtn6->setEnabled(true);
     Memo2->clear();
 
     const int width = text_rules::toInteger(Label1->text());
@@ -37,20 +35,9 @@ void TForm2::BitBtn4Click()
             TransCells.setVisible(i, false);
     }
 
-    FirstTranspositionText.clear();
-    int readCount = 0;
-    for (int column = 1; column <= width; ++column) {
-        for (int row = 1; row <= kRows; ++row) {
-            const QString& text = TransCells.text(cellIndex(row, column));
-            if (text == emptyCellText())
-                break;
-            FirstTranspositionText += text;
-            ++readCount;
-        }
-    }
-
-    Memo2->setText(FirstTranspositionText);
-    Label5->setText(QString::number(readCount));
+    const QString readOut = work().readOutTable();
+    Memo2->setText(readOut);
+    Label5->setText(QString::number(readOut.size()));
     StatusBar2->setPanelText(kCodeDigitsPanel, Label5->text());
 }
 

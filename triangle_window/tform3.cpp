@@ -21,16 +21,9 @@ TForm3::TForm3(controls::AppContext& context)
     captureStartState();
 }
 
-void TForm3::returnToStart()
-{
-    FormBase::returnToStart();
-    FinalCipherText.clear();
-    markedKey_.clear();
-}
-
 QMap<QString, QString> TForm3::unitTexts() const
 {
-    return {{QStringLiteral("FinalCipherText"), FinalCipherText}};
+    return {{QStringLiteral("FinalCipherText"), work().triangles().finishedMessage}};
 }
 
 void TForm3::connectHandlers()
@@ -42,4 +35,14 @@ void TForm3::connectHandlers()
     connect(BitBtn5, &QPushButton::clicked, this, guardedSlot(&TForm3::BitBtn5Click));
     setKeyRoles(nullptr, {BitBtn2});
     setStepOrder({BitBtn2, BitBtn3, BitBtn4, BitBtn5});
+    connect(&work(), &work::Work::changed, this, &TForm3::followWork);
+}
+
+void TForm3::followWork()
+{
+    using work::Step;
+    BitBtn2->setEnabled(work().isAvailable(Step::TakeOver));
+    BitBtn3->setEnabled(work().isAvailable(Step::MarkTriangles));
+    BitBtn4->setEnabled(work().isAvailable(Step::WriteIn));
+    BitBtn5->setEnabled(work().isAvailable(Step::ReadOut));
 }

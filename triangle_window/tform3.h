@@ -3,6 +3,7 @@
 #include "cells/cell_grid.h"
 #include "cells/key_table.h"
 #include "controls/form_base.h"
+#include "work/work.h"
 
 #include <optional>
 #include <vector>
@@ -20,8 +21,9 @@ class Memo;
 class StatusBar;
 } // namespace controls
 
-// "Dreieckstransposition - zweite Transposition": takes key 2 and the code text over,
-// marks the triangles of the second transposition and counts the rows the digits fill.
+// "Dreieckstransposition - zweite Transposition": takes key 2 and the code text over from the
+// work, marks the triangles of the second transposition, writes the read-out of the first
+// into the matrix and reads the finished message out.
 class TForm3 : public controls::FormBase {
     Q_OBJECT
 public:
@@ -31,10 +33,6 @@ public:
     explicit TForm3(controls::AppContext& context);
 
     QMap<QString, QString> unitTexts() const override;
-    void returnToStart() override;
-
-    // The finished message: five-digit groups, the indicator group among them, single blanks.
-    QString FinalCipherText;
 
     QWidget* Panel1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
@@ -80,18 +78,14 @@ private:
     void FormCreate();
     void connectHandlers();
     void createHints();
+    // The step buttons as the work has them available.
+    void followWork();
 
     // Steps of the write-in and the read-out.
-    std::optional<QString> firstTranspositionDigits() const;
     QString unwritableReason(const QString& key, int digitCount) const;
     void writeMatrix(const QString& key, const QString& digits);
     void showWrittenRows(int keyLength, int digitCount);
     void markReadOrder(const std::vector<int>& columnOrder);
 
     cells::CellSurface* matrixSurface_ = nullptr;
-    // The key the triangles were marked with; the write-in refuses any other.
-    QString markedKey_;
-    // The key and digit count of the last write-in, which the read-out reads back.
-    QString writtenKey_;
-    int writtenCount_ = 0;
 };

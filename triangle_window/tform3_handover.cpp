@@ -3,7 +3,7 @@
 #include "controls/memo.h"
 #include "controls/message_sink.h"
 #include "controls/status_bar.h"
-#include "transposition_window/tform2.h"
+#include "work/work.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,23 +36,23 @@ QString unusableKeyReason(const QString& key)
 
 void TForm3::BitBtn2Click()
 {
-    const TForm2& form2 = context().Form2.get();
+    const work::Transposition& first = work().transposition();
+    const QString key = first.secondKeyField;
     // A key the matrix cannot hold is refused before anything changes, so the step stays open.
-    if (const QString reason = unusableKeyReason(form2.Edit2->text()); !reason.isEmpty()) {
+    if (const QString reason = unusableKeyReason(key); !reason.isEmpty()) {
         messages().achtung(this, reason);
         return;
     }
 
-    BitBtn2->setEnabled(false);
-    BitBtn3->setEnabled(true);
+    Edit1->setText(key);
+    Memo1->setText(first.writtenDigits.value_or(QString()));
+    // What the first transposition has not counted yet, it shows as unknown.
+    const QString unknown = QStringLiteral("???");
+    Label1->setText(first.keys ? QString::number(first.keys->secondKeyLength) : unknown);
+    Label2->setText(first.readOut ? QString::number(first.readOut->size()) : unknown);
 
-    Edit1->setText(form2.Edit2->text());
-    Memo1->setText(form2.Memo1->text());
-    Label1->setText(form2.Label2->text());
-    Label2->setText(form2.Label5->text());
-
-    const QString key = Edit1->text();
     table().layKey(key);
     StatusBar1->setPanelText(kKeyPanel, key);
     StatusBar1->setPanelText(kKeyLengthPanel, QString::number(key.size()));
+    work().recordTakeOver(key);
 }

@@ -1,15 +1,13 @@
 #include "triangle_window/tform3.h"
-#include "cipher/triangle_marking.h"
 
-#include "cipher/message_ends.h"
 #include "cipher/key_order.h"
 #include "cipher/table_rules.h"
+#include "cipher/triangle_marking.h"
 #include "cipher/triangle_transposition.h"
 #include "controls/memo.h"
 #include "controls/message_sink.h"
-#include "main_window/tform1.h"
 #include "text_rules/conversion.h"
-#include "transposition_window/tform2.h"
+#include "work/work.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +19,8 @@ using namespace cells::colours;
 
 void TForm3::BitBtn3Click()
 {
-    BitBtn3->setEnabled(false);
-    BitBtn4->setEnabled(true);
+    // Taken once: a length that is no number stops the marking, not the chain.
+    work().recordStepTaken(work::Step::MarkTriangles);
 
     // The matrix has no column beyond the last one, whatever the label says.
     const int keyLength = std::min(text_rules::toInteger(Label1->text()), kColumns);
@@ -36,7 +34,7 @@ void TForm3::BitBtn3Click()
     QStringList keyDigits;
     for (int column = 1; column <= keyLength; ++column)
         keyDigits << TriKeyCells.text(column - 1);
-    markedKey_ = keyDigits.join(QString());
+    work().recordMarking(keyDigits.join(QString()));
     const cipher::TrianglePasses passes = cipher::markTriangles(keyDigits, kRows);
 
     for (int pass = 1; pass <= 10; ++pass) {
@@ -50,7 +48,7 @@ void TForm3::BitBtn3Click()
 
 void TForm3::BitBtn4Click()
 {
-    const std::optional<QString> digits = firstTranspositionDigits();
+    const std::optional<QString> digits = work().firstReadOutDigits();
     if (!digits) {
         messages().achtung(this, QStringLiteral("Die erste Transposition hat noch keinen Codesatz ausgelesen, oder ihr "
                                                 "ausgelesener Codesatz enthält Zeichen, die keine Ziffern sind - so "
@@ -71,26 +69,16 @@ void TForm3::BitBtn4Click()
         return;
     }
     writeMatrix(key, *digits);
-    BitBtn5->setEnabled(true);
-}
-
-std::optional<QString> TForm3::firstTranspositionDigits() const
-{
-    QString digits = context().Form2->Memo2->text();
-    // The read-out may be shown in five-digit groups.
-    digits.remove(u' ');
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
-        return std::nullopt;
-    return digits;
 }
 
 // Why the digits cannot be written under this key, or an empty text when they can.
 QString TForm3::unwritableReason(const QString& key, int digitCount) const
 {
-    if (key != markedKey_) {
+    const QString markedKey = work().triangles().markedKey.value_or(QString());
+    if (key != markedKey) {
         return QStringLiteral("Der Schlüssel im Feld \"Schlüsselsatz\" ist nicht mehr der, mit dem die Dreiecke "
                               "markiert wurden - bitte den Schlüssel %1 wieder eintragen.")
-            .arg(markedKey_);
+            .arg(markedKey);
     }
     if (!cipher::isDigitKey(key))
         return QStringLiteral("Der Schlüssel %1 enthält Zeichen, die keine Ziffern sind - so kann nichts "
@@ -111,8 +99,7 @@ void TForm3::writeMatrix(const QString& key, const QString& digits)
         TriCells.setText(cellIndex(row, column), digits.mid(qsizetype(i), 1));
     }
     showWrittenRows(keyLength, int(digits.size()));
-    writtenKey_ = key;
-    writtenCount_ = int(digits.size());
+    work().recordWriteIn(key, digits);
 }
 
 void TForm3::showWrittenRows(int keyLength, int digitCount)
@@ -129,29 +116,23 @@ void TForm3::showWrittenRows(int keyLength, int digitCount)
 
 void TForm3::BitBtn5Click()
 {
-    const TForm1& form1 = context().Form1.get();
-    QString indicator;
-    for (int i = 0; i < form1.RandomDigitCells.size(); ++i)
-        indicator += form1.RandomDigitCells.text(i);
-    const QString sixthDateDigit = form1.DateDigitCells.text(5);
-    auto isDigits = [](const QString& text, int length) {
-        return text.size() == length && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-    };
-    if (!isDigits(indicator, 5) || !isDigits(sixthDateDigit, 1)) {
+    const std::optional<work::Indicator> indicator = work().indicator();
+    if (!indicator) {
         messages().achtung(this, QStringLiteral("Die Zufallszahl oder das Datum im Hauptfenster ist nicht "
                                                 "vollständig - ohne sie kann die Kenngruppe nicht eingefügt "
                                                 "werden. Bitte zuerst die Basisdaten bestätigen."));
         return;
     }
+    // The indicator group must belong to the keys the message went through.
+    if (!work().keyLinesAsFetched()) {
+        messages().achtung(this, tr("Die Basisdaten im Hauptfenster sind nicht mehr die, mit denen die erste "
+                                    "Transposition gearbeitet hat - bitte im Hauptfenster mit \"Wiederholen\" neu "
+                                    "beginnen."));
+        return;
+    }
 
-    const int keyLength = int(writtenKey_.size());
-    QString digits;
-    for (int index : cipher::keyColumnReadOrder(writtenKey_, writtenCount_))
-        digits += TriCells.text(cellIndex(index / keyLength + 1, index % keyLength + 1));
-    markReadOrder(cipher::keyOrderColumns(writtenKey_));
-
-    FinalCipherText = cipher::finishMessage(digits, indicator, sixthDateDigit.toInt()).finishedMessage;
-    Memo2->setText(FinalCipherText);
+    markReadOrder(cipher::keyOrderColumns(work().triangles().writtenKey.value_or(QString())));
+    Memo2->setText(work().finishMessage(*indicator));
 }
 
 // The column heads show where each column comes in the read-out (columns counted from 0), so

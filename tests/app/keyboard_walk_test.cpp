@@ -61,7 +61,7 @@ TEST_F(KeyboardWalk, EnterWalksTheStepsFromTheMessageToTheFinishedMessage)
                                                         QStringLiteral("BitBtn4"), QStringLiteral("BitBtn5")}));
     EXPECT_TRUE(form2().isVisible());
     EXPECT_TRUE(form3().isVisible());
-    EXPECT_FALSE(form3().FinalCipherText.isEmpty());
+    EXPECT_FALSE(work().triangles().finishedMessage.isEmpty());
     EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
 }
 

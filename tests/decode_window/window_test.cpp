@@ -130,6 +130,29 @@ TEST_F(DecodeWindow, EachStepHandsOnToTheNextAndTheFirstStaysOpen)
     EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("ANKUNFT/FREITAG")));
 }
 
+// What the fields hold and the steps worked out is in the work after each press and change.
+TEST_F(DecodeWindow, TheWorkFollowsTheFieldsAndTheSteps)
+{
+    const QString message = encodeAtStart(QStringLiteral("Ankunft Freitag")).finishedMessage;
+    paste(QStringLiteral("Memo1"), message);
+    pressEnabledSteps();
+    const work::Decoding& decoding = work().decoding();
+    EXPECT_EQ(decoding.cipherText, message);
+    EXPECT_FALSE(decoding.hayhanen1953);
+    EXPECT_EQ(decoding.keyMaterial.keyword, form5().Edit2->text());
+    EXPECT_EQ(decoding.keyMaterial.date, form5().Label6->text());
+    EXPECT_EQ(decoding.keyMaterial.agentNumber, form5().Edit7->text());
+    EXPECT_EQ(decoding.indicatorGroup, form5().IndicatorGroup);
+    EXPECT_EQ(decoding.firstKey, form5().FirstKey);
+    EXPECT_EQ(decoding.codeDigits, form5().CodeDigits);
+    EXPECT_TRUE(decoding.decodedText.startsWith(QStringLiteral("ANKUNFT/FREITAG")));
+
+    paste(QStringLiteral("Edit6"), QStringLiteral("Ein anderer Kennsatz für den Test"));
+    EXPECT_EQ(work().decoding().keyMaterial.phrase, QStringLiteral("Ein anderer Kennsatz für den Test"));
+    EXPECT_TRUE(work().decoding().decodedText.isEmpty());
+    EXPECT_TRUE(work().decoding().indicatorGroup.isEmpty());
+}
+
 // Whatever the change, no step's result of the inputs before stays in view.
 TEST_F(DecodeWindow, AChangedInputSendsTheChainBackToTheIndicatorStepAndClearsTheResults)
 {

@@ -136,7 +136,9 @@ TEST_F(AutomaticBlanks, TickBeforeAnyKeyDerivationReportsTheQuestionMark)
     EXPECT_EQ(messages().size(), 1u);
 }
 
-TEST_F(AutomaticBlanks, CellWithoutDigitLeavesThePartialSums)
+// The block's row 5 is all digits or, before any derivation, none; one cell without a digit
+// stops the working after the positions all the same.
+TEST_F(AutomaticBlanks, CellWithoutDigitStopsTheWorkingAfterThePositions)
 {
     // Ranks of the nine digits present: 1->1, 3->2, 4->3, 4->4, 6->5, 7->6, 7->7, 9->8, 0->9.
     setChainRow5(QStringLiteral("37170?9446"));
@@ -146,7 +148,8 @@ TEST_F(AutomaticBlanks, CellWithoutDigitLeavesThePartialSums)
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, QStringLiteral("'?' ist kein gültiger Integerwert"));
     EXPECT_EQ(form4().Edit2->text(), QStringLiteral("26179?8345"));
-    EXPECT_EQ(form4().Edit3->text(), QStringLiteral("53249"));
+    EXPECT_EQ(form4().Edit3->text(), QString());
+    EXPECT_EQ(form4().Panel2->text(), QStringLiteral("?"));
     expectShownPositions(8, 9);
 }
 

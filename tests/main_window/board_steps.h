@@ -15,7 +15,8 @@
 namespace test_support {
 
 // The main window at the checkerboard step. The key derivation is stood in for by writing
-// what it leaves behind: the enabled step buttons and the chain block's row 5.
+// what it leaves behind: its record in the work, which opens the board step and the blank
+// box, and the chain block's row 5.
 class BoardSteps : public AppFixture {
 protected:
     static constexpr int kRevers = 0;
@@ -26,8 +27,8 @@ protected:
         form1().Memo1->setText(message);
         click(&form1(), QStringLiteral("BitBtn2"));
     }
-    void openBoardStep() { form1().Button1->setEnabled(true); }
-    void openBlankBox() { form1().CheckBox1->setEnabled(true); }
+    void openBoardStep() { workToArrange().recordKeyLines({}, true); }
+    void openBlankBox() { workToArrange().recordKeyLines({}, true); }
     // A keyword as pasted or chosen: the key filter does not see it.
     void setKeyword(const QString& keyword) { form1().ComboBox1->setEditText(keyword); }
     void setBlankPositions(int first, int second)

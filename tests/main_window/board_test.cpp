@@ -33,11 +33,12 @@ TEST_F(Checkerboard, DirektWritesRestLettersForwardsAndSignsLast)
 
     expectBoard(QStringLiteral("GEHIMANT__"), QStringLiteral("BCDFJKLOPQ"), QStringLiteral("RSUVWXYZ./"));
     EXPECT_EQ(texts(form1().BoardRowLabels), (QStringList{QStringLiteral("8"), QStringLiteral("9")}));
-    EXPECT_EQ(form1().KeywordText, QStringLiteral("GEHEIMAGENT"));
-    EXPECT_EQ(form1().KeywordLetters, QStringLiteral("GEHIMANT"));
+    ASSERT_TRUE(work().board());
+    EXPECT_EQ(work().board()->keyword, QStringLiteral("GEHEIMAGENT"));
+    EXPECT_EQ(work().board()->board.keywordLetters, QStringLiteral("GEHIMANT"));
     EXPECT_EQ(form1().Edit4->text(), QStringLiteral("GEHIMANT"));
-    EXPECT_EQ(form1().BoardAlphabet, QStringLiteral("GEHIMANTBCDFJKLOPQRSUVWXYZ./"));
-    EXPECT_EQ(form1().Memo3->text(), form1().BoardAlphabet);
+    EXPECT_EQ(work().board()->board.alphabet, QStringLiteral("GEHIMANTBCDFJKLOPQRSUVWXYZ./"));
+    EXPECT_EQ(form1().Memo3->text(), work().board()->board.alphabet);
     EXPECT_TRUE(messages().empty());
 }
 
@@ -48,8 +49,9 @@ TEST_F(Checkerboard, ReversOpensWithSlashThenDotAndRunsRestLettersBackwards)
 
     expectBoard(QStringLiteral("GEHIMANT__"), QStringLiteral("/.ZYXWVUSR"), QStringLiteral("QPOLKJFDCB"));
     // The alphabet lists "./" while the board shows "/" first.
-    EXPECT_EQ(form1().BoardAlphabet, QStringLiteral("GEHIMANT./ZYXWVUSRQPOLKJFDCB"));
-    EXPECT_EQ(form1().Memo3->text(), form1().BoardAlphabet);
+    ASSERT_TRUE(work().board());
+    EXPECT_EQ(work().board()->board.alphabet, QStringLiteral("GEHIMANT./ZYXWVUSRQPOLKJFDCB"));
+    EXPECT_EQ(form1().Memo3->text(), work().board()->board.alphabet);
 }
 
 TEST_F(Checkerboard, PressLocksKeywordAndDirectionAndOpensEncoding)
@@ -98,7 +100,8 @@ TEST_P(KeywordPlacement, PlacesFirstEightDistinctLettersAndTheRestAlphabetically
     openBoardStep();
     click(&form1(), QStringLiteral("Button1"));
 
-    EXPECT_EQ(form1().KeywordLetters, QString::fromLatin1(c.letters));
+    ASSERT_TRUE(work().board());
+    EXPECT_EQ(work().board()->board.keywordLetters, QString::fromLatin1(c.letters));
     expectBoard(QString::fromLatin1(c.top), QString::fromLatin1(c.lower0), QString::fromLatin1(c.lower1));
     EXPECT_TRUE(messages().empty());
 }
@@ -164,7 +167,7 @@ TEST_F(Checkerboard, UnusableKeywordIsRefusedBeforeAnythingChanges)
         EXPECT_FALSE(form1().Button2->isEnabled());
         expectBoard(kTopRowAtStart, QStringLiteral("??????????"), QStringLiteral("??????????"));
         EXPECT_EQ(texts(form1().BoardRowLabels), (QStringList{QStringLiteral("10"), QStringLiteral("11")}));
-        EXPECT_TRUE(form1().KeywordText.isEmpty());
+        EXPECT_FALSE(work().board());
         EXPECT_TRUE(form1().Edit4->text().isEmpty());
         EXPECT_TRUE(form1().Memo3->text().isEmpty());
         EXPECT_EQ(form1().StatusBar1->panelText(17), QStringLiteral("???"));
@@ -175,7 +178,8 @@ TEST_F(Checkerboard, UnusableKeywordIsRefusedBeforeAnythingChanges)
     select(&form1(), QStringLiteral("ComboBox1"), 0); // SCHWARZWALD: S C H W A R Z L
     click(&form1(), QStringLiteral("Button1"));
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(form1().KeywordLetters, QStringLiteral("SCHWARZL"));
+    ASSERT_TRUE(work().board());
+    EXPECT_EQ(work().board()->board.keywordLetters, QStringLiteral("SCHWARZL"));
     EXPECT_TRUE(form1().Button2->isEnabled());
 }
 
@@ -190,7 +194,8 @@ TEST_F(Checkerboard, EqualPositionsAreReportedAndKeepThePreviousBoard)
     EXPECT_EQ(messages()[0], (controls::ShownMessage{QStringLiteral("Achtung"),
                                                      QStringLiteral("... die Felstellenpositionen dürfen nicht gleich sein!")}));
     expectBoard(QStringLiteral("GEHIMANT__"), QStringLiteral("BCDFJKLOPQ"), QStringLiteral("RSUVWXYZ./"));
-    EXPECT_EQ(form1().KeywordText, QStringLiteral("GEHEIMAGENT"));
+    ASSERT_TRUE(work().board());
+    EXPECT_EQ(work().board()->keyword, QStringLiteral("GEHEIMAGENT"));
     EXPECT_EQ(form1().Memo3->text(), QStringLiteral("GEHIMANTBCDFJKLOPQRSUVWXYZ./"));
     EXPECT_FALSE(form1().Button1->isEnabled());
     EXPECT_TRUE(form1().Button2->isEnabled());

@@ -74,7 +74,7 @@ TEST_P(EncodingExample, WritesEachCodeIntoItsCellAndJoinsThem)
         EXPECT_EQ(cell.fontColor, code.size() == 1 ? clWhite : clYellow);
     }
     EXPECT_EQ(joined.size(), 9);
-    EXPECT_EQ(form1().CodeDigits, joined);
+    EXPECT_EQ(work().codeDigits(), joined);
     EXPECT_EQ(form1().Memo4->text(), joined);
     const cells::Cell& firstAfterText = form1().TextCells.at(5);
     EXPECT_EQ(firstAfterText.text, QStringLiteral("?"));
@@ -99,7 +99,7 @@ TEST_F(Encoding, CleanedStartMessageGivesTheDigitsOfTheBoard)
     encode();
 
     const QString expected = encodeByHand(cleaned, codeTable("BCDFJKLOPQ", "RSUVWXYZ./"));
-    EXPECT_EQ(form1().CodeDigits, expected);
+    EXPECT_EQ(work().codeDigits(), expected);
     EXPECT_EQ(form1().Memo4->text(), expected);
     EXPECT_EQ(form1().TextCells.text(355), QStringLiteral("?"));
 }
@@ -112,8 +112,8 @@ TEST_F(Encoding, FullTextViewIsReadToItsLastCell)
     buildBoard(QStringLiteral("GEHEIMAGENT"), kRevers);
     encode();
 
-    EXPECT_EQ(form1().CodeDigits, QStringLiteral("697808981").repeated(125));
-    EXPECT_EQ(form1().Memo4->text(), form1().CodeDigits);
+    EXPECT_EQ(work().codeDigits(), QStringLiteral("697808981").repeated(125));
+    EXPECT_EQ(form1().Memo4->text(), work().codeDigits());
     EXPECT_EQ(form1().TextCells.text(624), QStringLiteral("81"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(Encoding, OneCharacterGivesOneCode)
     cleanMessage(QStringLiteral("."));
     buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
     encode();
-    EXPECT_EQ(form1().CodeDigits, QStringLiteral("98"));
+    EXPECT_EQ(work().codeDigits(), QStringLiteral("98"));
     EXPECT_EQ(form1().Memo4->text(), QStringLiteral("98"));
 }
 
@@ -138,7 +138,7 @@ TEST_F(Encoding, BlankPositionsChangedAfterTheBoardChangeOnlyTheRowDigits)
     encode();
 
     // D stands in the row labelled 8 on the board, column 2; it is now coded with row digit 2.
-    EXPECT_EQ(form1().CodeDigits, QStringLiteral("6" "22" "99" "90" "98"));
+    EXPECT_EQ(work().codeDigits(), QStringLiteral("6" "22" "99" "90" "98"));
     EXPECT_EQ(texts(form1().BoardTopRow), cellsOf(QStringLiteral("GEHIMANT__")));
     EXPECT_EQ(texts(form1().BoardRowLabels), (QStringList{QStringLiteral("8"), QStringLiteral("9")}));
 }
@@ -152,7 +152,7 @@ TEST_F(Encoding, AfterEqualPositionsThePreviousBoardIsUsed)
     ASSERT_EQ(messages().size(), 1u);
     setBlankPositions(8, 9);
     encode();
-    EXPECT_EQ(form1().CodeDigits, QStringLiteral("682999098"));
+    EXPECT_EQ(work().codeDigits(), QStringLiteral("682999098"));
 }
 
 // 56 times "ND R.": 280 characters, 504 digits, 505 with the fill: one row more than the
@@ -188,7 +188,7 @@ TEST_F(Encoding, AMessageTheTablesCannotHoldStopsAtTheEncodingWithItsShortening)
     buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
     encode();
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(form1().CodeDigits.size(), 498);
+    EXPECT_EQ(work().codeDigits().size(), 498);
     EXPECT_EQ(form1().Label9->text(),
               QStringLiteral("Passt in beide Tabellen: 500 Ziffern, 50 und 42 von 50 Zeilen unter Schlüssel 1 und 2."));
     EXPECT_EQ(form1().Label9->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x00));

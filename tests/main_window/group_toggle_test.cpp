@@ -34,10 +34,10 @@ protected:
     }
     // Clears the input so the cleaning step can run again.
     void startNewMessage() { click(&form1(), QStringLiteral("BitBtn5")); }
-    // Stands in for the encoding step, which stores the digits and shows them in Memo4.
+    // Stands in for the encoding step, which records the digits and shows them in Memo4.
     void encodedAs(const QString& digits)
     {
-        form1().CodeDigits = digits;
+        workToArrange().recordEncoding(digits, true);
         form1().Memo4->setText(digits);
     }
     Shown pressMessageToggle()
@@ -111,7 +111,7 @@ TEST_F(FiveGroupToggles, DigitsAlternateBetweenGroupsAndBlockText)
     EXPECT_EQ(pressDigitsToggle(), groups);
     EXPECT_EQ(pressDigitsToggle(), block);
     EXPECT_EQ(pressDigitsToggle(), groups);
-    EXPECT_EQ(form1().CodeDigits, QStringLiteral("12345678901"));
+    EXPECT_EQ(work().codeDigits(), QStringLiteral("12345678901"));
 }
 
 TEST_F(FiveGroupToggles, DigitsRewrittenWhileGroupsShownTakeOnePressBackToGroups)

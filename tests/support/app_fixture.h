@@ -8,6 +8,7 @@
 #include "tests/support/ui.h"
 #include "transposition_window/tform2.h"
 #include "triangle_window/tform3.h"
+#include "work/work.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,6 +28,9 @@ protected:
     TForm4& form4() { return project_->form4(); }
     TForm5& form5() { return project_->form5(); }
     Project1& project() { return *project_; }
+    const work::Work& work() { return project_->work(); }
+    // The work itself, for a test that stands in for a step instead of pressing it.
+    work::Work& workToArrange() { return *project_->context().work; }
 
     const std::vector<controls::ShownMessage>& messages() const { return recorder_.messages(); }
     void clearMessages() { recorder_.clear(); }

@@ -29,7 +29,7 @@ TEST_F(FillUp, NinetyEightDigitsGetTwoDigitsOfTheFixedPattern)
     EXPECT_EQ(form2().Edit6->text(), QStringLiteral("2"));
     EXPECT_EQ(form2().Edit5->text(), QStringLiteral("5279143976438"));
     EXPECT_EQ(form2().Edit7->text(), QStringLiteral("52"));
-    EXPECT_EQ(form1().CodeDigits, countingDigits(98) + QStringLiteral("52"));
+    EXPECT_EQ(work().codeDigits(), countingDigits(98) + QStringLiteral("52"));
     EXPECT_FALSE(enabled("BitBtn7"));
     EXPECT_TRUE(enabled("BitBtn3"));
 }
@@ -49,7 +49,7 @@ TEST_P(FillCount, IsOneToFiveNeverZero)
     fillUp(true);
     EXPECT_EQ(form2().Edit6->text(), QString::number(c.appended.length()));
     EXPECT_EQ(form2().Edit7->text(), c.appended);
-    EXPECT_EQ(form1().CodeDigits, countingDigits(c.digits) + c.appended);
+    EXPECT_EQ(work().codeDigits(), countingDigits(c.digits) + c.appended);
 }
 
 // A length already divisible by five still gets five digits.
@@ -68,7 +68,7 @@ TEST_F(FillUp, RandomPatternIsTenFreshDigits)
     for (const QChar c : pattern)
         EXPECT_TRUE(c >= u'0' && c <= u'9') << pattern.toStdString();
     EXPECT_EQ(form2().Edit7->text(), pattern.left(2));
-    EXPECT_EQ(form1().CodeDigits, countingDigits(98) + pattern.left(2));
+    EXPECT_EQ(work().codeDigits(), countingDigits(98) + pattern.left(2));
 
     // Another run with another seed draws other digits.
     controls::MessageRecorder otherMessages;
@@ -105,7 +105,7 @@ TEST_F(FillUp, EmptyEncodedTextGetsFiveDigits)
     setEncodedDigits(QString());
     fillUp(true);
     EXPECT_EQ(form2().Edit6->text(), QStringLiteral("5"));
-    EXPECT_EQ(form1().CodeDigits, QStringLiteral("52791"));
+    EXPECT_EQ(work().codeDigits(), QStringLiteral("52791"));
 
     writeTable();
     EXPECT_EQ(form2().Label3->text(), QStringLiteral("1"));
@@ -125,7 +125,7 @@ TEST_F(FillUp, FiveGroupViewIsTakenWithoutItsBlanks)
     setEncodedDigits(QStringLiteral("01234 56789 01234 567"));
     fillUp(true);
     EXPECT_EQ(form2().Edit6->text(), QStringLiteral("2"));
-    EXPECT_EQ(form1().CodeDigits, QStringLiteral("01234567890123456752"));
+    EXPECT_EQ(work().codeDigits(), QStringLiteral("01234567890123456752"));
     EXPECT_TRUE(messages().empty());
 
     writeTable();
@@ -137,7 +137,7 @@ TEST_F(FillUp, FiveGroupViewIsTakenWithoutItsBlanks)
 TEST_F(FillUp, EditedEncodedTextIsRefused)
 {
     fetchTenDigitKey();
-    form1().CodeDigits = QStringLiteral("0123456789");
+    workToArrange().recordEncoding(QStringLiteral("0123456789"), true);
     for (const QString& shown : {QStringLiteral("01234 5678X"), QStringLiteral("01234\r\n56789"),
                                  QStringLiteral("0123-456")}) {
         SCOPED_TRACE(shown.toStdString());
@@ -148,7 +148,7 @@ TEST_F(FillUp, EditedEncodedTextIsRefused)
         EXPECT_EQ(messages()[0].caption, QStringLiteral("Achtung"));
         EXPECT_EQ(messages()[0].text, QStringLiteral("Der codierte Eingabetext im Hauptfenster enthält Zeichen, die "
                                                      "keine Ziffern sind - so kann nicht aufgefüllt werden."));
-        EXPECT_EQ(form1().CodeDigits, QStringLiteral("0123456789"));
+        EXPECT_EQ(work().codeDigits(), QStringLiteral("0123456789"));
         EXPECT_EQ(form2().Edit5->text(), QStringLiteral("???????????????"));
         EXPECT_EQ(form2().Edit6->text(), QStringLiteral("?"));
         EXPECT_EQ(form2().Edit7->text(), QStringLiteral("????"));
@@ -248,7 +248,7 @@ TEST_F(WriteTable, KeyChangedInTheMainWindowSinceTheHandOverIsRefused)
     fetchKeys();
     fillUp(true);
     // The table step reads key 1 afresh; here it no longer holds a digit.
-    form1().Label6->setText(QStringLiteral("???"));
+    setMainKeys(QStringLiteral("???"), kKey2);
     writeTable();
 
     ASSERT_EQ(messages().size(), 1u);

@@ -2,6 +2,8 @@
 
 #include "tests/support/app_fixture.h"
 
+#include "cipher/message_ends.h"
+#include "cipher/table_rules.h"
 #include "controls/memo.h"
 
 #include <QCheckBox>
@@ -11,19 +13,23 @@
 
 namespace test_support {
 
-// All four windows, with the main window's key labels and encoded digits set directly,
-// standing in for the steps that fill them there.
+// All four windows, with the keys and the encoded digits recorded in the work directly,
+// standing in for the main window's steps that record them.
 class Form2Fixture : public AppFixture {
 protected:
-    // Key 1 and key 2 with their lengths as the key derivation leaves them.
+    // Key 1 and key 2 with their lengths as the key derivation records them.
     void setMainKeys(const QString& key1, const QString& key2)
     {
-        form1().Label4->setText(QString::number(key1.length()));
-        form1().Label6->setText(key1);
-        form1().Label5->setText(QString::number(key2.length()));
-        form1().Label8->setText(key2);
+        workToArrange().recordKeyLines({QString(), QString(), int(key1.length()), int(key2.length()), key1, key2},
+                                       true);
     }
-    void setEncodedDigits(const QString& shown) { form1().Memo4->setText(shown); }
+    // The encoded digits as the main window's code view shows them.
+    void setEncodedDigits(const QString& shown) { workToArrange().recordCodeView(shown); }
+    // Stands in for the fill: the digits the table is to receive.
+    void filledUpAs(const QString& digits)
+    {
+        workToArrange().recordFill(true, cipher::fixedFillPattern(), cipher::FilledCode{digits, QString(), digits});
+    }
 
     void fetchKeys() { click(&form2(), QStringLiteral("BitBtn2")); }
     void fillUp(bool fixedPattern)

@@ -16,13 +16,11 @@ protected:
     {
         Form2Fixture::SetUp();
         setMainKeys(QStringLiteral("2121"), QStringLiteral("4071852936123"));
-        setEncodedDigits(QStringLiteral("01234"));
         fetchKeys();
-        fillUp(true);
-        form1().CodeDigits = QStringLiteral("0123456789");
+        filledUpAs(QStringLiteral("0123456789"));
         writeTable();
         transpose();
-        ASSERT_EQ(form2().FirstTranspositionText, QStringLiteral("1593726048"));
+        ASSERT_EQ(work().transposition().readOut.value_or(QString()), QStringLiteral("1593726048"));
     }
     QPushButton* toggle() { return form2().BitBtn6; }
 };
@@ -43,7 +41,7 @@ TEST_F(ReadOutGroups, PressesSwitchBetweenGroupsAndBlockText)
     toggleGroups();
     EXPECT_EQ(toggle()->text(), kShowBlock);
     EXPECT_EQ(form2().Memo2->text(), QStringLiteral("15937 26048"));
-    EXPECT_EQ(form2().FirstTranspositionText, QStringLiteral("1593726048"));
+    EXPECT_EQ(work().transposition().readOut.value_or(QString()), QStringLiteral("1593726048"));
 }
 
 TEST_F(ReadOutGroups, TypingIntoTheReadOutChangesNothing)

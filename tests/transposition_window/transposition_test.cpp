@@ -21,20 +21,18 @@ protected:
 
 TEST_F(Transposition, RepeatedDigitsOverTenDigitsInRowsOfFour)
 {
-    // Key b, a, b, a. The fill step appends five digits to "01234"; the table is to receive
-    // the ten digits 0 to 9 alone, so the main window's working text is set before writing.
+    // Key b, a, b, a. The table is to receive the ten digits 0 to 9 alone, so the fill is
+    // stood in for.
     setMainKeys(QStringLiteral("2121"), QStringLiteral("4071852936123"));
-    setEncodedDigits(QStringLiteral("01234"));
     fetchKeys();
-    fillUp(true);
-    form1().CodeDigits = QStringLiteral("0123456789");
+    filledUpAs(QStringLiteral("0123456789"));
     writeTable();
     ASSERT_EQ(form2().Label3->text(), QStringLiteral("3"));
 
     transpose();
 
     EXPECT_EQ(keyCellTexts(4), (QStringList{"1", "1", "2", "2"}));
-    EXPECT_EQ(form2().FirstTranspositionText, QStringLiteral("1593726048"));
+    EXPECT_EQ(work().transposition().readOut.value_or(QString()), QStringLiteral("1593726048"));
     EXPECT_EQ(form2().unitTexts().value(QStringLiteral("FirstTranspositionText")), QStringLiteral("1593726048"));
     EXPECT_EQ(form2().Memo2->text(), QStringLiteral("1593726048"));
     EXPECT_EQ(form2().Label5->text(), QStringLiteral("10"));
@@ -61,7 +59,7 @@ TEST_F(Transposition, LeadingZeroMovesTheFirstColumnToTheEnd)
     // Columns 2 to 10 shift one place left, column 1 goes to the right end.
     for (int column = 1; column <= 10; ++column)
         EXPECT_EQ(cellText(1, column), QString::number(column % 10)) << column;
-    EXPECT_EQ(form2().FirstTranspositionText, QStringLiteral("11223344556277899100"));
+    EXPECT_EQ(work().transposition().readOut.value_or(QString()), QStringLiteral("11223344556277899100"));
     EXPECT_EQ(form2().Label5->text(), QStringLiteral("20"));
 }
 
@@ -74,7 +72,7 @@ TEST_F(Transposition, AscendingKeyChangesNothing)
     for (int column = 1; column <= 10; ++column)
         EXPECT_EQ(cellText(1, column), QString::number(column - 1)) << column;
     // Column by column as written.
-    EXPECT_EQ(form2().FirstTranspositionText, QStringLiteral("00112233445562778991"));
+    EXPECT_EQ(work().transposition().readOut.value_or(QString()), QStringLiteral("00112233445562778991"));
 }
 
 TEST_F(Transposition, HundredDigitsUnderARepeatedKeyAreAllReadOut)
@@ -88,7 +86,7 @@ TEST_F(Transposition, HundredDigitsUnderARepeatedKeyAreAllReadOut)
     const QString expected = QString(10, u'5') + QString(10, u'6') + QString(10, u'7') + QString(9, u'8') + u'5' +
                              QString(10, u'4') + QString(10, u'0') + QString(10, u'1') + QString(10, u'2') +
                              QString(10, u'3') + QString(9, u'9') + u'2';
-    EXPECT_EQ(form2().FirstTranspositionText, expected);
+    EXPECT_EQ(work().transposition().readOut.value_or(QString()), expected);
     EXPECT_EQ(form2().Label5->text(), form2().Label4->text());
     EXPECT_EQ(form2().Label5->text(), QStringLiteral("100"));
 }
@@ -110,7 +108,7 @@ TEST_F(Transposition, ShortLastRowKeepsItsDigitsVisibleWhereverTheyMove)
     }
     EXPECT_EQ(form2().Label5->text(), QStringLiteral("105"));
     // Column 12 held the digits at positions 11, 23, ..., 95 (8 rows); column 1 those at 0, 12, ..., 96.
-    EXPECT_TRUE(form2().FirstTranspositionText.startsWith(QStringLiteral("13579135") + QStringLiteral("024680246")));
+    EXPECT_TRUE(work().transposition().readOut.value_or(QString()).startsWith(QStringLiteral("13579135") + QStringLiteral("024680246")));
 }
 
 TEST_F(Transposition, StepChainEndsAtTheTriangleHandOver)

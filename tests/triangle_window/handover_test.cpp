@@ -34,7 +34,7 @@ TEST_F(KeyHandOver, ThirteenDigitKeyNarrowsTheMatrixToThirteenColumns)
 {
     const QString key = QStringLiteral("4071852639027");
     const QString code = QString(105, u'3');
-    leaveInForm2(key, code, QStringLiteral("13"), QStringLiteral("105"));
+    leaveInForm2(key, code);
     const QStringList statusBefore = form3().StatusBar1->panelTexts();
 
     click(&form3(), QStringLiteral("BitBtn2"));
@@ -104,7 +104,7 @@ TEST_F(KeyHandOver, KeyTheMatrixCannotHoldIsRefusedAndChangesNothing)
     const WindowState before = state();
     for (const Case& c : cases) {
         clearMessages();
-        leaveInForm2(c.key, QStringLiteral("0123456789"), QString::number(c.key.size()), QStringLiteral("10"));
+        leaveInForm2(c.key, QStringLiteral("0123456789"));
         click(&form3(), QStringLiteral("BitBtn2"));
 
         ASSERT_EQ(messages().size(), 1u) << c.key.toStdString();

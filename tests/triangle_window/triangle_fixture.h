@@ -23,20 +23,22 @@ protected:
         form3().show();
     }
 
-    // What the first transposition leaves for the hand-over; its read-out is the code too.
-    void leaveInForm2(const QString& key, const QString& code, const QString& keyLength, const QString& readOut)
+    // What the first transposition records for the hand-over: key 2 fetched and left in its
+    // field, the code written into its table and read out again unchanged.
+    void leaveInForm2(const QString& key, const QString& code)
     {
         // Form2's key step stops the blinking hint that would overwrite its key fields.
         form2().Timer1->stop();
         form2().Edit2->setText(key);
-        form2().Memo1->setText(code);
-        form2().Memo2->setText(code);
-        form2().Label2->setText(keyLength);
-        form2().Label5->setText(readOut);
+        workToArrange().recordFetchedKeys({0, int(key.size()), QString(), key});
+        workToArrange().recordTable(code);
+        workToArrange().recordFirstReadOut(code);
     }
+    // The first transposition's read-out as it stands at a later step.
+    void readOutOfForm2(const QString& readOut) { workToArrange().recordFirstReadOut(readOut); }
     void handOver(const QString& key, const QString& code)
     {
-        leaveInForm2(key, code, QString::number(key.size()), QString::number(code.size()));
+        leaveInForm2(key, code);
         click(&form3(), QStringLiteral("BitBtn2"));
     }
     void markTriangles() { click(&form3(), QStringLiteral("BitBtn3")); }

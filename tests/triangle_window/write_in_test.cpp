@@ -1,7 +1,6 @@
 #include "tests/triangle_window/triangle_fixture.h"
 
 #include "controls/status_bar.h"
-#include "main_window/tform1.h"
 
 #include <QTest>
 
@@ -17,13 +16,10 @@ protected:
         handOver(key, code);
         markTriangles();
     }
-    // What the key derivation leaves in the main window: the random number and the date.
+    // What the key derivation records of the random number and the date.
     void leaveKeyMaterial(const QString& randomNumber, const QString& date)
     {
-        for (int i = 0; i < 5; ++i)
-            form1().RandomDigitCells.setText(i, randomNumber.mid(i, 1));
-        for (int i = 0; i < 6; ++i)
-            form1().DateDigitCells.setText(i, date.mid(i, 1));
+        workToArrange().recordKeyLines({date, randomNumber, 0, 0, QString(), QString()}, false);
     }
     // The written matrix over the key's columns, one text per visible row.
     QStringList shownRows(int keyLength)
@@ -52,6 +48,8 @@ protected:
 // Read in key order: column 2 (83524), column 1 (12417), column 3 (90635).
 TEST_F(WriteIn, HandWorkedExampleOutsideFirstThenInsideAndReadInKeyOrder)
 {
+    // Date digit 6 is 2: the indicator goes second from the end.
+    leaveKeyMaterial(QStringLiteral("38275"), QStringLiteral("911892"));
     handOverAndMark(QStringLiteral("213"), QStringLiteral("123456789012345"));
     writeIn();
 
@@ -64,13 +62,11 @@ TEST_F(WriteIn, HandWorkedExampleOutsideFirstThenInsideAndReadInKeyOrder)
     EXPECT_EQ(form3().Edit2->text(), QStringLiteral("5"));
     EXPECT_TRUE(form3().BitBtn5->isEnabled());
 
-    // Date digit 6 is 2: the indicator goes second from the end.
-    leaveKeyMaterial(QStringLiteral("38275"), QStringLiteral("911892"));
     readOut();
 
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(form3().FinalCipherText, QStringLiteral("83524 12417 38275 90635"));
-    EXPECT_EQ(form3().Memo2->text(), form3().FinalCipherText);
+    EXPECT_EQ(work().triangles().finishedMessage, QStringLiteral("83524 12417 38275 90635"));
+    EXPECT_EQ(form3().Memo2->text(), work().triangles().finishedMessage);
     // The heads show the order in which the columns were read.
     EXPECT_EQ(texts(form3().TriColumnHeads).mid(0, 3), (QStringList{"2", "1", "3"}));
 }
@@ -107,7 +103,7 @@ TEST_F(WriteIn, FiftyRowsFitFiftyOneAreRefused)
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(shownRows(2).size(), 50);
 
-    form2().Memo2->setText(QString(102, u'7'));
+    readOutOfForm2(QString(102, u'7'));
     writeIn();
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, QStringLiteral("Der Codesatz hat 102 Ziffern - die Tabelle der zweiten Transposition "
@@ -129,7 +125,7 @@ TEST_P(WriteInRefused, SaysWhyAndLeavesTheMatrixAsItWas)
 {
     const RefusedCase& c = GetParam();
     handOverAndMark(QStringLiteral("4071852639027"), QString(60, u'5'));
-    form2().Memo2->setText(c.readOut);
+    readOutOfForm2(c.readOut);
     form3().Edit1->setText(c.keyAfterMarking);
     writeIn();
 
@@ -167,7 +163,7 @@ TEST_F(WriteIn, KeyWithALetterIsRefused)
 TEST_F(WriteIn, ReadOutInFiveGroupsIsWrittenWithoutItsBlanks)
 {
     handOverAndMark(QStringLiteral("213"), QStringLiteral("123456789012345"));
-    form2().Memo2->setText(QStringLiteral("12345 67890 12345"));
+    readOutOfForm2(QStringLiteral("12345 67890 12345"));
     writeIn();
 
     EXPECT_TRUE(messages().empty());
@@ -199,7 +195,7 @@ TEST_F(WriteIn, ReadOutWithoutDerivedKeyMaterialIsRefused)
 
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_TRUE(messages()[0].text.startsWith(QStringLiteral("Die Zufallszahl oder das Datum im Hauptfenster")));
-    EXPECT_TRUE(form3().FinalCipherText.isEmpty());
+    EXPECT_TRUE(work().triangles().finishedMessage.isEmpty());
     EXPECT_TRUE(form3().Memo2->text().isEmpty());
 }
 

@@ -97,8 +97,8 @@ TEST_F(RoundTrip, SplittingTheCodeDigitsWithTheBoardGivesTheCleanedText)
         std::sort(symbols.begin(), symbols.end());
         ASSERT_EQ(symbols, allSymbols) << "the board holds every symbol once";
 
-        EXPECT_EQ(form1().Memo4->text(), form1().CodeDigits);
-        EXPECT_EQ(splitIntoCodes(form1().CodeDigits, topRow, lowerRows, texts(form1().BoardRowLabels)),
+        EXPECT_EQ(form1().Memo4->text(), work().codeDigits());
+        EXPECT_EQ(splitIntoCodes(work().codeDigits(), topRow, lowerRows, texts(form1().BoardRowLabels)),
                   form1().CleanedText);
         if (HasFailure())
             break;

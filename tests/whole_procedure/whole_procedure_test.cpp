@@ -181,7 +181,7 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
     encode();
     const ref::Board board = ref::buildBoard(keyword, blanks.first, blanks.second, c.revers);
     const QString codeDigits = ref::encode(cleaned, board);
-    EXPECT_EQ(form1().CodeDigits, codeDigits);
+    EXPECT_EQ(work().codeDigits(), codeDigits);
     EXPECT_EQ(form1().Memo4->text(), codeDigits);
     if (c.viewsGroups) {
         click(&form1(), QStringLiteral("BitBtn8"));
@@ -233,7 +233,7 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
     EXPECT_EQ(form2().Edit5->text(), pattern);
     EXPECT_EQ(form2().Edit6->text(), QString::number(fillCount));
     EXPECT_EQ(form2().Edit7->text(), pattern.left(fillCount));
-    EXPECT_EQ(form1().CodeDigits, filled);
+    EXPECT_EQ(work().codeDigits(), filled);
     writeTable();
     expectNoMessages("writing the table");
     EXPECT_EQ(form2().Memo1->text(), filled);
@@ -242,13 +242,13 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
     EXPECT_EQ(form2().Label4->text(), QString::number(filled.size()));
     transpose();
     const ref::Transposed transposed = ref::transposeColumns(filled, keys.key1);
-    EXPECT_EQ(form2().FirstTranspositionText, transposed.readOut);
+    EXPECT_EQ(work().transposition().readOut.value_or(QString()), transposed.readOut);
     EXPECT_EQ(form2().Memo2->text(), transposed.readOut);
     EXPECT_EQ(sortedKeyCells(key1Length), transposed.sortedKey);
     if (c.viewsGroups) {
         click(&form2(), QStringLiteral("BitBtn6"));
         EXPECT_EQ(form2().Memo2->text(), ref::groupsOfFive(transposed.readOut));
-        EXPECT_EQ(form2().FirstTranspositionText, transposed.readOut);
+        EXPECT_EQ(work().transposition().readOut.value_or(QString()), transposed.readOut);
     }
 
     // 7. Triangle window: hand-over, triangles, rows.
@@ -273,7 +273,7 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
     readOutCipherText();
     expectNoMessages("reading out");
     const QString finished = ref::withIndicator(*secondReadOut, c.randomNumber, date.right(1).toInt());
-    EXPECT_EQ(form3().FinalCipherText, finished);
+    EXPECT_EQ(work().triangles().finishedMessage, finished);
     EXPECT_EQ(form3().Memo2->text(), finished);
 
     // The cipher core, as the command line and the decoding use it, gives the same message

@@ -195,7 +195,7 @@ QStringList invariantBreaches(const Project1& project)
     return gridSizeBreaches(project) + cellTextBreaches(project) +
            boardBreaches(form1.BoardTopRow.texts(), form1.BoardLowerRows.texts()) +
            boardBreaches(form5.BoardTopRow.texts(), form5.BoardLowerRows.texts()) + openBoxBreaches() +
-           finishedMessageBreaches(project.form3().FinalCipherText);
+           finishedMessageBreaches(project.work().triangles().finishedMessage);
 }
 
 } // namespace exerciser

@@ -447,7 +447,7 @@ Exerciser::HandOver Exerciser::chooseHandOver()
 {
     HandOver chosen;
     const int roll = random_.below(100);
-    const QString& finished = project_->form3().FinalCipherText;
+    const QString& finished = project_->work().triangles().finishedMessage;
     if (roll < 35 && !finished.isEmpty()) {
         chosen.source = Source::MainWindow;
         chosen.cipherText = finished;
@@ -551,7 +551,7 @@ std::optional<Exerciser::Action> Exerciser::pressDecodingStep()
 
 Exerciser::Before Exerciser::stateBefore() const
 {
-    return {project_->form3().FinalCipherText, project_->form5().DecodedText, project_->form1().Button2->isEnabled(),
+    return {project_->work().triangles().finishedMessage, project_->form5().DecodedText, project_->form1().Button2->isEnabled(),
             project_->form2().BitBtn2->isEnabled(),    project_->form2().BitBtn4->isEnabled(),
             project_->form3().BitBtn2->isEnabled()};
 }
@@ -590,7 +590,7 @@ QStringList Exerciser::afterAction(const Action& action, const Before& before)
         ++figures_.decodingStepsDone[control];
 
     QStringList breaches;
-    const QString& finished = project_->form3().FinalCipherText;
+    const QString& finished = project_->work().triangles().finishedMessage;
     if (!finished.isEmpty() && finished != before.finishedMessage)
         breaches += checkFinishedMessage();
     const QString& decoded = project_->form5().DecodedText;
@@ -604,7 +604,8 @@ QString Exerciser::whyUndecodable(const cipher::KeyMaterial& shown) const
 {
     if (handOverEdits_.key2Laid || handOverEdits_.readOutWritten)
         return QStringLiteral("key 2 or the read-out changed by hand on the way");
-    if (blanksAtEncoding_ != shown.blanks || project_->form1().KeywordText != shown.keyword)
+    const std::optional<work::Board>& board = project_->work().board();
+    if (blanksAtEncoding_ != shown.blanks || (board ? board->keyword : QString()) != shown.keyword)
         return QStringLiteral("a board not laid with the keyword and blanks the encoding used");
     try {
         cipher::checkKeyMaterial(cipher::Rules{}, shown);
@@ -617,7 +618,7 @@ QString Exerciser::whyUndecodable(const cipher::KeyMaterial& shown) const
 QStringList Exerciser::checkFinishedMessage()
 {
     const TForm1& form1 = project_->form1();
-    const QString& finished = project_->form3().FinalCipherText;
+    const QString& finished = project_->work().triangles().finishedMessage;
     const cipher::KeyMaterial material = shownKeyMaterial(form1);
     finishedInMainWindow_.reset();
     if (const QString undecodable = whyUndecodable(material); !undecodable.isEmpty()) {

@@ -1,0 +1,396 @@
+#include "work/work.h"
+
+#include "text_rules/conversion.h"
+#include "text_rules/user_error.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <set>
+#include <vector>
+
+using work::Step;
+using work::Work;
+
+namespace {
+
+const std::vector<Step> kAllSteps = {
+    Step::Clean,     Step::ClearMessage, Step::DeriveKeys, Step::ComputeBlanks, Step::BlanksByHand,
+    Step::LayBoard,  Step::Encode,       Step::OpenTransposition, Step::Restart,  Step::FetchKeys,
+    Step::FillUp,    Step::WriteTable,   Step::Transpose,  Step::OpenTriangles, Step::TakeOver,
+    Step::MarkTriangles, Step::WriteIn,  Step::ReadOut};
+
+std::set<Step> availableSteps(const Work& work)
+{
+    std::set<Step> available;
+    for (Step step : kAllSteps) {
+        if (work.isAvailable(step))
+            available.insert(step);
+    }
+    return available;
+}
+
+const work::KeyLines kKeys{QStringLiteral("471776"), QStringLiteral("72401"), 23, 17,
+                           QStringLiteral("65583871675161913287863"), QStringLiteral("40945129035320693")};
+
+// The steps each window always offers, or offers first.
+const std::set<Step> kAlways = {Step::ClearMessage, Step::Restart};
+const std::set<Step> kFirstSteps = {Step::Clean, Step::ClearMessage, Step::Restart, Step::FetchKeys, Step::TakeOver};
+
+std::set<Step> with(std::set<Step> steps, std::initializer_list<Step> added)
+{
+    steps.insert(added);
+    return steps;
+}
+
+void cleanAccepted(Work& w) { w.recordCleaning({QStringLiteral("HALLO"), 0, true}); }
+void deriveKeys(Work& w) { w.recordKeyLines(kKeys, true); }
+void layBoard(Work& w) { w.recordBoard(work::Board{QStringLiteral("GEHEIMAGENT"), {}}); }
+void encodeFitting(Work& w) { w.recordEncoding(QStringLiteral("1234567"), true); }
+void throughTheMainWindow(Work& w)
+{
+    cleanAccepted(w);
+    deriveKeys(w);
+    layBoard(w);
+    encodeFitting(w);
+}
+void fetchKeys(Work& w) { w.recordFetchedKeys({23, 17, kKeys.key1, kKeys.key2}); }
+void fillUp(Work& w)
+{
+    w.recordFill(true, QStringLiteral("5279143976438"),
+                 {QStringLiteral("1234567"), QStringLiteral("527"), QStringLiteral("1234567527")});
+}
+void throughTheFirstTransposition(Work& w)
+{
+    fetchKeys(w);
+    fillUp(w);
+    w.recordTable(QStringLiteral("1234567527"));
+    w.recordFirstReadOut(QStringLiteral("1527234567"));
+}
+
+struct AvailabilityCase {
+    const char* name;
+    std::function<void(Work&)> steps;
+    std::set<Step> available;
+};
+
+void PrintTo(const AvailabilityCase& c, std::ostream* out) { *out << c.name; }
+
+class StepAvailability : public ::testing::TestWithParam<AvailabilityCase> {};
+
+TEST_P(StepAvailability, FollowsTheStepsRecorded)
+{
+    const AvailabilityCase& c = GetParam();
+    Work w;
+    c.steps(w);
+    EXPECT_EQ(availableSteps(w), c.available);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepAvailability,
+    ::testing::Values(
+        AvailabilityCase{"AtTheStart", [](Work&) {}, kFirstSteps},
+        AvailabilityCase{"CleanedText", cleanAccepted,
+                         with(kAlways, {Step::DeriveKeys, Step::FetchKeys, Step::TakeOver})},
+        // An empty message or one longer than the text view goes back to the user.
+        AvailabilityCase{"CleaningRefused",
+                         [](Work& w) { w.recordCleaning({QString(), 0, false}); }, kFirstSteps},
+        AvailabilityCase{"KeysDerived",
+                         [](Work& w) {
+                             cleanAccepted(w);
+                             deriveKeys(w);
+                         },
+                         with(kAlways, {Step::ComputeBlanks, Step::BlanksByHand, Step::LayBoard, Step::FetchKeys,
+                                        Step::TakeOver})},
+        // A derivation that stopped at a text that is no number leaves it to be pressed again.
+        AvailabilityCase{"DerivationStoppedHalfWay",
+                         [](Work& w) {
+                             cleanAccepted(w);
+                             w.recordKeyLines({QStringLiteral("47177?"), QStringLiteral("72401"), 0, 0, {}, {}}, false);
+                         },
+                         with(kAlways, {Step::DeriveKeys, Step::FetchKeys, Step::TakeOver})},
+        AvailabilityCase{"BoardLaid",
+                         [](Work& w) {
+                             cleanAccepted(w);
+                             deriveKeys(w);
+                             layBoard(w);
+                         },
+                         with(kAlways, {Step::ComputeBlanks, Step::BlanksByHand, Step::Encode, Step::FetchKeys,
+                                        Step::TakeOver})},
+        // Equal blank columns lay no board, but the step goes on to the encoding all the same.
+        AvailabilityCase{"BoardWithEqualBlanks",
+                         [](Work& w) {
+                             cleanAccepted(w);
+                             deriveKeys(w);
+                             w.recordBoard(std::nullopt);
+                         },
+                         with(kAlways, {Step::ComputeBlanks, Step::BlanksByHand, Step::Encode, Step::FetchKeys,
+                                        Step::TakeOver})},
+        AvailabilityCase{"EncodedDigitsFitTheTables", throughTheMainWindow,
+                         with(kAlways, {Step::ComputeBlanks, Step::BlanksByHand, Step::OpenTransposition,
+                                        Step::FetchKeys, Step::TakeOver})},
+        AvailabilityCase{"EncodedMessageTooLongGoesBackToTheCleaning",
+                         [](Work& w) {
+                             cleanAccepted(w);
+                             deriveKeys(w);
+                             layBoard(w);
+                             w.recordEncoding(QStringLiteral("1234567"), false);
+                         },
+                         with(kFirstSteps, {Step::ComputeBlanks, Step::BlanksByHand})},
+        AvailabilityCase{"MessageClearedAfterTheKeys",
+                         [](Work& w) {
+                             cleanAccepted(w);
+                             deriveKeys(w);
+                             w.recordClearedMessage();
+                         },
+                         with(kFirstSteps, {Step::ComputeBlanks, Step::BlanksByHand})},
+        AvailabilityCase{"KeysFetched",
+                         [](Work& w) {
+                             throughTheMainWindow(w);
+                             fetchKeys(w);
+                         },
+                         with(kAlways, {Step::ComputeBlanks, Step::BlanksByHand, Step::OpenTransposition,
+                                        Step::FillUp, Step::TakeOver})},
+        AvailabilityCase{"FilledUp",
+                         [](Work& w) {
+                             fetchKeys(w);
+                             fillUp(w);
+                         },
+                         with(kAlways, {Step::Clean, Step::WriteTable, Step::TakeOver})},
+        AvailabilityCase{"TableWritten",
+                         [](Work& w) {
+                             fetchKeys(w);
+                             fillUp(w);
+                             w.recordTable(QStringLiteral("1234567527"));
+                         },
+                         with(kAlways, {Step::Clean, Step::Transpose, Step::TakeOver})},
+        AvailabilityCase{"Transposed", throughTheFirstTransposition,
+                         with(kAlways, {Step::Clean, Step::OpenTriangles, Step::TakeOver})},
+        AvailabilityCase{"TakenOver",
+                         [](Work& w) { w.recordTakeOver(QStringLiteral("40945129035320693")); },
+                         with(kAlways, {Step::Clean, Step::FetchKeys, Step::MarkTriangles})},
+        // A key length that is no number stops the marking; the chain goes on all the same.
+        AvailabilityCase{"MarkingTakenWithoutAKeyLength",
+                         [](Work& w) {
+                             w.recordTakeOver(QStringLiteral("123"));
+                             w.recordStepTaken(Step::MarkTriangles);
+                         },
+                         with(kAlways, {Step::Clean, Step::FetchKeys, Step::WriteIn})},
+        // The write-in can be pressed again; the read-out comes after a write-in.
+        AvailabilityCase{"WrittenIn",
+                         [](Work& w) {
+                             w.recordTakeOver(QStringLiteral("213"));
+                             w.recordMarking(QStringLiteral("213"));
+                             w.recordWriteIn(QStringLiteral("213"), QStringLiteral("123456789012345"));
+                         },
+                         with(kAlways, {Step::Clean, Step::FetchKeys, Step::WriteIn, Step::ReadOut})},
+        AvailabilityCase{"ReadOut",
+                         [](Work& w) {
+                             w.recordTakeOver(QStringLiteral("213"));
+                             w.recordMarking(QStringLiteral("213"));
+                             w.recordWriteIn(QStringLiteral("213"), QStringLiteral("123456789012345"));
+                             w.recordFinishedMessage(QStringLiteral("83524 12417 38275 90635"));
+                         },
+                         with(kAlways, {Step::Clean, Step::FetchKeys, Step::WriteIn, Step::ReadOut})},
+        // "Wiederholen": every chain starts again; the tick box of the blanks stays open.
+        AvailabilityCase{"RestartAfterTheWholeWay",
+                         [](Work& w) {
+                             throughTheMainWindow(w);
+                             throughTheFirstTransposition(w);
+                             w.recordTakeOver(QStringLiteral("213"));
+                             w.restart();
+                         },
+                         with(kFirstSteps, {Step::ComputeBlanks, Step::BlanksByHand})}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(WorkRecords, AStepReportsItselfWhenItRecords)
+{
+    Work w;
+    std::vector<Step> reported;
+    QObject::connect(&w, &Work::changed, &w, [&reported](Step step) { reported.push_back(step); });
+    cleanAccepted(w);
+    w.recordMainInputs({});
+    fetchKeys(w);
+    w.restart();
+    // Inputs are recorded as they change, without a report of their own.
+    EXPECT_EQ(reported, (std::vector<Step>{Step::Clean, Step::FetchKeys, Step::Restart}));
+}
+
+TEST(WorkRecords, DerivationStoppedHalfWayKeepsTheKeysOfBeforeAndTakesItsDigits)
+{
+    Work w;
+    deriveKeys(w);
+    w.recordKeyLines({QStringLiteral("911892"), QStringLiteral("3827?"), 0, 0, {}, {}}, false);
+
+    work::KeyLines expected = kKeys;
+    expected.dateDigits = QStringLiteral("911892");
+    expected.randomDigits = QStringLiteral("3827?");
+    EXPECT_EQ(w.keyLines(), expected);
+}
+
+TEST(WorkRecords, FillReplacesTheEncodedDigitsAndTheViewKeepsWhatItShows)
+{
+    Work w;
+    encodeFitting(w);
+    fillUp(w);
+    EXPECT_EQ(w.codeDigits(), QStringLiteral("1234567527"));
+    // The main window's view shows the digits it was given until it is switched.
+    EXPECT_EQ(w.shownCodeDigits(), QStringLiteral("1234567"));
+    ASSERT_TRUE(w.transposition().fill);
+    EXPECT_EQ(w.transposition().fill->fillDigits, QStringLiteral("527"));
+    EXPECT_TRUE(w.transposition().fixedFill);
+}
+
+TEST(WorkRecords, UpstreamChangesAfterTheFetchAreSeen)
+{
+    Work w;
+    deriveKeys(w);
+    encodeFitting(w);
+    fetchKeys(w);
+    fillUp(w);
+    EXPECT_TRUE(w.keysAsFetched());
+    EXPECT_TRUE(w.codeAsFilled());
+    EXPECT_TRUE(w.keyLinesAsFetched());
+
+    // The same keys derived again change nothing.
+    deriveKeys(w);
+    EXPECT_TRUE(w.keysAsFetched());
+    EXPECT_TRUE(w.keyLinesAsFetched());
+
+    // A derivation that stopped after laying out other date digits keeps the keys, not the date.
+    w.recordKeyLines({QStringLiteral("911892"), kKeys.randomDigits, 0, 0, {}, {}}, false);
+    EXPECT_TRUE(w.keysAsFetched());
+    EXPECT_FALSE(w.keyLinesAsFetched());
+
+    work::KeyLines otherAgent = kKeys;
+    otherAgent.firstKeyLength = 24;
+    otherAgent.key1 += u'1';
+    w.recordKeyLines(otherAgent, true);
+    EXPECT_FALSE(w.keysAsFetched());
+
+    // Encoded again, the digits have lost their fill.
+    encodeFitting(w);
+    EXPECT_FALSE(w.codeAsFilled());
+}
+
+TEST(WorkRecords, NothingFetchedMatchesNoKeys)
+{
+    Work w;
+    EXPECT_FALSE(w.keyLinesAsFetched());
+    EXPECT_FALSE(w.codeAsFilled());
+}
+
+TEST(WorkRecords, IndicatorGroupNeedsFiveDigitsAndTheSixthDateDigit)
+{
+    struct Case {
+        const char* random;
+        const char* date;
+        std::optional<int> placedBy;
+    };
+    const Case cases[] = {{"38275", "911892", 2}, {"38275", "911890", 0}, {"3827?", "911892", std::nullopt},
+                          {"382751", "911892", std::nullopt}, {"38275", "91189", std::nullopt},
+                          {"38275", "91189?", std::nullopt}, {"", "", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.random) + " " + c.date);
+        Work w;
+        w.recordKeyLines({QString::fromLatin1(c.date), QString::fromLatin1(c.random), 0, 0, {}, {}}, false);
+        const std::optional<work::Indicator> indicator = w.indicator();
+        ASSERT_EQ(indicator.has_value(), c.placedBy.has_value());
+        if (indicator) {
+            EXPECT_EQ(indicator->group, QString::fromLatin1(c.random));
+            EXPECT_EQ(indicator->sixthDateDigit, *c.placedBy);
+        }
+    }
+}
+
+TEST(WorkRecords, ReadOutDigitsLeaveTheGroupBlanksOut)
+{
+    Work w;
+    EXPECT_FALSE(w.firstReadOutDigits());
+    w.recordFirstReadOut(QStringLiteral("15937 26048"));
+    EXPECT_EQ(w.firstReadOutDigits(), QStringLiteral("1593726048"));
+    w.recordFirstReadOut(QStringLiteral("15937 2604x"));
+    EXPECT_FALSE(w.firstReadOutDigits());
+}
+
+// The read-outs as the core gives them for what the steps recorded: the first table under key
+// 1, the matrix of the write-in under key 2 with the indicator group.
+TEST(WorkRecords, ReadOutsComeFromTheRecordedSteps)
+{
+    Work w;
+    w.recordFetchedKeys({4, 3, QStringLiteral("2121"), QStringLiteral("213")});
+    w.recordTable(QStringLiteral("0123456789"));
+    EXPECT_EQ(w.readOutTable(), QStringLiteral("1593726048"));
+    EXPECT_EQ(w.transposition().readOut, QStringLiteral("1593726048"));
+
+    w.recordWriteIn(QStringLiteral("213"), QStringLiteral("123456789012345"));
+    EXPECT_EQ(w.finishMessage({QStringLiteral("38275"), 2}), QStringLiteral("83524 12417 38275 90635"));
+    EXPECT_EQ(w.triangles().finishedMessage, QStringLiteral("83524 12417 38275 90635"));
+}
+
+TEST(WorkRecords, BlankWorkingStopsAfterThePositionsWithoutDigits)
+{
+    Work w;
+    EXPECT_EQ(w.computeBlanks(QStringLiteral("3717029446")), (cipher::Blanks{2, 9}));
+    ASSERT_TRUE(w.blankWorking());
+    EXPECT_TRUE(w.blankWorking()->complete);
+    EXPECT_EQ(w.blankWorking()->computation.sums, QStringLiteral("6425048892"));
+
+    try {
+        w.computeBlanks(QStringLiteral("??????????"));
+        ADD_FAILURE() << "no error for a block without digits";
+    } catch (const text_rules::UserError& error) {
+        EXPECT_EQ(error.code(), text_rules::ErrorCode::NotAWholeNumber);
+    }
+    ASSERT_TRUE(w.blankWorking());
+    EXPECT_FALSE(w.blankWorking()->complete);
+    EXPECT_EQ(w.blankWorking()->computation.positionDigits, QStringLiteral("??????????"));
+    EXPECT_TRUE(w.blankWorking()->computation.sums.isEmpty());
+}
+
+TEST(WorkRecords, RestartTakesTheResultsBackAndKeepsTheInputs)
+{
+    Work w;
+    work::MainInputs inputs;
+    inputs.keyword = QStringLiteral("SCHWARZWALD");
+    inputs.agent = {QStringLiteral("13"), 13};
+    inputs.blanksComputed = true;
+    w.recordMainInputs(inputs);
+    w.recordHandSetBlanks({3, 6});
+    w.computeBlanks(QStringLiteral("3717029446"));
+    w.recordSecondKeyField(QStringLiteral("hier nichts eintragen"));
+    w.recordGroupedView(work::GroupedView::Code, true);
+    throughTheMainWindow(w);
+    throughTheFirstTransposition(w);
+    w.recordTakeOver(QStringLiteral("213"));
+    w.recordMarking(QStringLiteral("213"));
+    w.recordWriteIn(QStringLiteral("213"), QStringLiteral("123456789012345"));
+    w.recordFinishedMessage(QStringLiteral("83524 12417 38275 90635"));
+
+    w.restart();
+
+    EXPECT_FALSE(w.cleaning());
+    EXPECT_EQ(w.keyLines(), work::KeyLines{});
+    EXPECT_FALSE(w.board());
+    EXPECT_TRUE(w.codeDigits().isEmpty());
+    EXPECT_TRUE(w.shownCodeDigits().isEmpty());
+    EXPECT_FALSE(w.inGroups(work::GroupedView::Code));
+    EXPECT_FALSE(w.transposition().keys);
+    EXPECT_FALSE(w.transposition().fill);
+    EXPECT_FALSE(w.transposition().writtenDigits);
+    EXPECT_FALSE(w.transposition().readOut);
+    EXPECT_FALSE(w.triangles().takenKey);
+    EXPECT_FALSE(w.triangles().markedKey);
+    EXPECT_FALSE(w.triangles().writtenKey);
+    EXPECT_TRUE(w.triangles().finishedMessage.isEmpty());
+
+    // What the user set stays, and so does what the windows still show of their own.
+    EXPECT_EQ(w.mainInputs(), inputs);
+    EXPECT_EQ(w.handSetBlanks(), (cipher::Blanks{3, 6}));
+    ASSERT_TRUE(w.blankWorking());
+    EXPECT_EQ(w.blankWorking()->computation.sums, QStringLiteral("6425048892"));
+    EXPECT_EQ(w.transposition().secondKeyField, QStringLiteral("hier nichts eintragen"));
+}
+
+} // namespace

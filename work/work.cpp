@@ -1,0 +1,339 @@
+#include "work/work.h"
+
+#include "cipher/table_rules.h"
+#include "cipher/triangle_transposition.h"
+#include "text_rules/conversion.h"
+#include "text_rules/user_error.h"
+
+#include <algorithm>
+
+namespace work {
+
+Work::Work(QObject* parent) : QObject(parent) {}
+
+bool Work::isAvailable(Step step) const
+{
+    switch (step) {
+    case Step::Clean:
+        return mainSteps_.clean;
+    case Step::DeriveKeys:
+        return mainSteps_.deriveKeys;
+    case Step::ComputeBlanks:
+    case Step::BlanksByHand:
+        return mainSteps_.blanks;
+    case Step::LayBoard:
+        return mainSteps_.layBoard;
+    case Step::Encode:
+        return mainSteps_.encode;
+    case Step::OpenTransposition:
+        return mainSteps_.openTransposition;
+    case Step::ClearMessage:
+    case Step::Restart:
+        return true;
+    case Step::FetchKeys:
+        return !transpositionDone_;
+    case Step::FillUp:
+        return transpositionDone_ == Step::FetchKeys;
+    case Step::WriteTable:
+        return transpositionDone_ == Step::FillUp;
+    case Step::Transpose:
+        return transpositionDone_ == Step::WriteTable;
+    case Step::OpenTriangles:
+        return transpositionDone_ == Step::Transpose;
+    case Step::TakeOver:
+        return !trianglesDone_;
+    case Step::MarkTriangles:
+        return trianglesDone_ == Step::TakeOver;
+    // The write-in may be repeated, with the key mended after a refusal.
+    case Step::WriteIn:
+        return trianglesDone_ == Step::MarkTriangles || trianglesDone_ == Step::WriteIn ||
+               trianglesDone_ == Step::ReadOut;
+    case Step::ReadOut:
+        return trianglesDone_ == Step::WriteIn || trianglesDone_ == Step::ReadOut;
+    }
+    return false;
+}
+
+void Work::record(Step step)
+{
+    Q_EMIT changed(step);
+}
+
+void Work::recordMainInputs(const MainInputs& inputs)
+{
+    inputs_ = inputs;
+}
+
+void Work::recordCleaning(const Cleaning& cleaning)
+{
+    cleaning_ = cleaning;
+    // A text the later steps cannot take goes back to the user, to be mended and cleaned again.
+    mainSteps_.clean = !cleaning.accepted;
+    mainSteps_.deriveKeys = cleaning.accepted;
+    record(Step::Clean);
+}
+
+void Work::recordClearedMessage()
+{
+    // The cleaned text of the old message must not reach the key derivation or the board.
+    mainSteps_.clean = true;
+    mainSteps_.deriveKeys = false;
+    mainSteps_.layBoard = false;
+    record(Step::ClearMessage);
+}
+
+void Work::recordKeyLines(const KeyLines& lines, bool complete)
+{
+    if (complete) {
+        keyLines_ = lines;
+        mainSteps_.deriveKeys = false;
+        mainSteps_.blanks = true;
+        mainSteps_.layBoard = true;
+    } else {
+        keyLines_.dateDigits = lines.dateDigits;
+        keyLines_.randomDigits = lines.randomDigits;
+    }
+    record(Step::DeriveKeys);
+}
+
+cipher::Blanks Work::computeBlanks(const QString& baseDigits)
+{
+    BlankWorking working;
+    try {
+        working = {cipher::computeBlanks(baseDigits), true};
+    } catch (const text_rules::UserError& error) {
+        if (error.code() != text_rules::ErrorCode::NotAWholeNumber)
+            throw;
+        // Before any derivation the block holds no digits.
+        working.computation.baseDigits = baseDigits;
+        working.computation.positionDigits = cipher::positionDigits(baseDigits);
+        recordBlankWorking(working);
+        throw;
+    }
+    recordBlankWorking(working);
+    return working.computation.held;
+}
+
+void Work::recordBlankWorking(const BlankWorking& working)
+{
+    blankWorking_ = working;
+    record(Step::ComputeBlanks);
+}
+
+void Work::recordBlanksByHand()
+{
+    record(Step::BlanksByHand);
+}
+
+void Work::recordBoard(const std::optional<Board>& board)
+{
+    if (board)
+        board_ = board;
+    mainSteps_.layBoard = false;
+    mainSteps_.encode = true;
+    record(Step::LayBoard);
+}
+
+void Work::recordEncoding(const QString& codeDigits, bool fits)
+{
+    codeDigits_ = codeDigits;
+    shownCodeDigits_ = codeDigits;
+    mainSteps_.encode = false;
+    // A message too long for the tables goes back to the cleaning, to be shortened there.
+    mainSteps_.openTransposition = fits;
+    mainSteps_.clean = !fits;
+    record(Step::Encode);
+}
+
+void Work::recordCodeView(const QString& shownDigits)
+{
+    shownCodeDigits_ = shownDigits;
+}
+
+bool Work::inGroups(GroupedView view) const
+{
+    return inGroups_[std::size_t(view)];
+}
+
+void Work::recordGroupedView(GroupedView view, bool inGroups)
+{
+    inGroups_[std::size_t(view)] = inGroups;
+}
+
+void Work::recordFetchedKeys(const FetchedKeys& keys)
+{
+    transposition_.keys = keys;
+    keyLinesAtFetch_ = keyLines_;
+    transpositionDone_ = Step::FetchKeys;
+    record(Step::FetchKeys);
+}
+
+void Work::recordSecondKeyField(const QString& text)
+{
+    transposition_.secondKeyField = text;
+}
+
+void Work::recordFill(bool fixedPattern, const QString& pattern, const cipher::FilledCode& fill)
+{
+    transposition_.fixedFill = fixedPattern;
+    transposition_.fillPattern = pattern;
+    transposition_.fill = fill;
+    // The fill replaces the encoded digits by the filled-up ones.
+    codeDigits_ = fill.filledDigits;
+    transpositionDone_ = Step::FillUp;
+    record(Step::FillUp);
+}
+
+void Work::recordTable(const QString& writtenDigits)
+{
+    transposition_.writtenDigits = writtenDigits;
+    transpositionDone_ = Step::WriteTable;
+    record(Step::WriteTable);
+}
+
+void Work::recordFirstReadOut(const QString& readOut)
+{
+    transposition_.readOut = readOut;
+    transpositionDone_ = Step::Transpose;
+    record(Step::Transpose);
+}
+
+QString Work::readOutTable()
+{
+    const QString readOut =
+        cipher::columnarEncipher(transposition_.writtenDigits.value_or(QString()),
+                                 transposition_.keys ? transposition_.keys->key1 : QString())
+            .value_or(QString());
+    recordFirstReadOut(readOut);
+    return readOut;
+}
+
+namespace {
+
+bool allDigits(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+} // namespace
+
+std::optional<QString> Work::firstReadOutDigits() const
+{
+    QString digits = transposition_.readOut.value_or(QString());
+    digits.remove(u' ');
+    if (digits.isEmpty() || !allDigits(digits))
+        return std::nullopt;
+    return digits;
+}
+
+FetchedKeys Work::keysToFetch() const
+{
+    return {keyLines_.firstKeyLength, keyLines_.secondKeyLength, keyLines_.key1, keyLines_.key2};
+}
+
+bool Work::keysAsFetched() const
+{
+    return transposition_.keys == keysToFetch();
+}
+
+bool Work::codeAsFilled() const
+{
+    return transposition_.fill && transposition_.fill->filledDigits == codeDigits_;
+}
+
+bool Work::keyLinesAsFetched() const
+{
+    return transposition_.keys && keyLines_ == keyLinesAtFetch_;
+}
+
+void Work::recordStepTaken(Step step)
+{
+    switch (step) {
+    case Step::FetchKeys:
+    case Step::FillUp:
+    case Step::WriteTable:
+    case Step::Transpose:
+        transpositionDone_ = step;
+        break;
+    case Step::TakeOver:
+    case Step::MarkTriangles:
+    case Step::WriteIn:
+    case Step::ReadOut:
+        trianglesDone_ = step;
+        break;
+    default:
+        return;
+    }
+    record(step);
+}
+
+void Work::recordTakeOver(const QString& key)
+{
+    triangles_.takenKey = key;
+    trianglesDone_ = Step::TakeOver;
+    record(Step::TakeOver);
+}
+
+void Work::recordMarking(const QString& key)
+{
+    triangles_.markedKey = key;
+    trianglesDone_ = Step::MarkTriangles;
+    record(Step::MarkTriangles);
+}
+
+void Work::recordWriteIn(const QString& key, const QString& digits)
+{
+    triangles_.writtenKey = key;
+    triangles_.writtenDigits = digits;
+    trianglesDone_ = Step::WriteIn;
+    record(Step::WriteIn);
+}
+
+void Work::recordFinishedMessage(const QString& message)
+{
+    triangles_.finishedMessage = message;
+    trianglesDone_ = Step::ReadOut;
+    record(Step::ReadOut);
+}
+
+std::optional<Indicator> Work::indicator() const
+{
+    const QString sixthDateDigit = keyLines_.dateDigits.mid(5, 1);
+    if (keyLines_.randomDigits.size() != 5 || !allDigits(keyLines_.randomDigits) || sixthDateDigit.size() != 1 ||
+        !allDigits(sixthDateDigit))
+        return std::nullopt;
+    return Indicator{keyLines_.randomDigits, sixthDateDigit.toInt()};
+}
+
+QString Work::finishMessage(const Indicator& indicator)
+{
+    const QString key = triangles_.writtenKey.value_or(QString());
+    const QString readOut = cipher::triangleEncipher(triangles_.writtenDigits, key).value_or(QString());
+    const QString finished = cipher::finishMessage(readOut, indicator.group, indicator.sixthDateDigit).finishedMessage;
+    recordFinishedMessage(finished);
+    return finished;
+}
+
+void Work::restart()
+{
+    cleaning_.reset();
+    keyLines_ = {};
+    keyLinesAtFetch_ = {};
+    board_.reset();
+    codeDigits_.clear();
+    shownCodeDigits_.clear();
+    inGroups_ = {};
+    // The key field is the window's to put back; it records the field as it changes.
+    const QString secondKeyField = transposition_.secondKeyField;
+    transposition_ = {};
+    transposition_.secondKeyField = secondKeyField;
+    triangles_ = {};
+    mainSteps_ = {};
+    // The inputs are open again, the tick box of the computed blanks among them.
+    mainSteps_.blanks = true;
+    transpositionDone_.reset();
+    trianglesDone_.reset();
+    record(Step::Restart);
+}
+
+} // namespace work

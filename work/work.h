@@ -1,0 +1,294 @@
+#pragma once
+
+#include "cipher/blank_positions.h"
+#include "cipher/checkerboard.h"
+#include "cipher/message_ends.h"
+#include "cipher/vic.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The work as one model: the inputs as the user set them, each window's steps done with the
+// results they recorded, and which step is available next. The windows show the work; a
+// step that takes over what another window worked out reads it here, never from that
+// window's controls.
+namespace work {
+
+// Every step of the procedure, window by window.
+enum class Step {
+    // The main window.
+    Clean,
+    ClearMessage,
+    DeriveKeys,
+    ComputeBlanks,
+    BlanksByHand,
+    LayBoard,
+    Encode,
+    OpenTransposition,
+    Restart,
+    // The first transposition.
+    FetchKeys,
+    FillUp,
+    WriteTable,
+    Transpose,
+    OpenTriangles,
+    // The second transposition.
+    TakeOver,
+    MarkTriangles,
+    WriteIn,
+    ReadOut,
+};
+
+// A number typed into a field beside its spinner: the text as typed, the spinner's position.
+struct SpunNumber {
+    QString text;
+    int position = 0;
+    bool operator==(const SpunNumber&) const = default;
+};
+
+// The main window's inputs, recorded as they change.
+struct MainInputs {
+    QString message;
+    QString keyword;
+    SpunNumber day;
+    SpunNumber month;
+    SpunNumber year;
+    QString randomNumber;
+    QString phrase;
+    SpunNumber agent;
+    cipher::Blanks blanks;
+    bool blanksComputed = false;
+    cipher::RestDirection direction = cipher::RestDirection::Reverse;
+    bool operator==(const MainInputs&) const = default;
+};
+
+// The cleaning of the message.
+struct Cleaning {
+    QString text;
+    int droppedCharacters = 0;
+    // Whether the later steps may take the text: there was a message, and its cleaned text
+    // fits the text view.
+    bool accepted = false;
+};
+
+// The key derivation as far as the later steps take it over: the date and random digits it
+// laid out (the indicator group and the digit that places it), and the two keys it cut.
+struct KeyLines {
+    QString dateDigits;
+    QString randomDigits;
+    int firstKeyLength = 0;
+    int secondKeyLength = 0;
+    QString key1;
+    QString key2;
+    bool operator==(const KeyLines&) const = default;
+};
+
+// The working of the computed blank positions. A base that is not all digits stops it after
+// the positions: it is then not complete and the sums stay empty.
+struct BlankWorking {
+    cipher::BlankComputation computation;
+    bool complete = false;
+};
+
+// The random number as the indicator group, and the sixth date digit that places it.
+struct Indicator {
+    QString group;
+    int sixthDateDigit = 0;
+};
+
+// The checkerboard laid by "Keyword anwenden".
+struct Board {
+    QString keyword;
+    cipher::Checkerboard board;
+};
+
+// The three displays that switch between block text and five-digit groups.
+enum class GroupedView { Message, Code, FirstReadOut };
+
+// The keys as the first transposition fetched them.
+struct FetchedKeys {
+    int firstKeyLength = 0;
+    int secondKeyLength = 0;
+    QString key1;
+    QString key2;
+    bool operator==(const FetchedKeys&) const = default;
+};
+
+// The first transposition, step by step.
+struct Transposition {
+    std::optional<FetchedKeys> keys;
+    // Key 2 as the window's field holds it, typed over or not: what the triangle window takes.
+    QString secondKeyField;
+    // The fill: with the fixed pattern or ten random digits, the pattern drawn, the digits filled up.
+    bool fixedFill = false;
+    QString fillPattern;
+    std::optional<cipher::FilledCode> fill;
+    // The digits written into the table under key 1.
+    std::optional<QString> writtenDigits;
+    // The table's read-out column by column.
+    std::optional<QString> readOut;
+};
+
+// The second transposition, step by step.
+struct Triangles {
+    // Key 2 as the take-over brought it, and the key the triangles were marked with, which
+    // the write-in insists on.
+    std::optional<QString> takenKey;
+    std::optional<QString> markedKey;
+    // The key and the digits of the last write-in, which the read-out reads back.
+    std::optional<QString> writtenKey;
+    QString writtenDigits;
+    // Five-digit groups with the indicator group among them.
+    QString finishedMessage;
+};
+
+// The decoding window: the cipher text and the key material as its fields hold them, and
+// what its steps worked out.
+struct Decoding {
+    QString cipherText;
+    bool hayhanen1953 = false;
+    cipher::KeyMaterial keyMaterial;
+    QString cipherDigits;
+    QString indicatorGroup;
+    QString messageDigits;
+    QString firstKey;
+    QString secondKey;
+    QString firstTranspositionText;
+    QString codeDigits;
+    QString decodedText;
+};
+
+class Work : public QObject {
+    Q_OBJECT
+public:
+    explicit Work(QObject* parent = nullptr);
+
+    // Whether a step may be taken now, as the steps recorded so far leave it; the windows'
+    // step buttons follow this.
+    bool isAvailable(Step step) const;
+
+    const MainInputs& mainInputs() const { return inputs_; }
+    void recordMainInputs(const MainInputs& inputs);
+    // The blank positions set by hand before they were computed, for when they are set by hand again.
+    cipher::Blanks handSetBlanks() const { return handSetBlanks_; }
+    void recordHandSetBlanks(cipher::Blanks blanks) { handSetBlanks_ = blanks; }
+
+    const std::optional<Cleaning>& cleaning() const { return cleaning_; }
+    void recordCleaning(const Cleaning& cleaning);
+    void recordClearedMessage();
+
+    const KeyLines& keyLines() const { return keyLines_; }
+    // complete: the derivation reached the keys; one that stopped before them recorded
+    // only the digits it laid out, and the later steps keep the keys of before.
+    void recordKeyLines(const KeyLines& lines, bool complete);
+
+    const std::optional<BlankWorking>& blankWorking() const { return blankWorking_; }
+    // Computes the blank positions from the ten digits of the block's row 5 and records the
+    // working; returns the positions as the spinners hold them. A base without digits stops
+    // the working after the position digits and throws the user error of a text that is no number.
+    cipher::Blanks computeBlanks(const QString& baseDigits);
+    void recordBlanksByHand();
+
+    const std::optional<Board>& board() const { return board_; }
+    // The board laid, or none when the blank columns are equal (the step still goes on).
+    void recordBoard(const std::optional<Board>& board);
+
+    // The encoded digits: what "ENCODING" joined, after the fill with its fill digits.
+    const QString& codeDigits() const { return codeDigits_; }
+    // fits: the digits fit both tables of the transpositions.
+    void recordEncoding(const QString& codeDigits, bool fits);
+    // The digits the main window's code view shows, in block text or groups: the last encoded
+    // digits it was given, a fill appended only once the view is switched.
+    const QString& shownCodeDigits() const { return shownCodeDigits_; }
+    void recordCodeView(const QString& shownDigits);
+    // Whether a view's toggle last switched it to five-digit groups.
+    bool inGroups(GroupedView view) const;
+    void recordGroupedView(GroupedView view, bool inGroups);
+
+    const Transposition& transposition() const { return transposition_; }
+    // The keys as the first transposition fetches them from the key derivation.
+    FetchedKeys keysToFetch() const;
+    void recordFetchedKeys(const FetchedKeys& keys);
+    void recordSecondKeyField(const QString& text);
+    void recordFill(bool fixedPattern, const QString& pattern, const cipher::FilledCode& fill);
+    void recordTable(const QString& writtenDigits);
+    void recordFirstReadOut(const QString& readOut);
+    // The digits written into the table, read column by column in the order the columns are
+    // sorted to under key 1; recorded as the first transposition's read-out.
+    QString readOutTable();
+    // The read-out as digits, without the blanks of five-digit groups; none while nothing is
+    // read out or the read-out holds anything but digits.
+    std::optional<QString> firstReadOutDigits() const;
+    // Whether the main window's keys are still the ones the first transposition fetched.
+    bool keysAsFetched() const;
+    // Whether the encoded digits are still the ones the fill filled up.
+    bool codeAsFilled() const;
+    // Whether the whole key derivation, indicator included, is still the one the first
+    // transposition worked with.
+    bool keyLinesAsFetched() const;
+
+    // A transposition step that moves its window's chain on as soon as it is pressed, before
+    // its results are in (they may never come, when its input is no number).
+    void recordStepTaken(Step step);
+
+    const Triangles& triangles() const { return triangles_; }
+    void recordTakeOver(const QString& key);
+    void recordMarking(const QString& key);
+    void recordWriteIn(const QString& key, const QString& digits);
+    void recordFinishedMessage(const QString& message);
+    // The random number and the sixth date digit as the key derivation laid them out; none
+    // while either is not complete.
+    std::optional<Indicator> indicator() const;
+    // The digits of the last write-in read column by column in key order, in groups with the
+    // indicator among them; recorded as the finished message.
+    QString finishMessage(const Indicator& indicator);
+
+    // Recorded as the decoding window's fields change and its steps go on.
+    const Decoding& decoding() const { return decoding_; }
+    void recordDecoding(const Decoding& decoding) { decoding_ = decoding; }
+
+    // "Wiederholen": the next message starts from the cleaning, both transpositions afresh.
+    void restart();
+
+Q_SIGNALS:
+    // A step recorded its results.
+    void changed(work::Step step);
+
+private:
+    void record(Step step);
+    void recordBlankWorking(const BlankWorking& working);
+
+    MainInputs inputs_;
+    cipher::Blanks handSetBlanks_;
+    std::optional<Cleaning> cleaning_;
+    KeyLines keyLines_;
+    // The key lines as the first transposition fetched its keys.
+    KeyLines keyLinesAtFetch_;
+    std::optional<BlankWorking> blankWorking_;
+    std::optional<Board> board_;
+    QString codeDigits_;
+    QString shownCodeDigits_;
+    std::array<bool, 3> inGroups_{};
+    Transposition transposition_;
+    Triangles triangles_;
+    Decoding decoding_;
+
+    // The main window's steps are not one chain: each has its own state.
+    struct MainSteps {
+        bool clean = true;
+        bool deriveKeys = false;
+        bool blanks = false;
+        bool layBoard = false;
+        bool encode = false;
+        bool openTransposition = false;
+    };
+    MainSteps mainSteps_;
+    // The last step each transposition window took; its chain goes on from there.
+    std::optional<Step> transpositionDone_;
+    std::optional<Step> trianglesDone_;
+};
+
+} // namespace work
