@@ -68,20 +68,19 @@ void TForm5::connectHandlers()
 
 void TForm5::recordInWork()
 {
-    work().recordDecoding({Memo1->toPlainText(), isHayhanen(), keyMaterial(), CipherDigits, IndicatorGroup,
-                           MessageDigits, FirstKey, SecondKey, FirstTranspositionText, CodeDigits, DecodedText});
+    work().recordDecodingInputs(Memo1->toPlainText(), isHayhanen(), keyMaterial());
 }
 
 QMap<QString, QString> TForm5::unitTexts() const
 {
-    return {{QStringLiteral("CipherDigits"), CipherDigits},
-            {QStringLiteral("IndicatorGroup"), IndicatorGroup},
-            {QStringLiteral("MessageDigits"), MessageDigits},
-            {QStringLiteral("FirstKey"), FirstKey},
-            {QStringLiteral("SecondKey"), SecondKey},
-            {QStringLiteral("FirstTranspositionText"), FirstTranspositionText},
-            {QStringLiteral("CodeDigits"), CodeDigits},
-            {QStringLiteral("DecodedText"), DecodedText}};
+    return {{QStringLiteral("CipherDigits"), results().cipherDigits},
+            {QStringLiteral("IndicatorGroup"), results().indicatorGroup},
+            {QStringLiteral("MessageDigits"), results().messageDigits},
+            {QStringLiteral("FirstKey"), results().firstKey},
+            {QStringLiteral("SecondKey"), results().secondKey},
+            {QStringLiteral("FirstTranspositionText"), results().firstTranspositionText},
+            {QStringLiteral("CodeDigits"), results().codeDigits},
+            {QStringLiteral("DecodedText"), results().decodedText}};
 }
 
 void TForm5::showEvent(QShowEvent* event)

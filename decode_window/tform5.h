@@ -5,6 +5,7 @@
 #include "cipher/variant.h"
 #include "cipher/vic.h"
 #include "controls/form_base.h"
+#include "work/work.h"
 #include "decode_window/decode_table.h"
 
 #include <functional>
@@ -37,15 +38,9 @@ public:
 
     QMap<QString, QString> unitTexts() const override;
 
-    // Working texts, each written by its step and read by the later ones.
-    QString CipherDigits;
-    QString IndicatorGroup;
-    QString MessageDigits;
-    QString FirstKey;
-    QString SecondKey;
-    QString FirstTranspositionText;
-    QString CodeDigits;
-    QString DecodedText;
+    // The working texts, each written by its step and read by the later ones; they live in
+    // the work, so that nothing keeps a second copy of them.
+    work::Decoding& results() const { return work().decoding(); }
 
     QWidget* Panel1 = nullptr;
 

@@ -21,9 +21,9 @@ void TForm5::restartChain()
 void TForm5::clearResultsFrom(int step)
 {
     if (step <= 2) {
-        CipherDigits.clear();
-        IndicatorGroup.clear();
-        MessageDigits.clear();
+        results().cipherDigits.clear();
+        results().indicatorGroup.clear();
+        results().messageDigits.clear();
         Edit1->clear();
         Label5->clear();
         Memo1->setExtraSelections({});
@@ -31,8 +31,8 @@ void TForm5::clearResultsFrom(int step)
             StatusBar1->setPanelText(panel, QString());
     }
     if (step <= 3) {
-        FirstKey.clear();
-        SecondKey.clear();
+        results().firstKey.clear();
+        results().secondKey.clear();
         Label1->setText(QStringLiteral("???"));
         Label2->setText(QStringLiteral("???"));
         Label3->setText(QStringLiteral("??"));
@@ -46,19 +46,19 @@ void TForm5::clearResultsFrom(int step)
             StatusBar1->setPanelText(panel, QString());
     }
     if (step <= 4) {
-        FirstTranspositionText.clear();
+        results().firstTranspositionText.clear();
         matrix().clear();
         fitRows(ScrollBox1, matrixSurface_, decode_window::DecodeTable::kVisibleRows);
         Memo2->clear();
     }
     if (step <= 5) {
-        CodeDigits.clear();
+        results().codeDigits.clear();
         table().clear();
         fitRows(ScrollBox2, tableSurface_, decode_window::DecodeTable::kVisibleRows);
         Memo3->clear();
     }
     if (step <= 6) {
-        DecodedText.clear();
+        results().decodedText.clear();
         Memo4->clear();
         showTranslation(false);
         showVariantNotes();

@@ -77,7 +77,7 @@ void TForm5::explainPlainText(const cipher::PlainText& plain)
                                   .arg(*index / kTextColumns + 1)
                                   .arg(*index % kTextColumns + 1));
     }
-    showTranslation(cipher::isHollowNickelText(DecodedText));
+    showTranslation(cipher::isHollowNickelText(results().decodedText));
 }
 
 void TForm5::showTranslation(bool shown)

@@ -48,9 +48,9 @@ void TForm5::BitBtn2Click()
         return;
 
     restartChain();
-    CipherDigits = opened.cipherDigits;
-    IndicatorGroup = opened.indicator.indicator;
-    MessageDigits = opened.messageDigits;
+    results().cipherDigits = opened.cipherDigits;
+    results().indicatorGroup = opened.indicator.indicator;
+    results().messageDigits = opened.messageDigits;
     showIndicator(opened.indicator.groupIndex, int(opened.groups.size()));
     BitBtn3->setEnabled(true);
 }
@@ -69,54 +69,57 @@ bool TForm5::isHayhanen() const
 void TForm5::BitBtn3Click()
 {
     cipher::KeysAndBoard derived;
-    if (!accepted([&] { derived = cipher::keysAndBoard(rules(), keyMaterial(), IndicatorGroup); }))
+    if (!accepted([&] { derived = cipher::keysAndBoard(rules(), keyMaterial(), results().indicatorGroup); }))
         return;
 
     BitBtn3->setEnabled(false);
     BitBtn4->setEnabled(true);
     clearResultsFrom(3);
     board_ = derived.board;
-    FirstKey = derived.keys.key1;
-    SecondKey = derived.keys.key2;
+    results().firstKey = derived.keys.key1;
+    results().secondKey = derived.keys.key2;
     showKeys(derived);
 }
 
 void TForm5::BitBtn4Click()
 {
     cipher::Transposition undone;
-    if (!accepted([&] { undone = cipher::undoSecondTransposition(rules(), MessageDigits, SecondKey); }))
+    const work::Decoding& done = results();
+    if (!accepted([&] { undone = cipher::undoSecondTransposition(rules(), done.messageDigits, done.secondKey); }))
         return;
 
     BitBtn4->setEnabled(false);
     BitBtn5->setEnabled(true);
     clearResultsFrom(4);
     showWorkingTable(matrix(), undone.table, ScrollBox1, matrixSurface_);
-    FirstTranspositionText = undone.text;
-    Memo2->setText(FirstTranspositionText);
+    results().firstTranspositionText = undone.text;
+    Memo2->setText(results().firstTranspositionText);
 }
 
 void TForm5::BitBtn5Click()
 {
     cipher::Transposition undone;
-    if (!accepted([&] { undone = cipher::undoFirstTransposition(rules(), FirstTranspositionText, FirstKey); }))
+    const work::Decoding& done = results();
+    if (!accepted(
+            [&] { undone = cipher::undoFirstTransposition(rules(), done.firstTranspositionText, done.firstKey); }))
         return;
 
     BitBtn5->setEnabled(false);
     BitBtn6->setEnabled(true);
     clearResultsFrom(5);
     showWorkingTable(table(), undone.table, ScrollBox2, tableSurface_);
-    CodeDigits = undone.text;
-    Memo3->setText(CodeDigits);
+    results().codeDigits = undone.text;
+    Memo3->setText(results().codeDigits);
 }
 
 void TForm5::BitBtn6Click()
 {
-    const cipher::PlainText plain = cipher::readThrough(board_, CodeDigits);
+    const cipher::PlainText plain = cipher::readThrough(board_, results().codeDigits);
     BitBtn6->setEnabled(false);
     clearResultsFrom(6);
     std::visit([this](const auto& board) { showBoard(board); }, board_);
-    DecodedText = plain.text;
-    Memo4->setText(DecodedText);
+    results().decodedText = plain.text;
+    Memo4->setText(results().decodedText);
     showDecodedText(plain.symbols);
     explainPlainText(plain);
 }

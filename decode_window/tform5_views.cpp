@@ -25,15 +25,15 @@ QColor colourOf(cells::Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)
 
 void TForm5::showIndicator(int groupIndex, int groupCount)
 {
-    Edit1->setText(IndicatorGroup);
+    Edit1->setText(results().indicatorGroup);
     Label5->setText(QStringLiteral("Gruppe %1 von %2 - Nachricht: %3 Ziffern")
                         .arg(groupIndex + 1)
                         .arg(groupCount)
-                        .arg(MessageDigits.size()));
+                        .arg(results().messageDigits.size()));
     highlightGroup(groupIndex);
     StatusBar1->setPanelText(GroupCount, QString::number(groupCount));
-    StatusBar1->setPanelText(Indicator, IndicatorGroup);
-    StatusBar1->setPanelText(MessageLength, QString::number(MessageDigits.size()));
+    StatusBar1->setPanelText(Indicator, results().indicatorGroup);
+    StatusBar1->setPanelText(MessageLength, QString::number(results().messageDigits.size()));
 }
 
 void TForm5::highlightGroup(int groupIndex)
@@ -138,7 +138,7 @@ void TForm5::showDecodedText(const std::vector<cipher::DecodedSymbol>& symbols)
         if (symbol.code.size() > 1)
             TextCells.setBackground(i, clMoneyGreen);
     }
-    StatusBar1->setPanelText(TextLength, QString::number(DecodedText.size()));
+    StatusBar1->setPanelText(TextLength, QString::number(results().decodedText.size()));
 }
 
 void TForm5::fitRows(QScrollArea* scroller, cells::CellSurface* surface, int rows)

@@ -246,9 +246,16 @@ public:
     // indicator among them; recorded as the finished message.
     QString finishMessage(const Indicator& indicator);
 
-    // Recorded as the decoding window's fields change and its steps go on.
+    // The decoding window's fields, recorded as they change; its steps write their results
+    // here as they go on.
     const Decoding& decoding() const { return decoding_; }
-    void recordDecoding(const Decoding& decoding) { decoding_ = decoding; }
+    Decoding& decoding() { return decoding_; }
+    void recordDecodingInputs(const QString& cipherText, bool hayhanen1953, const cipher::KeyMaterial& material)
+    {
+        decoding_.cipherText = cipherText;
+        decoding_.hayhanen1953 = hayhanen1953;
+        decoding_.keyMaterial = material;
+    }
 
     // "Wiederholen": the next message starts from the cleaning, both transpositions afresh.
     void restart();

@@ -61,8 +61,8 @@ TEST_F(DecodeBadInput, TheGoodInputOfTheseCasesDecodes)
     paste(QStringLiteral("Memo1"), finishedMessage_);
     pressEnabledSteps();
     EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
-    EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("TREFFPUNKT/MORGEN/AM/BAHNHOF")))
-        << form5().DecodedText.toStdString();
+    EXPECT_TRUE(form5().results().decodedText.startsWith(QStringLiteral("TREFFPUNKT/MORGEN/AM/BAHNHOF")))
+        << form5().results().decodedText.toStdString();
 }
 
 TEST_F(DecodeBadInput, ACipherTextCharacterOtherThanDigitOrBlankIsNamedWithItsPlace)
@@ -88,7 +88,7 @@ TEST_F(DecodeBadInput, BlanksOfEveryKindTabsAndLineBreaksBetweenDigitsAreIgnored
     paste(QStringLiteral("Memo1"), spread);
     pressEnabledSteps();
     EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
-    EXPECT_EQ(form5().CipherDigits, QString(finishedMessage_).remove(u' '));
+    EXPECT_EQ(form5().results().cipherDigits, QString(finishedMessage_).remove(u' '));
 }
 
 TEST_F(DecodeBadInput, ADigitCountThatIsNoMultipleOfFive)
@@ -153,8 +153,8 @@ TEST_F(DecodeBadInput, AKeywordTypedOrPastedInSmallLettersIsWrittenInCapitals)
     paste(QStringLiteral("Memo1"), finishedMessage_);
     pressEnabledSteps();
     EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
-    EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("TREFFPUNKT/MORGEN/AM/BAHNHOF")))
-        << form5().DecodedText.toStdString();
+    EXPECT_TRUE(form5().results().decodedText.startsWith(QStringLiteral("TREFFPUNKT/MORGEN/AM/BAHNHOF")))
+        << form5().results().decodedText.toStdString();
 }
 
 TEST_F(DecodeBadInput, APhraseOfFewerThanTwentyLetters)
@@ -218,7 +218,7 @@ TEST_F(DecodeBadInput, DigitsThatFillBothTablesToTheLastRow)
     paste(QStringLiteral("Memo1"), cipherTextOf(digits));
     pressEnabledSteps();
     EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
-    EXPECT_EQ(form5().CodeDigits.size(), digits);
+    EXPECT_EQ(form5().results().codeDigits.size(), digits);
 }
 
 } // namespace

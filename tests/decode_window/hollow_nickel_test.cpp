@@ -91,8 +91,8 @@ TEST_F(DecodeHollowNickel, EveryStepShowsThePublishedWorking)
     EXPECT_EQ(form5().ScrollBox1->widget()->height(), decode_window::DecodeTable::rowsHeight(74));
     EXPECT_GT(form5().ScrollBox1->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(visibleTexts(form5().TableCells, [](const cells::Cell&) { return true; }).join(QString()),
-              form5().CodeDigits);
-    EXPECT_EQ(form5().Memo3->text(), form5().CodeDigits);
+              form5().results().codeDigits);
+    EXPECT_EQ(form5().Memo3->text(), form5().results().codeDigits);
 
     // The board under its headers, three lower rows labelled by the blank columns' headers.
     EXPECT_EQ(texts(form5().BoardColumnHeads).join(QString()), QStringLiteral("5073894612"));
@@ -104,10 +104,10 @@ TEST_F(DecodeHollowNickel, EveryStepShowsThePublishedWorking)
 
     // The raw symbols in the cells, the whole readable text in the memo.
     EXPECT_TRUE(texts(form5().TextCells).contains(QStringLiteral("н/т")));
-    EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("1.")));
-    EXPECT_TRUE(form5().DecodedText.endsWith(QStringLiteral("3ДЕКАБРЯ")));
-    EXPECT_EQ(form5().Memo4->text(), form5().DecodedText);
-    EXPECT_FALSE(form5().DecodedText.contains(QStringLiteral("н/ц")));
+    EXPECT_TRUE(form5().results().decodedText.startsWith(QStringLiteral("1.")));
+    EXPECT_TRUE(form5().results().decodedText.endsWith(QStringLiteral("3ДЕКАБРЯ")));
+    EXPECT_EQ(form5().Memo4->text(), form5().results().decodedText);
+    EXPECT_FALSE(form5().results().decodedText.contains(QStringLiteral("н/ц")));
 
     const QStringList panels = form5().StatusBar1->panelTexts();
     EXPECT_EQ(panels[1], QStringLiteral("207"));
@@ -161,7 +161,7 @@ TEST_F(DecodeHollowNickel, BackInTheStandardVariantAStandardMessageDecodesAsBefo
     paste(QStringLiteral("Memo1"), encodeAtStart(QStringLiteral("Treffen um zwölf Uhr am alten Hafen.")).finishedMessage);
     pressEnabledSteps();
     ASSERT_EQ(messages(), std::vector<controls::ShownMessage>());
-    EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("TREFFEN/UM/ZWOELF/UHR/AM/ALTEN/HAFEN.")));
+    EXPECT_TRUE(form5().results().decodedText.startsWith(QStringLiteral("TREFFEN/UM/ZWOELF/UHR/AM/ALTEN/HAFEN.")));
     EXPECT_EQ(texts(form5().BoardColumnHeads).join(QString()), QStringLiteral("0123456789"));
     EXPECT_EQ(form5().Label8->text(), QString());
     EXPECT_EQ(form5().StatusBar1->panelTexts()[9], QStringLiteral("8 und 9"));
@@ -175,7 +175,7 @@ TEST_F(DecodeHollowNickel, BackInTheStandardVariantAStandardMessageDecodesAsBefo
 TEST_F(DecodeHollowNickel, TheDecodedMessageFitsItsBoxBesideItsTranslationAndIsExplained)
 {
     loadAndDecode();
-    ASSERT_EQ(form5().DecodedText.size(), 622);
+    ASSERT_EQ(form5().results().decodedText.size(), 622);
     for (controls::Memo* box : {form5().Memo4, form5().Memo5}) {
         SCOPED_TRACE(box->objectName().toStdString());
         EXPECT_TRUE(box->isVisibleTo(&form5()));
@@ -217,7 +217,7 @@ TEST_F(DecodeHollowNickel, AnotherMessageGetsNoTranslationAndTheStandardVariantI
               .finishedMessage);
     pressEnabledSteps();
     ASSERT_EQ(messages(), std::vector<controls::ShownMessage>());
-    ASSERT_TRUE(form5().DecodedText.startsWith(QStringLiteral("ВСТРЕЧА")));
+    ASSERT_TRUE(form5().results().decodedText.startsWith(QStringLiteral("ВСТРЕЧА")));
     EXPECT_FALSE(form5().Memo5->isVisibleTo(&form5()));
     EXPECT_TRUE(form5().Memo5->toPlainText().isEmpty());
     EXPECT_EQ(form5().Memo4->width(), TForm5::kPlainTextWidth);

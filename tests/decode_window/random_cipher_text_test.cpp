@@ -60,8 +60,9 @@ TEST_F(DecodeRandomCipherText, NoCipherTextBreaksTheWindow)
         if (messages().empty()) {
             ++decoded;
             EXPECT_FALSE(form5().BitBtn6->isEnabled());
-            EXPECT_FALSE(form5().DecodedText.isEmpty());
-            EXPECT_EQ(form5().CipherDigits, QString(text).remove(QRegularExpression(QStringLiteral("[ \t\r\n]"))));
+            EXPECT_FALSE(form5().results().decodedText.isEmpty());
+            EXPECT_EQ(form5().results().cipherDigits,
+                      QString(text).remove(QRegularExpression(QStringLiteral("[ \t\r\n]"))));
         }
     }
     // The seed gives texts that reach the last step as well as texts that are refused.

@@ -60,14 +60,14 @@ protected:
         pressEnabledSteps();
 
         EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
-        EXPECT_EQ(form5().IndicatorGroup, c.inputs.material.randomNumber);
-        EXPECT_EQ(form5().MessageDigits, encoding.secondTransposition);
-        EXPECT_EQ(form5().FirstKey, encoding.keys.key1);
-        EXPECT_EQ(form5().SecondKey, encoding.keys.key2);
-        EXPECT_EQ(form5().FirstTranspositionText, encoding.firstTransposition);
-        EXPECT_EQ(form5().CodeDigits, encoding.filledDigits);
+        EXPECT_EQ(form5().results().indicatorGroup, c.inputs.material.randomNumber);
+        EXPECT_EQ(form5().results().messageDigits, encoding.secondTransposition);
+        EXPECT_EQ(form5().results().firstKey, encoding.keys.key1);
+        EXPECT_EQ(form5().results().secondKey, encoding.keys.key2);
+        EXPECT_EQ(form5().results().firstTranspositionText, encoding.firstTransposition);
+        EXPECT_EQ(form5().results().codeDigits, encoding.filledDigits);
         // The cleaned text comes back whole; after it only what the fill digits decode to.
-        const QString decoded = form5().DecodedText;
+        const QString decoded = form5().results().decodedText;
         ASSERT_TRUE(decoded.startsWith(encoding.cleanedText)) << decoded.toStdString();
         const QString tail = decoded.mid(encoding.cleanedText.size());
         const cipher::BoardChoice& laid = std::get<cipher::BoardChoice>(encoding.board);

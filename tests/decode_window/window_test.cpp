@@ -127,7 +127,7 @@ TEST_F(DecodeWindow, EachStepHandsOnToTheNextAndTheFirstStaysOpen)
     EXPECT_EQ(enabledSteps(), (std::vector<bool>{true, false, false, false, true}));
     click(&form5(), QStringLiteral("BitBtn6"));
     EXPECT_EQ(enabledSteps(), (std::vector<bool>{true, false, false, false, false}));
-    EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("ANKUNFT/FREITAG")));
+    EXPECT_TRUE(form5().results().decodedText.startsWith(QStringLiteral("ANKUNFT/FREITAG")));
 }
 
 // What the fields hold and the steps worked out is in the work after each press and change.
@@ -142,9 +142,9 @@ TEST_F(DecodeWindow, TheWorkFollowsTheFieldsAndTheSteps)
     EXPECT_EQ(decoding.keyMaterial.keyword, form5().Edit2->text());
     EXPECT_EQ(decoding.keyMaterial.date, form5().Label6->text());
     EXPECT_EQ(decoding.keyMaterial.agentNumber, form5().Edit7->text());
-    EXPECT_EQ(decoding.indicatorGroup, form5().IndicatorGroup);
-    EXPECT_EQ(decoding.firstKey, form5().FirstKey);
-    EXPECT_EQ(decoding.codeDigits, form5().CodeDigits);
+    EXPECT_EQ(decoding.indicatorGroup, form5().Edit1->text());
+    EXPECT_EQ(decoding.firstKey, form5().Label1->text());
+    EXPECT_EQ(decoding.codeDigits, form5().Memo3->text());
     EXPECT_TRUE(decoding.decodedText.startsWith(QStringLiteral("ANKUNFT/FREITAG")));
 
     paste(QStringLiteral("Edit6"), QStringLiteral("Ein anderer Kennsatz für den Test"));
@@ -178,7 +178,7 @@ TEST_F(DecodeWindow, AChangedInputSendsTheChainBackToTheIndicatorStepAndClearsTh
         click(&form5(), QStringLiteral("BitBtn7"));
         paste(QStringLiteral("Memo1"), message);
         pressEnabledSteps();
-        ASSERT_TRUE(form5().DecodedText.startsWith(QStringLiteral("ANKUNFT/FREITAG")));
+        ASSERT_TRUE(form5().results().decodedText.startsWith(QStringLiteral("ANKUNFT/FREITAG")));
         change();
         EXPECT_EQ(enabledSteps(), (std::vector<bool>{true, false, false, false, false}));
 
@@ -214,7 +214,7 @@ TEST_F(DecodeWindow, TakingTheMainWindowsKeyMaterialOverSetsItsVariant)
     paste(QStringLiteral("Memo1"), encodeAtStart(QStringLiteral("Ankunft Freitag")).finishedMessage);
     pressEnabledSteps();
     EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
-    EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("ANKUNFT/FREITAG")));
+    EXPECT_TRUE(form5().results().decodedText.startsWith(QStringLiteral("ANKUNFT/FREITAG")));
 }
 
 TEST_F(DecodeWindow, TheCellsShowWhatEachStepWroteAndRead)
@@ -223,7 +223,7 @@ TEST_F(DecodeWindow, TheCellsShowWhatEachStepWroteAndRead)
     paste(QStringLiteral("Memo1"), encoding.finishedMessage);
     pressEnabledSteps();
     ASSERT_EQ(messages(), std::vector<controls::ShownMessage>());
-    const int digitCount = int(form5().MessageDigits.size());
+    const int digitCount = int(form5().results().messageDigits.size());
 
     // The indicator stands apart and is marked among the groups.
     EXPECT_EQ(form5().Edit1->text(), QStringLiteral("40917"));
@@ -254,12 +254,12 @@ TEST_F(DecodeWindow, TheCellsShowWhatEachStepWroteAndRead)
     const QString matrixRead =
         (visibleTexts(form5().MatrixCells, outside) + visibleTexts(form5().MatrixCells, inside)).join(QString());
     EXPECT_EQ(matrixRead.size(), digitCount);
-    EXPECT_EQ(matrixRead, form5().FirstTranspositionText);
-    EXPECT_EQ(form5().Memo2->text(), form5().FirstTranspositionText);
+    EXPECT_EQ(matrixRead, form5().results().firstTranspositionText);
+    EXPECT_EQ(form5().Memo2->text(), form5().results().firstTranspositionText);
 
     // The table read row by row gives the code digits with their fill.
     EXPECT_EQ(visibleTexts(form5().TableCells, [](const cells::Cell&) { return true; }).join(QString()),
-              form5().CodeDigits);
+              form5().results().codeDigits);
     EXPECT_EQ(form5().Memo3->text(), encoding.filledDigits);
 
     // The board as the encoding laid it, and the text view a character per cell.
@@ -269,8 +269,8 @@ TEST_F(DecodeWindow, TheCellsShowWhatEachStepWroteAndRead)
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(form5().BoardLowerRows.text(i), board.lowerRows[std::size_t(i)]) << i;
     EXPECT_EQ(visibleTexts(form5().BoardRowLabels, [](const cells::Cell&) { return true; }), (QStringList{QStringLiteral("8"), QStringLiteral("9")}));
-    EXPECT_EQ(texts(form5().TextCells).join(QString()), form5().DecodedText);
-    EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("TREFFEN/UM/ZWOELF/UHR/AM/ALTEN/HAFEN.")));
+    EXPECT_EQ(texts(form5().TextCells).join(QString()), form5().results().decodedText);
+    EXPECT_TRUE(form5().results().decodedText.startsWith(QStringLiteral("TREFFEN/UM/ZWOELF/UHR/AM/ALTEN/HAFEN.")));
 
     const QStringList panels = form5().StatusBar1->panelTexts();
     EXPECT_EQ(panels[1], QString::number(encoding.groups.size()));
@@ -279,7 +279,7 @@ TEST_F(DecodeWindow, TheCellsShowWhatEachStepWroteAndRead)
     EXPECT_EQ(panels[7], QStringLiteral("%1; %2").arg(encoding.keys.firstKeyLength).arg(encoding.keys.secondKeyLength));
     EXPECT_EQ(panels[9], QStringLiteral("8 und 9"));
     EXPECT_EQ(panels[11], QStringLiteral("direkt"));
-    EXPECT_EQ(panels[13], QString::number(form5().DecodedText.size()));
+    EXPECT_EQ(panels[13], QString::number(form5().results().decodedText.size()));
 }
 
 TEST_F(DecodeWindow, ASecondDecodingReplacesEverythingOfTheFirst)
@@ -294,13 +294,14 @@ TEST_F(DecodeWindow, ASecondDecodingReplacesEverythingOfTheFirst)
     paste(QStringLiteral("Edit7"), QStringLiteral("10"));
     pressEnabledSteps();
     ASSERT_EQ(messages(), std::vector<controls::ShownMessage>());
-    EXPECT_TRUE(form5().DecodedText.startsWith(QStringLiteral("KURZ")));
-    EXPECT_EQ(texts(form5().TextCells).join(QString()), form5().DecodedText);
+    EXPECT_TRUE(form5().results().decodedText.startsWith(QStringLiteral("KURZ")));
+    EXPECT_EQ(texts(form5().TextCells).join(QString()), form5().results().decodedText);
     // Nothing of the long message is left in the cells: the fewer rows are all that shows.
     int visibleRows = 0;
     for (int row = 0; row < form5().MatrixRowHeads.size(); ++row)
         visibleRows += form5().MatrixRowHeads.at(row).visible;
-    EXPECT_EQ(visibleRows, (form5().MessageDigits.size() + form5().SecondKey.size() - 1) / form5().SecondKey.size());
+    const work::Decoding& results = form5().results();
+    EXPECT_EQ(visibleRows, (results.messageDigits.size() + results.secondKey.size() - 1) / results.secondKey.size());
 
     // The same message again gives the same window as the first time.
     paste(QStringLiteral("Memo1"), encodeAtStart(QString(300, u'A'), QStringLiteral("25")).finishedMessage);
@@ -339,12 +340,12 @@ TEST_F(DecodeWindow, ClosedAndOpenedAgainItKeepsItsResults)
 {
     paste(QStringLiteral("Memo1"), encodeAtStart(QStringLiteral("Ankunft Freitag")).finishedMessage);
     pressEnabledSteps();
-    const QString decoded = form5().DecodedText;
+    const QString decoded = form5().results().decodedText;
     click(&form5(), QStringLiteral("BitBtn1"));
     EXPECT_FALSE(form5().isVisible());
     click(&form1(), QStringLiteral("BitBtn9"));
     EXPECT_TRUE(form5().isVisible());
-    EXPECT_EQ(form5().DecodedText, decoded);
+    EXPECT_EQ(form5().results().decodedText, decoded);
     EXPECT_EQ(texts(form5().TextCells).join(QString()), decoded);
 }
 

@@ -291,7 +291,7 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
         click(&form5(), QString::fromLatin1(step));
     expectNoMessages("decoding");
     EXPECT_EQ(form5().unitTexts().value(QStringLiteral("IndicatorGroup")), c.randomNumber);
-    EXPECT_EQ(form5().DecodedText, decoded);
+    EXPECT_EQ(form5().results().decodedText, decoded);
     form5().close();
 }
 

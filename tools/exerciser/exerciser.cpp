@@ -551,7 +551,8 @@ std::optional<Exerciser::Action> Exerciser::pressDecodingStep()
 
 Exerciser::Before Exerciser::stateBefore() const
 {
-    return {project_->work().triangles().finishedMessage, project_->form5().DecodedText, project_->form1().Button2->isEnabled(),
+    return {project_->work().triangles().finishedMessage, project_->form5().results().decodedText,
+            project_->form1().Button2->isEnabled(),
             project_->form2().BitBtn2->isEnabled(),    project_->form2().BitBtn4->isEnabled(),
             project_->form3().BitBtn2->isEnabled()};
 }
@@ -593,7 +594,7 @@ QStringList Exerciser::afterAction(const Action& action, const Before& before)
     const QString& finished = project_->work().triangles().finishedMessage;
     if (!finished.isEmpty() && finished != before.finishedMessage)
         breaches += checkFinishedMessage();
-    const QString& decoded = project_->form5().DecodedText;
+    const QString& decoded = project_->form5().results().decodedText;
     if (!decoded.isEmpty() && decoded != before.decodedText)
         breaches += checkPlainText();
     return breaches;
@@ -638,7 +639,7 @@ QStringList Exerciser::checkPlainText()
     if (!handedOverMatches_ || DecodeInputs::of(form5) != handedOverInputs_)
         return {};
     ++figures_.plainTextsChecked;
-    return plainTextBreaches(form5.DecodedText, handedOver_->plainTextStart);
+    return plainTextBreaches(form5.results().decodedText, handedOver_->plainTextStart);
 }
 
 Exerciser::Action Exerciser::nextAction()
