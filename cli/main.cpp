@@ -53,6 +53,12 @@ int fail(const QString& message)
     return kFailure;
 }
 
+void dropNotes(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        write(stderr, message + u'\n');
+}
+
 QByteArray standardInput()
 {
     QFile in;
@@ -79,6 +85,10 @@ int main(int argc, char* argv[])
     });
     if (worksheet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The standard error stream holds our own messages; the GUI library's notes about the
+    // platform it runs on are no concern of the user's.
+    if (worksheet)
+        qInstallMessageHandler(dropNotes);
     const std::unique_ptr<QCoreApplication> application =
         worksheet ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QString output;

@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -394,12 +395,16 @@ std::vector<std::vector<StepPlacement>> paintSheets(QPagedPaintDevice& device, c
 
 void writeSheetsPdf(const QString& path, const std::vector<Sheet>& sheets)
 {
-    QPdfWriter writer(path);
+    // Written aside and put in place whole: a failed write leaves an older file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw text_rules::UserError(text_rules::ErrorCode::FileNotWritable, path);
+    QPdfWriter writer(&file);
     writer.setResolution(600);
     writer.setCreator(SheetTexts::tr("VIC-Werkbank"));
     if (!sheets.empty())
         writer.setTitle(sheets.front().content.title);
-    if (paintSheets(writer, sheets).empty() && !sheets.empty())
+    if ((paintSheets(writer, sheets).empty() && !sheets.empty()) || !file.commit())
         throw text_rules::UserError(text_rules::ErrorCode::FileNotWritable, path);
 }
 
