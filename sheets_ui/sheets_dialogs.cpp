@@ -83,8 +83,12 @@ QPrintPreviewDialog* sheetsPreview(QWidget* parent, const SheetInput& input)
     auto* choice = new QComboBox(dialog);
     choice->setObjectName(QStringLiteral("sheetChoice"));
     choice->addItems(choiceNames());
-    if (auto* toolBar = dialog->findChild<QToolBar*>())
-        toolBar->addWidget(choice);
+    // First in the tool bar, where a narrow window does not fold it away.
+    if (auto* toolBar = dialog->findChild<QToolBar*>()) {
+        QAction* first = toolBar->actions().value(0);
+        toolBar->insertWidget(first, choice);
+        toolBar->insertSeparator(first);
+    }
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [choice, input, encoding](QPrinter* printer) {
         paintSheets(*printer, sheetsOf(SheetChoice(choice->currentIndex()), input, encoding));
     });
