@@ -15,9 +15,10 @@ using text_rules::ErrorCode;
 using text_rules::UserError;
 
 // Options that take a value, the ones only encoding knows, and those of one board only.
-const QStringList kValueOptions = {"variant", "keyword", "date",      "random", "phrase",
-                                   "agent",   "blanks",  "direction", "fill",   "start"};
+const QStringList kValueOptions = {"variant", "keyword",   "date", "random", "phrase", "agent", "blanks",
+                                   "direction", "fill", "start", "out",    "solution", "count"};
 const QStringList kEncodeOnly = {"random", "fill", "start"};
+const QStringList kWorksheetOnly = {"out", "solution", "count", "vary-keys"};
 const QStringList kRequired = {"date", "phrase", "agent"};
 const QStringList kKeywordBoardOnly = {"blanks", "auto-blanks", "direction"};
 const QStringList kRussianBoardOnly = {"start"};
@@ -28,6 +29,7 @@ QList<QCommandLineOption> options()
     for (const QString& name : kValueOptions)
         list << QCommandLineOption(name, QString(), name);
     list << QCommandLineOption(QStringLiteral("auto-blanks"));
+    list << QCommandLineOption(QStringLiteral("vary-keys"));
     list << QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     return list;
 }
@@ -73,6 +75,38 @@ int startOf(const QCommandLineParser& parser)
     return text.toInt();
 }
 
+int countOf(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(QStringLiteral("count")))
+        return 1;
+    const QString text = parser.value(QStringLiteral("count"));
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,3}$"));
+    const int count = number.match(text).hasMatch() ? text.toInt() : 0;
+    if (count < 1 || count > kLargestClassSet)
+        throw UserError(ErrorCode::CountOutOfRange, text, kLargestClassSet);
+    return count;
+}
+
+// Each command refuses the options that belong to another.
+void checkOptionsOfCommand(const QCommandLineParser& parser, const Request& request)
+{
+    if (request.command == Command::Decode) {
+        for (const QString& name : kEncodeOnly) {
+            if (parser.isSet(name))
+                throw UserError(ErrorCode::OptionOnlyForEncode, name);
+        }
+    }
+    if (request.command != Command::Worksheet) {
+        for (const QString& name : kWorksheetOnly) {
+            if (parser.isSet(name))
+                throw UserError(ErrorCode::OptionOnlyForWorksheet, name);
+        }
+    } else if (request.rules.variant != cipher::Variant::Workbench) {
+        // The sheets follow the windows' procedure, which has the keyword board only.
+        throw UserError(ErrorCode::WorksheetVariant, cipher::variantName(request.rules.variant));
+    }
+}
+
 Command commandOf(const QStringList& positional)
 {
     if (positional.isEmpty())
@@ -83,6 +117,8 @@ Command commandOf(const QStringList& positional)
         return Command::Encode;
     if (positional[0] == u"decode")
         return Command::Decode;
+    if (positional[0] == u"worksheet")
+        return Command::Worksheet;
     throw UserError(ErrorCode::UnknownCommand, positional[0]);
 }
 
@@ -183,16 +219,18 @@ QString textOfInput(const QByteArray& input)
     return QString::fromUtf8(input);
 }
 
-QString randomFillPattern()
+} // namespace
+
+QString fillPattern(Fill fill)
 {
+    if (fill == Fill::Fixed)
+        return cipher::fixedFillPattern();
     QRandomGenerator generator = QRandomGenerator::securelySeeded();
     QString pattern;
     for (int i = 0; i < cipher::kRandomFillLength; ++i)
         pattern += QChar(u'0' + int(generator.bounded(10)));
     return pattern;
 }
-
-} // namespace
 
 std::optional<Request> parseArguments(const QStringList& arguments)
 {
@@ -213,16 +251,13 @@ std::optional<Request> parseArguments(const QStringList& arguments)
     Request request;
     request.command = commandOf(parser.positionalArguments());
     request.rules = chosenRules(parser);
+    checkOptionsOfCommand(parser, request);
     checkOptionsOfBoard(parser, request.rules);
-    if (request.command == Command::Decode) {
-        for (const QString& name : kEncodeOnly) {
-            if (parser.isSet(name))
-                throw UserError(ErrorCode::OptionOnlyForEncode, name);
-        }
-    }
     QStringList required = kRequired;
-    if (request.command == Command::Encode)
+    if (request.command != Command::Decode)
         required << QStringLiteral("random");
+    if (request.command == Command::Worksheet)
+        required << QStringLiteral("out");
     // The Russian board has its own keyword.
     if (request.rules.board == cipher::BoardKind::Keyword)
         required << QStringLiteral("keyword");
@@ -234,7 +269,8 @@ std::optional<Request> parseArguments(const QStringList& arguments)
     cipher::KeyMaterial& material = request.material;
     material.keyword = parser.isSet(QStringLiteral("keyword")) ? keywordOf(parser.value(QStringLiteral("keyword")))
                                                                : cipher::kHayhanenKeyword;
-    material.date = dateString(parser.value(QStringLiteral("date")));
+    request.date = datePartsOf(parser.value(QStringLiteral("date")));
+    material.date = cipher::sixDigitDate(request.date.day, request.date.month, request.date.year);
     material.randomNumber = parser.value(QStringLiteral("random"));
     material.phrase = parser.value(QStringLiteral("phrase"));
     material.agentNumber = parser.value(QStringLiteral("agent"));
@@ -242,10 +278,14 @@ std::optional<Request> parseArguments(const QStringList& arguments)
     material.direction = directionOf(parser);
     request.fill = fillOf(parser);
     request.start = startOf(parser);
+    request.worksheetPath = parser.value(QStringLiteral("out"));
+    request.solutionPath = parser.value(QStringLiteral("solution"));
+    request.count = countOf(parser);
+    request.varyKeys = parser.isSet(QStringLiteral("vary-keys"));
     return request;
 }
 
-QString dateString(const QString& date)
+DateParts datePartsOf(const QString& date)
 {
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{4})$"));
     const QRegularExpressionMatch match = form.match(date);
@@ -253,7 +293,13 @@ QString dateString(const QString& date)
     const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
     if (day < 1 || day > 31 || month < 1 || month > 12)
         throw UserError(ErrorCode::DateForm, date);
-    return cipher::sixDigitDate(text_rules::twoDigits(day), text_rules::twoDigits(month), match.captured(3));
+    return {text_rules::twoDigits(day), text_rules::twoDigits(month), match.captured(3)};
+}
+
+QString dateString(const QString& date)
+{
+    const DateParts parts = datePartsOf(date);
+    return cipher::sixDigitDate(parts.day, parts.month, parts.year);
 }
 
 QString messageFromInput(const QByteArray& input)
@@ -272,9 +318,11 @@ QString carryOut(const Request& request, const QByteArray& input)
 {
     if (request.command == Command::Decode)
         return cipher::decode(request.rules, request.material, textOfInput(input)).text.text;
-    const QString pattern = request.fill == Fill::Fixed ? cipher::fixedFillPattern() : randomFillPattern();
     const QString message = messageFromInput(input);
-    return cipher::encode(request.rules, request.material, message, pattern, request.start).finishedMessage;
+    if (request.command == Command::Worksheet)
+        return writeWorksheets(request, message);
+    return cipher::encode(request.rules, request.material, message, fillPattern(request.fill), request.start)
+        .finishedMessage;
 }
 
 } // namespace cli

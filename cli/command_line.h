@@ -12,16 +12,35 @@
 // The command line of the cipher core: what vic-cli was asked to do, and doing it.
 namespace cli {
 
-enum class Command { Encode, Decode };
+// A date TT.MM.JJJJ as two-digit day and month and the year.
+struct DateParts {
+    QString day;
+    QString month;
+    QString year;
+};
+
+enum class Command { Encode, Decode, Worksheet };
 enum class Fill { Fixed, Random };
 
 struct Request {
     Command command = Command::Encode;
     cipher::Rules rules; // of the chosen variant
     cipher::KeyMaterial material;
+    DateParts date; // as given; the material holds its six digits
     Fill fill = Fill::Fixed;
     int start = 0; // on the Russian board: the symbol the enciphered text begins with
+    // The worksheet command: where the sheets go, how many, whether the key material varies.
+    QString worksheetPath;
+    QString solutionPath; // empty: no answer key
+    int count = 1;
+    bool varyKeys = false;
 };
+
+// The most worksheets one call makes.
+inline constexpr int kLargestClassSet = 100;
+
+// The parts of a date TT.MM.JJJJ; throws text_rules::UserError.
+DateParts datePartsOf(const QString& date);
 
 // The request of the program's arguments (the program name first), or nullopt when help
 // was asked for. Throws text_rules::UserError for anything wrong.
@@ -37,6 +56,12 @@ QString messageFromInput(const QByteArray& input);
 
 // The line to print for a request on its input; throws text_rules::UserError.
 QString carryOut(const Request& request, const QByteArray& input);
+
+// The fixed pattern, or ten digits drawn afresh for each call.
+QString fillPattern(Fill fill);
+
+// The worksheet command: writes the sheets, returns what it wrote; throws text_rules::UserError.
+QString writeWorksheets(const Request& request, const QString& message);
 
 QString helpText();
 

@@ -3,12 +3,15 @@
 #include "text_rules/user_error.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -50,6 +53,12 @@ int fail(const QString& message)
     return kFailure;
 }
 
+void dropNotes(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        write(stderr, message + u'\n');
+}
+
 QByteArray standardInput()
 {
     QFile in;
@@ -69,7 +78,19 @@ int main(int argc, char* argv[])
     // A reader that went away makes the write fail, with a message, instead of killing us.
     std::signal(SIGPIPE, SIG_IGN);
 
-    QCoreApplication application(argc, argv);
+    // Writing PDF needs the GUI library; without a display it paints offscreen. The other
+    // commands stay on Qt Core.
+    const bool worksheet = std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::strcmp(argument, "worksheet") == 0;
+    });
+    if (worksheet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The standard error stream holds our own messages; the GUI library's notes about the
+    // platform it runs on are no concern of the user's.
+    if (worksheet)
+        qInstallMessageHandler(dropNotes);
+    const std::unique_ptr<QCoreApplication> application =
+        worksheet ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QString output;
     try {
         const std::optional<cli::Request> request = cli::parseArguments(QCoreApplication::arguments());

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, where any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation libgtest-dev libbenchmark-dev
-          xvfb xdotool xclip imagemagick
+          xvfb xdotool xclip imagemagick poppler-utils
           qt6-svg-dev desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do

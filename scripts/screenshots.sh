@@ -84,3 +84,13 @@ actions+=("click Form5.BitBtn4" "click Form5.BitBtn5")
 shot 12-hollow-nickel-tabellen Form5
 actions+=("click Form5.BitBtn6")
 shot 13-hollow-nickel-klartext Form5
+
+# The print preview and the first page of the example's worksheet.
+scripts/build.sh --target vic-sheet-preview-snapshot vic-cli
+build/vic-sheet-preview-snapshot "$images/14-druckvorschau.png"
+echo "$images/14-druckvorschau.png"
+echo "$message" | build/vic-cli worksheet --keyword GEHEIMAGENT --date 17.11.1989 --random 38275 \
+  --phrase "Die Sonne steht heute am Himmel über dem stillen Bergsee" --agent 13 --auto-blanks \
+  --out "$work/arbeitsblatt.pdf" >/dev/null
+pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$work/arbeitsblatt.pdf" "$images/15-arbeitsblatt"
+echo "$images/15-arbeitsblatt.png"

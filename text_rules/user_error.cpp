@@ -100,11 +100,11 @@ QString textWithPlaces(ErrorCode code)
         return QCoreApplication::translate("UserError", "Der Beginn '%1' ist keine ganze Zahl ab 0.");
     case ErrorCode::CommandMissing:
         return QCoreApplication::translate("UserError",
-                                           "Es fehlt der Befehl: encode oder decode (Hilfe: vic-cli --help).");
+                                           "Es fehlt der Befehl: encode, decode oder worksheet (Hilfe: vic-cli --help).");
     case ErrorCode::SurplusArgument:
         return QCoreApplication::translate("UserError", "Überzähliges Argument '%1' (Hilfe: vic-cli --help).");
     case ErrorCode::UnknownCommand:
-        return QCoreApplication::translate("UserError", "Unbekannter Befehl '%1' - erlaubt sind encode und decode.");
+        return QCoreApplication::translate("UserError", "Unbekannter Befehl '%1' - erlaubt sind encode, decode und worksheet.");
     case ErrorCode::BlanksBothWays:
         return QCoreApplication::translate("UserError", "--blanks und --auto-blanks schließen einander aus.");
     case ErrorCode::BlanksForm:
@@ -129,6 +129,15 @@ QString textWithPlaces(ErrorCode code)
     case ErrorCode::DateForm:
         return QCoreApplication::translate(
             "UserError", "Das Datum '%1' hat nicht die Form TT.MM.JJJJ und ergibt so keine sechs Ziffern.");
+    case ErrorCode::OptionOnlyForWorksheet:
+        return QCoreApplication::translate("UserError", "Die Option --%1 gibt es nur bei worksheet.");
+    case ErrorCode::CountOutOfRange:
+        return QCoreApplication::translate("UserError", "Die Anzahl '%1' ist keine ganze Zahl von 1 bis %2.");
+    case ErrorCode::WorksheetVariant:
+        return QCoreApplication::translate(
+            "UserError", "Arbeitsblätter gibt es nur für die Variante standard, nicht für %1.");
+    case ErrorCode::FileNotWritable:
+        return QCoreApplication::translate("UserError", "Die Datei '%1' lässt sich nicht schreiben.");
     }
     qFatal("errorText: no text for error code %d", int(code));
 }

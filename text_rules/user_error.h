@@ -62,6 +62,10 @@ enum class ErrorCode {
     OptionOnlyForEncode,     // option
     OptionMissing,           // option
     DateForm,                // date
+    OptionOnlyForWorksheet,  // option
+    CountOutOfRange,         // text, largest count
+    WorksheetVariant,        // variant
+    FileNotWritable,         // file
 };
 
 // The German text of an error (translated where a translation is installed), each argument

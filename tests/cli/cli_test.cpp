@@ -6,6 +6,7 @@
 #include "text_rules/cleaning.h"
 #include "text_rules/user_error.h"
 
+#include <QDir>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST(VicCli, HelpExplainsEveryOptionWithAnExample)
     const CliRun help = vicCli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"variant", "keyword", "date", "random", "phrase", "agent", "blanks", "auto-blanks",
-                               "direction", "fill", "start", "help"})
+                               "direction", "fill", "start", "out", "solution", "count", "vary-keys", "help"})
         EXPECT_TRUE(help.out.contains(QStringLiteral("Beispiel: ") + (option == std::string("help") ? "vic-cli --" : "--") +
                                       QString::fromLatin1(option)))
             << option;
@@ -280,6 +281,16 @@ QStringList encodeWith(const QStringList& changed)
     return arguments;
 }
 
+// The worksheet command writes into a folder of its own unless an argument says otherwise.
+QStringList worksheetWith(const QStringList& changed)
+{
+    QStringList arguments = encodeWith(changed);
+    arguments[0] = QStringLiteral("worksheet");
+    if (!changed.contains(QStringLiteral("--out")))
+        arguments << "--out" << QDir::temp().filePath(QStringLiteral("vic-worksheet-refused.pdf"));
+    return arguments;
+}
+
 const QByteArray kCipherText = "12345 67890 12345\n";
 
 // The key material of the 1953 message on the command line.
@@ -376,9 +387,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"unknown_option", decodeWith({"--colour", "red"}), kCipherText,
                  "Unbekannte Option '--colour' (Hilfe: vic-cli --help)."},
         BadInput{"no_command", kKeyOptions, kCipherText,
-                 "Es fehlt der Befehl: encode oder decode (Hilfe: vic-cli --help)."},
+                 "Es fehlt der Befehl: encode, decode oder worksheet (Hilfe: vic-cli --help)."},
         BadInput{"unknown_command", QStringList{"encrypt"} + kKeyOptions, kCipherText,
-                 "Unbekannter Befehl 'encrypt' - erlaubt sind encode und decode."},
+                 "Unbekannter Befehl 'encrypt' - erlaubt sind encode, decode und worksheet."},
+        BadInput{"worksheet_count_zero", worksheetWith({"--count", "0"}), "Hallo",
+                 "Die Anzahl '0' ist keine ganze Zahl von 1 bis 100."},
+        BadInput{"worksheet_count_too_large", worksheetWith({"--count", "101"}), "Hallo",
+                 "Die Anzahl '101' ist keine ganze Zahl von 1 bis 100."},
+        BadInput{"worksheet_count_no_number", worksheetWith({"--count", "dreißig"}), "Hallo",
+                 "Die Anzahl 'dreißig' ist keine ganze Zahl von 1 bis 100."},
+        BadInput{"worksheet_without_out", QStringList{"worksheet", "--random", "38275"} + kKeyOptions, "Hallo",
+                 "Die Option --out fehlt (Hilfe: vic-cli --help)."},
+        BadInput{"worksheet_of_1953", QStringList{"worksheet", "--out", "/tmp/x.pdf"} + kHistoricalOptions, "Привет",
+                 "Arbeitsblätter gibt es nur für die Variante standard, nicht für 1953."},
+        BadInput{"worksheet_into_missing_folder", worksheetWith({"--out", "/nicht/da/blatt.pdf"}), "Hallo",
+                 "Die Datei '/nicht/da/blatt.pdf' lässt sich nicht schreiben."},
+        BadInput{"worksheet_message_without_letters", worksheetWith({}), "...",
+                 "Der Text enthält weder Buchstaben noch Ziffern - es bliebe nichts zu verschlüsseln."},
+        BadInput{"count_with_encode", encodeWith({"--count", "3"}), "Hallo",
+                 "Die Option --count gibt es nur bei worksheet."},
+        BadInput{"vary_keys_with_decode", decodeWith({}) << "--vary-keys", kCipherText,
+                 "Die Option --vary-keys gibt es nur bei worksheet."},
         BadInput{"unknown_variant", decodeWith({"--variant", "1954"}), kCipherText,
                  "Die Variante '1954' gibt es nicht - erlaubt sind standard und 1953."},
         BadInput{"start_in_the_own_variant", encodeWith({"--start", "3"}), "Hallo",

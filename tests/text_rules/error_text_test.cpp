@@ -72,9 +72,9 @@ const CatalogueCase kCatalogue[] = {
     {ErrorCode::OptionNotInVariant, {"blanks", "Häyhänen 1953"},
      "Die Option --blanks gibt es bei der Variante Häyhänen 1953 nicht."},
     {ErrorCode::BeginNotANumber, {"-1"}, "Der Beginn '-1' ist keine ganze Zahl ab 0."},
-    {ErrorCode::CommandMissing, {}, "Es fehlt der Befehl: encode oder decode (Hilfe: vic-cli --help)."},
+    {ErrorCode::CommandMissing, {}, "Es fehlt der Befehl: encode, decode oder worksheet (Hilfe: vic-cli --help)."},
     {ErrorCode::SurplusArgument, {"x"}, "Überzähliges Argument 'x' (Hilfe: vic-cli --help)."},
-    {ErrorCode::UnknownCommand, {"code"}, "Unbekannter Befehl 'code' - erlaubt sind encode und decode."},
+    {ErrorCode::UnknownCommand, {"code"}, "Unbekannter Befehl 'code' - erlaubt sind encode, decode und worksheet."},
     {ErrorCode::BlanksBothWays, {}, "--blanks und --auto-blanks schließen einander aus."},
     {ErrorCode::BlanksForm, {"3;7"}, "Die Fehlstellen '3;7' haben nicht die Form A,B mit zwei Spalten von 1 bis 9."},
     {ErrorCode::UnknownDirection, {"links"},
@@ -87,6 +87,10 @@ const CatalogueCase kCatalogue[] = {
     {ErrorCode::OptionMissing, {"agent"}, "Die Option --agent fehlt (Hilfe: vic-cli --help)."},
     {ErrorCode::DateForm, {"17.11.89"},
      "Das Datum '17.11.89' hat nicht die Form TT.MM.JJJJ und ergibt so keine sechs Ziffern."},
+    {ErrorCode::OptionOnlyForWorksheet, {"count"}, "Die Option --count gibt es nur bei worksheet."},
+    {ErrorCode::CountOutOfRange, {"0", "100"}, "Die Anzahl '0' ist keine ganze Zahl von 1 bis 100."},
+    {ErrorCode::WorksheetVariant, {"1953"}, "Arbeitsblätter gibt es nur für die Variante standard, nicht für 1953."},
+    {ErrorCode::FileNotWritable, {"/x/a.pdf"}, "Die Datei '/x/a.pdf' lässt sich nicht schreiben."},
 };
 
 TEST(ErrorCatalogue, EachCodeGivesItsTextWithTheArgumentsInPlace)
@@ -101,7 +105,7 @@ TEST(ErrorCatalogue, EachCodeGivesItsTextWithTheArgumentsInPlace)
 TEST(ErrorCatalogue, ArgumentsArePutInInOnePass)
 {
     EXPECT_EQ(errorText(ErrorCode::UnknownCommand, {QStringLiteral("%1")}),
-              QStringLiteral("Unbekannter Befehl '%1' - erlaubt sind encode und decode."));
+              QStringLiteral("Unbekannter Befehl '%1' - erlaubt sind encode, decode und worksheet."));
     EXPECT_EQ(errorText(ErrorCode::OptionNotInVariant, {QStringLiteral("%2"), QStringLiteral("Häyhänen 1953")}),
               QStringLiteral("Die Option --%2 gibt es bei der Variante Häyhänen 1953 nicht."));
     EXPECT_EQ(errorText(ErrorCode::CipherTextCharacter, {QStringLiteral("%2"), QStringLiteral("'%1'")}),
