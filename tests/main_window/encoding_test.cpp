@@ -58,7 +58,7 @@ TEST_P(EncodingExample, WritesEachCodeIntoItsCellAndJoinsThem)
 {
     const DirectionCase& c = GetParam();
     cleanMessage(QStringLiteral("ND R."));
-    ASSERT_EQ(form1().CleanedText, QStringLiteral("ND/R."));
+    ASSERT_EQ(work().cleanedText(), QStringLiteral("ND/R."));
     buildBoard(QStringLiteral("GEHEIMAGENT"), c.direction);
     const cells::Cell afterText = form1().TextCells.at(5);
     encode();
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, EncodingExample,
 TEST_F(Encoding, CleanedStartMessageGivesTheDigitsOfTheBoard)
 {
     click(&form1(), QStringLiteral("BitBtn2"));
-    const QString cleaned = form1().CleanedText;
+    const QString cleaned = work().cleanedText();
     ASSERT_EQ(cleaned.size(), 355);
     buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
     encode();
@@ -108,7 +108,7 @@ TEST_F(Encoding, FullTextViewIsReadToItsLastCell)
 {
     // 125 times the five-character example: 625 characters, no "?" left.
     cleanMessage(QStringLiteral("ND R.").repeated(125));
-    ASSERT_EQ(form1().CleanedText.size(), 625);
+    ASSERT_EQ(work().cleanedText().size(), 625);
     buildBoard(QStringLiteral("GEHEIMAGENT"), kRevers);
     encode();
 
@@ -183,7 +183,7 @@ TEST_F(Encoding, AMessageTheTablesCannotHoldStopsAtTheEncodingWithItsShortening)
     EXPECT_TRUE(form1().BitBtn2->isEnabled());
 
     clearMessages();
-    cleanMessage(form1().CleanedText.chopped(3));
+    cleanMessage(work().cleanedText().chopped(3));
     EXPECT_EQ(form1().Label9->text(), QString());
     buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
     encode();
