@@ -120,7 +120,7 @@ public:
         const QString digits = project_.form2().Label4->text();
         const QString rows = project_.form3().Edit2->text();
         const QString& finished = project_.work().triangles().finishedMessage;
-        if (project_.form1().TextLength != 625 || project_.form3().Label2->text() != digits || rows.toInt() < 1 ||
+        if (project_.work().cleanedLength() != 625 || project_.form3().Label2->text() != digits || rows.toInt() < 1 ||
             finished.size() != digits.toInt() / 5 * 6 + 5)
             return {};
         return QStringLiteral("625 characters, %1 digits, %2 full rows, %3 groups sent")

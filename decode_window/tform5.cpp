@@ -64,6 +64,17 @@ void TForm5::connectHandlers()
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm5::recordInWork);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm5::recordInWork);
     recordInWork();
+    connect(&work(), &work::Work::changed, this, &TForm5::followWork);
+    followWork();
+}
+
+void TForm5::followWork()
+{
+    using work::Step;
+    BitBtn3->setEnabled(work().isAvailable(Step::DeriveDecodingKeys));
+    BitBtn4->setEnabled(work().isAvailable(Step::UndoSecondTransposition));
+    BitBtn5->setEnabled(work().isAvailable(Step::UndoFirstTransposition));
+    BitBtn6->setEnabled(work().isAvailable(Step::ReadPlainText));
 }
 
 void TForm5::recordInWork()

@@ -38,9 +38,8 @@ public:
 
     QMap<QString, QString> unitTexts() const override;
 
-    // The working texts, each written by its step and read by the later ones; they live in
-    // the work, so that nothing keeps a second copy of them.
-    work::Decoding& results() const { return work().decoding(); }
+    // The working texts, each recorded in the work by its step and read by the later ones.
+    const work::Decoding& results() const { return work().decoding(); }
 
     QWidget* Panel1 = nullptr;
 
@@ -196,8 +195,9 @@ private:
     void FormCreate();
     void connectHandlers();
     void connectKeyMaterialHandlers();
-    // The fields and the steps' results into the work.
+    // The fields into the work, and the step buttons following it.
     void recordInWork();
+    void followWork();
 
     // The rules of the variant chosen in the list.
     cipher::Rules rules() const;

@@ -6,14 +6,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 using namespace cells::colours;
 
 void TForm5::restartChain()
 {
-    for (QPushButton* step : {BitBtn3, BitBtn4, BitBtn5, BitBtn6})
-        step->setEnabled(false);
+    work().restartDecoding();
     // What the steps showed came from the inputs of before.
     clearResultsFrom(2);
 }
@@ -21,9 +19,6 @@ void TForm5::restartChain()
 void TForm5::clearResultsFrom(int step)
 {
     if (step <= 2) {
-        results().cipherDigits.clear();
-        results().indicatorGroup.clear();
-        results().messageDigits.clear();
         Edit1->clear();
         Label5->clear();
         Memo1->setExtraSelections({});
@@ -31,8 +26,6 @@ void TForm5::clearResultsFrom(int step)
             StatusBar1->setPanelText(panel, QString());
     }
     if (step <= 3) {
-        results().firstKey.clear();
-        results().secondKey.clear();
         Label1->setText(QStringLiteral("???"));
         Label2->setText(QStringLiteral("???"));
         Label3->setText(QStringLiteral("??"));
@@ -46,19 +39,16 @@ void TForm5::clearResultsFrom(int step)
             StatusBar1->setPanelText(panel, QString());
     }
     if (step <= 4) {
-        results().firstTranspositionText.clear();
         matrix().clear();
         fitRows(ScrollBox1, matrixSurface_, decode_window::DecodeTable::kVisibleRows);
         Memo2->clear();
     }
     if (step <= 5) {
-        results().codeDigits.clear();
         table().clear();
         fitRows(ScrollBox2, tableSurface_, decode_window::DecodeTable::kVisibleRows);
         Memo3->clear();
     }
     if (step <= 6) {
-        results().decodedText.clear();
         Memo4->clear();
         showTranslation(false);
         showVariantNotes();

@@ -48,11 +48,8 @@ void TForm5::BitBtn2Click()
         return;
 
     restartChain();
-    results().cipherDigits = opened.cipherDigits;
-    results().indicatorGroup = opened.indicator.indicator;
-    results().messageDigits = opened.messageDigits;
+    work().recordOpenedCipherText(opened.cipherDigits, opened.indicator.indicator, opened.messageDigits);
     showIndicator(opened.indicator.groupIndex, int(opened.groups.size()));
-    BitBtn3->setEnabled(true);
 }
 
 cipher::Rules TForm5::rules() const
@@ -72,12 +69,9 @@ void TForm5::BitBtn3Click()
     if (!accepted([&] { derived = cipher::keysAndBoard(rules(), keyMaterial(), results().indicatorGroup); }))
         return;
 
-    BitBtn3->setEnabled(false);
-    BitBtn4->setEnabled(true);
     clearResultsFrom(3);
     board_ = derived.board;
-    results().firstKey = derived.keys.key1;
-    results().secondKey = derived.keys.key2;
+    work().recordDecodingKeys(derived.keys.key1, derived.keys.key2);
     showKeys(derived);
 }
 
@@ -88,11 +82,9 @@ void TForm5::BitBtn4Click()
     if (!accepted([&] { undone = cipher::undoSecondTransposition(rules(), done.messageDigits, done.secondKey); }))
         return;
 
-    BitBtn4->setEnabled(false);
-    BitBtn5->setEnabled(true);
     clearResultsFrom(4);
     showWorkingTable(matrix(), undone.table, ScrollBox1, matrixSurface_);
-    results().firstTranspositionText = undone.text;
+    work().recordSecondTranspositionUndone(undone.text);
     Memo2->setText(results().firstTranspositionText);
 }
 
@@ -104,21 +96,18 @@ void TForm5::BitBtn5Click()
             [&] { undone = cipher::undoFirstTransposition(rules(), done.firstTranspositionText, done.firstKey); }))
         return;
 
-    BitBtn5->setEnabled(false);
-    BitBtn6->setEnabled(true);
     clearResultsFrom(5);
     showWorkingTable(table(), undone.table, ScrollBox2, tableSurface_);
-    results().codeDigits = undone.text;
+    work().recordFirstTranspositionUndone(undone.text);
     Memo3->setText(results().codeDigits);
 }
 
 void TForm5::BitBtn6Click()
 {
     const cipher::PlainText plain = cipher::readThrough(board_, results().codeDigits);
-    BitBtn6->setEnabled(false);
     clearResultsFrom(6);
     std::visit([this](const auto& board) { showBoard(board); }, board_);
-    results().decodedText = plain.text;
+    work().recordDecodedText(plain.text);
     Memo4->setText(results().decodedText);
     showDecodedText(plain.symbols);
     explainPlainText(plain);

@@ -40,9 +40,9 @@ QMap<QString, QString> TForm1::unitTexts() const
 {
     const std::optional<work::Board>& board = work().board();
     const cipher::Blanks handSet = work().handSetBlanks();
-    return {{QStringLiteral("CleanedText"), CleanedText},
-            {QStringLiteral("TextLength"), QString::number(TextLength)},
-            {QStringLiteral("CleanedPhrase"), CleanedPhrase},
+    return {{QStringLiteral("CleanedText"), work().cleanedText()},
+            {QStringLiteral("TextLength"), QString::number(work().cleanedLength())},
+            {QStringLiteral("CleanedPhrase"), work().cleanedPhrase()},
             {QStringLiteral("KeywordText"), board ? board->keyword : QString()},
             {QStringLiteral("KeywordLetters"), board ? board->board.keywordLetters : QString()},
             {QStringLiteral("BoardAlphabet"), board ? board->board.alphabet : QString()},

@@ -35,11 +35,6 @@ public:
 
     QMap<QString, QString> unitTexts() const override;
 
-    // Working texts of the window, read and written by the steps in their order.
-    QString CleanedText;
-    int TextLength = 0;
-    QString CleanedPhrase;
-
     // Title and window-level controls.
     QWidget* Panel1 = nullptr;
     QLabel* StaticText1 = nullptr;
@@ -230,8 +225,6 @@ private:
     void connectWork();
     void recordInputs();
     void followWork();
-    // What the key derivation left in the cells and labels, as far as it got.
-    void recordKeyLines(bool complete);
 
     // What the steps after the cleaning show, kept as at program start for the reset.
     void captureResultsAtStart();

@@ -70,8 +70,6 @@ void TForm1::Button1Click()
 
     RadioGroup1->setEnabled(false);
     ComboBox1->setEnabled(false);
-    Button1->setEnabled(false);
-    Button2->setEnabled(true);
 
     const int first = UpDown1->position();
     const int second = UpDown2->position();
@@ -92,7 +90,7 @@ void TForm1::Button1Click()
 
         Edit4->setText(board.keywordLetters);
         Memo3->setText(board.alphabet);
-        laid = work::Board{keyword, board};
+        laid = work::Board{keyword, board, {first, second}};
     }
 
     StatusBar1->setPanelText(kPhrasePanel, ComboBox3->currentText().left(kPhrasePanelLength));
@@ -102,12 +100,20 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     using namespace cells::colours;
-    Button2->setEnabled(false);
+    // Codes from a board of other blank columns than the spinners' would fit neither board.
+    const std::optional<work::Board>& board = work().board();
+    if (board && board->blanks != cipher::Blanks{UpDown1->position(), UpDown2->position()}) {
+        messages().achtung(this, tr("Die Fehlstellen sind nicht mehr die, mit denen das Checkerboard angelegt "
+                                    "wurde - bitte \"Keyword anwenden\" erneut drücken."));
+        work().recordBoardOutdated();
+        return;
+    }
     QString codeDigits;
 
     // The row digits come from the spinners now, not from the row labels of the board.
-    const int encoded = std::min(int(CleanedText.size()), TextCells.size());
-    const auto codes = cipher::symbolCodes(CleanedText.left(encoded), BoardTopRow.texts(), BoardLowerRows.texts(),
+    const QString cleaned = work().cleanedText();
+    const int encoded = std::min(int(cleaned.size()), TextCells.size());
+    const auto codes = cipher::symbolCodes(cleaned.left(encoded), BoardTopRow.texts(), BoardLowerRows.texts(),
                                            {UpDown1->position(), UpDown2->position()});
     for (int n = 0; n < encoded; ++n) {
         const std::optional<cipher::SymbolCode>& code = codes[std::size_t(n)];
@@ -124,10 +130,7 @@ void TForm1::Button2Click()
 
     // The transpositions open only for digits both their tables hold; a message that is too
     // long goes back to the cleaning, to be shortened there.
-    const bool fits = showTableFit(encoded);
-    BitBtn7->setEnabled(fits);
-    BitBtn2->setEnabled(!fits);
-    work().recordEncoding(codeDigits, fits);
+    work().recordEncoding(codeDigits, showTableFit(encoded));
 }
 
 bool TForm1::showTableFit(int encodedCharacters)

@@ -23,44 +23,35 @@ void TForm1::connectCleaningHandlers()
 
 void TForm1::BitBtn2Click()
 {
-    BitBtn2->setEnabled(false);
     BitBtn4->setEnabled(true);
-    BitBtn6->setEnabled(true);
     // The fit of an earlier encoding says nothing about this text.
     Label9->clear();
 
     const QString message = Memo1->text();
-    TextLength = int(message.size());
-    int droppedCharacters = 0;
-    if (TextLength == 0) {
+    // Without a new text the key derivation would go on with the previous one.
+    work::Cleaning cleaning{work().cleanedText(), 0, false, 0};
+    if (message.isEmpty()) {
         messages().achtung(this, text_rules::errorText(text_rules::ErrorCode::EmptyInput));
-        // Without a new text the key derivation would go on with the previous one.
-        BitBtn2->setEnabled(true);
-        BitBtn6->setEnabled(false);
     } else {
         const text_rules::CleanedMessage cleaned = text_rules::CleanMessage(message);
-        CleanedText = cleaned.text;
-        droppedCharacters = cleaned.droppedCharacters;
-        Memo1->setText(CleanedText);
-        TextLength = int(CleanedText.size());
-        Edit1->setText(QString::number(TextLength));
-        StatusBar1->setPanelText(kTextLengthPanel, textLengthReport(droppedCharacters));
-        if (TextLength > kTextViewCells) {
+        // The chain would encode only the first 625 characters: the user shortens first.
+        cleaning = {cleaned.text, cleaned.droppedCharacters, cleaned.text.size() <= kTextViewCells,
+                    int(cleaned.text.size())};
+        Memo1->setText(cleaning.text);
+        Edit1->setText(QString::number(cleaning.length));
+        StatusBar1->setPanelText(kTextLengthPanel, textLengthReport(cleaning.droppedCharacters));
+        if (!cleaning.accepted)
             messages().achtung(this, text_rules::errorText(text_rules::ErrorCode::TextTooLong));
-            // The chain would encode only the first 625 characters: the user shortens first.
-            BitBtn2->setEnabled(true);
-            BitBtn6->setEnabled(false);
-        }
     }
 
-    const int shown = std::min(TextLength, kTextViewCells);
+    const int shown = std::min(cleaning.length, kTextViewCells);
     for (int k = 0; k < shown; ++k)
-        TextCells.setText(k, CleanedText.mid(k, 1));
+        TextCells.setText(k, cleaning.text.mid(k, 1));
     for (int k = shown; k < kTextViewCells; ++k)
         TextCells.setText(k, QStringLiteral("?"));
 
-    StatusBar1->setPanelText(kTextLengthPanel, textLengthReport(droppedCharacters));
-    work().recordCleaning({CleanedText, droppedCharacters, !message.isEmpty() && TextLength <= kTextViewCells});
+    StatusBar1->setPanelText(kTextLengthPanel, textLengthReport(cleaning.droppedCharacters));
+    work().recordCleaning(cleaning);
 }
 
 QString TForm1::textLengthReport(int droppedCharacters) const
@@ -76,9 +67,5 @@ void TForm1::BitBtn5Click()
     if (!messageMayGo(tr("Den Eingabetext löschen?\nStrg+Z im Eingabefeld holt ihn zurück.")))
         return;
     Memo1->clear();
-    BitBtn2->setEnabled(true);
-    Button1->setEnabled(false);
-    // The cleaned text of the old message must not reach the key derivation.
-    BitBtn6->setEnabled(false);
     work().recordClearedMessage();
 }

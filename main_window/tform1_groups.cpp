@@ -15,7 +15,7 @@ void TForm1::BitBtn4Click()
 {
     const controls::FiveGroupCaptions captions{QStringLiteral("Fünfer-Gruppen schalten"),
                                                QStringLiteral("Blocktext schalten")};
-    controls::toggleFiveGroups(*BitBtn4, *Memo1, captions, CleanedText, TextLength);
+    controls::toggleFiveGroups(*BitBtn4, *Memo1, captions, work().cleanedText(), work().cleanedLength());
     work().recordGroupedView(work::GroupedView::Message, BitBtn4->text() == captions.showBlock);
 }
 

@@ -247,9 +247,6 @@ void TForm1::returnResultsToStart()
     resultsAtStart_.restore();
     for (const int panel : {kTextLengthPanel, kPhrasePanel, kKeyLengthsPanel})
         StatusBar1->setPanelText(panel, statusAtStart_[panel]);
-    CleanedText.clear();
-    TextLength = 0;
-    CleanedPhrase.clear();
 }
 
 void TForm1::connectWork()
@@ -295,18 +292,4 @@ void TForm1::followWork()
     Button1->setEnabled(work().isAvailable(Step::LayBoard));
     Button2->setEnabled(work().isAvailable(Step::Encode));
     BitBtn7->setEnabled(work().isAvailable(Step::OpenTransposition));
-}
-
-void TForm1::recordKeyLines(bool complete)
-{
-    work::KeyLines lines;
-    lines.dateDigits = DateDigitCells.texts().join(QString());
-    lines.randomDigits = RandomDigitCells.texts().join(QString());
-    if (complete) {
-        lines.firstKeyLength = text_rules::toInteger(Label4->text());
-        lines.secondKeyLength = text_rules::toInteger(Label5->text());
-        lines.key1 = Label6->text();
-        lines.key2 = Label8->text();
-    }
-    work().recordKeyLines(lines, complete);
 }

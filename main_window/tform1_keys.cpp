@@ -4,7 +4,8 @@
 #include "controls/memo.h"
 #include "controls/status_bar.h"
 #include "controls/up_down.h"
-#include "text_rules/conversion.h"
+#include "text_rules/user_error.h"
+#include "work/work.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,11 +32,8 @@ constexpr int kExtensionCell = 50;
 void lockBasicData(TForm1& form)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{form.Edit9, form.UpDown5, form.UpDown1, form.UpDown2,
-                                                            form.UpDown6, form.ComboBox2, form.ComboBox3, form.BitBtn5,
-                                                            form.BitBtn6})
+                                                            form.UpDown6, form.ComboBox2, form.ComboBox3, form.BitBtn5})
         control->setEnabled(false);
-    form.CheckBox1->setEnabled(true);
-    form.Button1->setEnabled(true);
 }
 
 // One text a cell, as a line is written: its characters, then empty cells up to count.
@@ -65,7 +63,6 @@ void writeBasisRow(TForm1& form, int row, int firstColumn, const QStringList& te
 
 void writeDigits(TForm1& form, const cipher::KeyWorking& keys)
 {
-    form.CleanedPhrase = keys.cleanedPhrase;
     form.ComboBox3->setEditText(keys.cleanedPhrase);
     writeCells(form.DateDigitCells, 0, cellsOf(keys.dateDigits));
     writeCells(form.RandomDigitCells, 0, cellsOf(keys.randomDigits));
@@ -167,19 +164,18 @@ void TForm1::connectKeyHandlers()
 
 void TForm1::BitBtn6Click()
 {
-    const cipher::KeyWorking keys = cipher::workKeys(
+    work().recordKeyWorking(cipher::workKeys(
         {Edit9->text(), Label7->text(), ComboBox2->currentText(), ComboBox3->currentText(), Edit5->text()},
-        shownSheet(*this));
+        shownSheet(*this)));
+    const cipher::KeyWorking& keys = work().keyWorking();
     writeWorking(*this, keys);
     if (keys.stopped()) {
         // What was written stays, but the chain does not move on: the user mends the input
         // and presses again.
         inputAt(*this, keys.faultyInput)->setFocus();
-        recordKeyLines(false);
         throw text_rules::UserError(text_rules::ErrorCode::NotAWholeNumber, keys.badText);
     }
     lockBasicData(*this);
-    recordKeyLines(true);
     // Ticked blanks belong to the block just derived, never to an earlier one.
     if (CheckBox1->isChecked())
         computeAutomaticBlanks();

@@ -50,6 +50,18 @@ bool Work::isAvailable(Step step) const
                trianglesDone_ == Step::ReadOut;
     case Step::ReadOut:
         return trianglesDone_ == Step::WriteIn || trianglesDone_ == Step::ReadOut;
+    // The indicator can be taken out at any time; it starts the chain again.
+    case Step::OpenCipherText:
+    case Step::RestartDecoding:
+        return true;
+    case Step::DeriveDecodingKeys:
+        return decodingDone_ == Step::OpenCipherText;
+    case Step::UndoSecondTransposition:
+        return decodingDone_ == Step::DeriveDecodingKeys;
+    case Step::UndoFirstTransposition:
+        return decodingDone_ == Step::UndoSecondTransposition;
+    case Step::ReadPlainText:
+        return decodingDone_ == Step::UndoFirstTransposition;
     }
     return false;
 }
@@ -96,6 +108,17 @@ void Work::recordKeyLines(const KeyLines& lines, bool complete)
     record(Step::DeriveKeys);
 }
 
+void Work::recordKeyWorking(const cipher::KeyWorking& keys)
+{
+    keyWorking_ = keys;
+    const bool laidOut = keys.passed(cipher::KeyStep::Year);
+    if (laidOut)
+        cleanedPhrase_ = keys.cleanedPhrase;
+    recordKeyLines({laidOut ? keys.dateDigits : keyLines_.dateDigits, laidOut ? keys.randomDigits : keyLines_.randomDigits,
+                    keys.firstKeyLength, keys.secondKeyLength, keys.key1, keys.key2},
+                   !keys.stopped());
+}
+
 cipher::Blanks Work::computeBlanks(const QString& baseDigits)
 {
     BlankWorking working;
@@ -131,6 +154,12 @@ void Work::recordBoard(const std::optional<Board>& board)
         board_ = board;
     mainSteps_.layBoard = false;
     mainSteps_.encode = true;
+    record(Step::LayBoard);
+}
+
+void Work::recordBoardOutdated()
+{
+    mainSteps_.layBoard = true;
     record(Step::LayBoard);
 }
 
@@ -314,10 +343,83 @@ QString Work::finishMessage(const Indicator& indicator)
     return finished;
 }
 
+void Work::recordOpenedCipherText(const QString& cipherDigits, const QString& indicatorGroup,
+                                  const QString& messageDigits)
+{
+    decoding_.cipherDigits = cipherDigits;
+    decoding_.indicatorGroup = indicatorGroup;
+    decoding_.messageDigits = messageDigits;
+    recordDecodingStep(Step::OpenCipherText);
+}
+
+void Work::recordDecodingKeys(const QString& firstKey, const QString& secondKey)
+{
+    decoding_.firstKey = firstKey;
+    decoding_.secondKey = secondKey;
+    recordDecodingStep(Step::DeriveDecodingKeys);
+}
+
+void Work::recordSecondTranspositionUndone(const QString& text)
+{
+    decoding_.firstTranspositionText = text;
+    recordDecodingStep(Step::UndoSecondTransposition);
+}
+
+void Work::recordFirstTranspositionUndone(const QString& codeDigits)
+{
+    decoding_.codeDigits = codeDigits;
+    recordDecodingStep(Step::UndoFirstTransposition);
+}
+
+void Work::recordDecodedText(const QString& text)
+{
+    decoding_.decodedText = text;
+    recordDecodingStep(Step::ReadPlainText);
+}
+
+void Work::restartDecoding()
+{
+    recordDecodingStep(Step::RestartDecoding);
+}
+
+void Work::recordDecodingStep(Step step)
+{
+    // Each case drops the results of the steps after it.
+    switch (step) {
+    case Step::RestartDecoding:
+        decoding_.cipherDigits.clear();
+        decoding_.indicatorGroup.clear();
+        decoding_.messageDigits.clear();
+        [[fallthrough]];
+    case Step::OpenCipherText:
+        decoding_.firstKey.clear();
+        decoding_.secondKey.clear();
+        [[fallthrough]];
+    case Step::DeriveDecodingKeys:
+        decoding_.firstTranspositionText.clear();
+        [[fallthrough]];
+    case Step::UndoSecondTransposition:
+        decoding_.codeDigits.clear();
+        [[fallthrough]];
+    case Step::UndoFirstTransposition:
+        decoding_.decodedText.clear();
+        break;
+    default:
+        break;
+    }
+    if (step == Step::RestartDecoding)
+        decodingDone_.reset();
+    else
+        decodingDone_ = step;
+    record(step);
+}
+
 void Work::restart()
 {
     cleaning_.reset();
     keyLines_ = {};
+    keyWorking_ = {};
+    cleanedPhrase_.clear();
     keyLinesAtFetch_ = {};
     board_.reset();
     codeDigits_.clear();

@@ -2,6 +2,7 @@
 
 #include "cipher/blank_positions.h"
 #include "cipher/checkerboard.h"
+#include "cipher/key_derivation.h"
 #include "cipher/message_ends.h"
 #include "cipher/vic.h"
 
@@ -40,6 +41,13 @@ enum class Step {
     MarkTriangles,
     WriteIn,
     ReadOut,
+    // The decoding window; a changed input takes its chain back to the first step.
+    OpenCipherText,
+    DeriveDecodingKeys,
+    UndoSecondTransposition,
+    UndoFirstTransposition,
+    ReadPlainText,
+    RestartDecoding,
 };
 
 // A number typed into a field beside its spinner: the text as typed, the spinner's position.
@@ -72,6 +80,9 @@ struct Cleaning {
     // Whether the later steps may take the text: there was a message, and its cleaned text
     // fits the text view.
     bool accepted = false;
+    // The length counted: the text's, or 0 after an empty message, whose cleaning keeps the
+    // text of before.
+    int length = 0;
 };
 
 // The key derivation as far as the later steps take it over: the date and random digits it
@@ -103,6 +114,8 @@ struct Indicator {
 struct Board {
     QString keyword;
     cipher::Checkerboard board;
+    // The blank columns it was laid with.
+    cipher::Blanks blanks;
 };
 
 // The three displays that switch between block text and five-digit groups.
@@ -178,12 +191,21 @@ public:
 
     const std::optional<Cleaning>& cleaning() const { return cleaning_; }
     void recordCleaning(const Cleaning& cleaning);
+    // The text and length of the last cleaning; none before one.
+    QString cleanedText() const { return cleaning_ ? cleaning_->text : QString(); }
+    int cleanedLength() const { return cleaning_ ? cleaning_->length : 0; }
     void recordClearedMessage();
 
     const KeyLines& keyLines() const { return keyLines_; }
     // complete: the derivation reached the keys; one that stopped before them recorded
     // only the digits it laid out, and the later steps keep the keys of before.
     void recordKeyLines(const KeyLines& lines, bool complete);
+    // The main window's derivation as far as its last press got, recorded with the lines it
+    // laid out; one that stopped at the year laid out nothing and keeps the digits of before.
+    const cipher::KeyWorking& keyWorking() const { return keyWorking_; }
+    void recordKeyWorking(const cipher::KeyWorking& keys);
+    // The phrase as the last derivation that laid out the digits cleaned it.
+    const QString& cleanedPhrase() const { return cleanedPhrase_; }
 
     const std::optional<BlankWorking>& blankWorking() const { return blankWorking_; }
     // Computes the blank positions from the ten digits of the block's row 5 and records the
@@ -195,6 +217,9 @@ public:
     const std::optional<Board>& board() const { return board_; }
     // The board laid, or none when the blank columns are equal (the step still goes on).
     void recordBoard(const std::optional<Board>& board);
+    // "ENCODING" refused a board laid with other blank columns than the spinners now hold:
+    // the board may be laid again.
+    void recordBoardOutdated();
 
     // The encoded digits: what "ENCODING" joined, after the fill with its fill digits.
     const QString& codeDigits() const { return codeDigits_; }
@@ -246,16 +271,24 @@ public:
     // indicator among them; recorded as the finished message.
     QString finishMessage(const Indicator& indicator);
 
-    // The decoding window's fields, recorded as they change; its steps write their results
-    // here as they go on.
+    // The decoding window's fields, recorded as they change, and its steps' results.
     const Decoding& decoding() const { return decoding_; }
-    Decoding& decoding() { return decoding_; }
     void recordDecodingInputs(const QString& cipherText, bool hayhanen1953, const cipher::KeyMaterial& material)
     {
         decoding_.cipherText = cipherText;
         decoding_.hayhanen1953 = hayhanen1953;
         decoding_.keyMaterial = material;
     }
+    // Each decoding step records its results and drops those of the steps after it, which
+    // came from the results of before.
+    void recordOpenedCipherText(const QString& cipherDigits, const QString& indicatorGroup,
+                                const QString& messageDigits);
+    void recordDecodingKeys(const QString& firstKey, const QString& secondKey);
+    void recordSecondTranspositionUndone(const QString& text);
+    void recordFirstTranspositionUndone(const QString& codeDigits);
+    void recordDecodedText(const QString& text);
+    // An input of the decoding changed: every result is stale, the chain starts again.
+    void restartDecoding();
 
     // "Wiederholen": the next message starts from the cleaning, both transpositions afresh.
     void restart();
@@ -267,11 +300,14 @@ Q_SIGNALS:
 private:
     void record(Step step);
     void recordBlankWorking(const BlankWorking& working);
+    void recordDecodingStep(Step step);
 
     MainInputs inputs_;
     cipher::Blanks handSetBlanks_;
     std::optional<Cleaning> cleaning_;
     KeyLines keyLines_;
+    cipher::KeyWorking keyWorking_;
+    QString cleanedPhrase_;
     // The key lines as the first transposition fetched its keys.
     KeyLines keyLinesAtFetch_;
     std::optional<BlankWorking> blankWorking_;
@@ -296,6 +332,7 @@ private:
     // The last step each transposition window took; its chain goes on from there.
     std::optional<Step> transpositionDone_;
     std::optional<Step> trianglesDone_;
+    std::optional<Step> decodingDone_;
 };
 
 } // namespace work

@@ -109,7 +109,7 @@ TEST_F(KeyboardWalk, AltAndTheLetterPressesTheStep)
     QTest::keyClick(&form1(), Qt::Key_B, Qt::AltModifier);
     QTest::qWait(300); // the button's animated click
     EXPECT_FALSE(form1().BitBtn2->isEnabled());
-    EXPECT_EQ(form1().CleanedText.size(), 355);
+    EXPECT_EQ(work().cleanedText().size(), 355);
     EXPECT_EQ(form1().focusWidget(), form1().BitBtn6);
 }
 

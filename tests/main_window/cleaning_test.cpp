@@ -29,7 +29,7 @@ protected:
 TEST_F(MessageCleaning, InitialMessageFillsFourteenRowsAndFiveCells)
 {
     click(&form1(), QStringLiteral("BitBtn2"));
-    const QString& cleaned = form1().CleanedText;
+    const QString& cleaned = work().cleanedText();
     EXPECT_EQ(cleaned.size(), 355);
     EXPECT_TRUE(cleaned.startsWith(QStringLiteral(
         "WICHTIGES/BEGLEITMATEIAL/FUER/ANGEHENDE/INFORMATKER/IN/DER/INFORMATIK//GILT/")));
@@ -37,7 +37,7 @@ TEST_F(MessageCleaning, InitialMessageFillsFourteenRowsAndFiveCells)
     EXPECT_EQ(form1().Memo1->text(), cleaned);
     EXPECT_EQ(form1().Edit1->text(), QStringLiteral("355"));
     EXPECT_EQ(form1().StatusBar1->panelText(1), QStringLiteral("355"));
-    EXPECT_EQ(form1().TextLength, 355);
+    EXPECT_EQ(work().cleanedLength(), 355);
     EXPECT_EQ(cellTexts(0, 355), cleaned);
     EXPECT_EQ(cellTexts(355, 270), QString(270, u'?'));
     EXPECT_TRUE(messages().empty());
@@ -58,8 +58,8 @@ TEST_F(MessageCleaning, EmptyMessageIsRefusedAndKeepsTheStepOpen)
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0], (controls::ShownMessage{QStringLiteral("Achtung"),
                                                      QStringLiteral("Die Eingabeseite darf nicht leer sein!")}));
-    EXPECT_EQ(form1().TextLength, 0);
-    EXPECT_EQ(form1().CleanedText, QStringLiteral("HALLO"));
+    EXPECT_EQ(work().cleanedLength(), 0);
+    EXPECT_EQ(work().cleanedText(), QStringLiteral("HALLO"));
     EXPECT_EQ(form1().Edit1->text(), QStringLiteral("5"));
     EXPECT_EQ(form1().StatusBar1->panelText(1), QStringLiteral("5"));
     EXPECT_EQ(cellTexts(0, 625), QString(625, u'?'));
@@ -79,7 +79,7 @@ TEST_F(MessageCleaning, DroppedOnlyMessageGivesEmptyTextWithoutMessage)
 {
     cleanMessage(QStringLiteral("!!!"));
     EXPECT_TRUE(messages().empty());
-    EXPECT_TRUE(form1().CleanedText.isEmpty());
+    EXPECT_TRUE(work().cleanedText().isEmpty());
     EXPECT_TRUE(form1().Memo1->text().isEmpty());
     EXPECT_EQ(form1().Edit1->text(), QStringLiteral("0"));
     EXPECT_EQ(form1().StatusBar1->panelText(1), QStringLiteral("0 (3 entfernt)"));
@@ -90,7 +90,7 @@ TEST_F(MessageCleaning, DroppedOnlyMessageGivesEmptyTextWithoutMessage)
 TEST_F(MessageCleaning, AccentedLettersStayAndTheStatusBarCountsWhatWasDropped)
 {
     cleanMessage(QString::fromUtf8("Café für Zoë, naïve Œuvre!"));
-    EXPECT_EQ(form1().CleanedText, QStringLiteral("CAFE/FUER/ZOE/NAIVE/OEUVRE"));
+    EXPECT_EQ(work().cleanedText(), QStringLiteral("CAFE/FUER/ZOE/NAIVE/OEUVRE"));
     EXPECT_EQ(form1().Edit1->text(), QStringLiteral("26"));
     EXPECT_EQ(form1().StatusBar1->panelText(1), QStringLiteral("26 (2 entfernt)"));
     EXPECT_TRUE(messages().empty());
@@ -113,7 +113,7 @@ TEST_F(MessageCleaning, ExactlyFullViewAndOneTooMany)
     cleanMessage(QString(625, u'B') + QStringLiteral("CD"));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, QStringLiteral("maximale Zeichenzahl beträgt 625!"));
-    EXPECT_EQ(form1().CleanedText.size(), 627);
+    EXPECT_EQ(work().cleanedText().size(), 627);
     EXPECT_EQ(form1().Memo1->text().size(), 627);
     EXPECT_EQ(form1().Edit1->text(), QStringLiteral("627"));
     EXPECT_EQ(form1().StatusBar1->panelText(1), QStringLiteral("627"));
@@ -128,7 +128,7 @@ TEST_F(MessageCleaning, LineBreakTypedIntoMemoGivesOneSlash)
     form1().Memo1->clear();
     type(&form1(), QStringLiteral("Memo1"), QStringLiteral("ab\ncd"));
     click(&form1(), QStringLiteral("BitBtn2"));
-    EXPECT_EQ(form1().CleanedText, QStringLiteral("AB/CD"));
+    EXPECT_EQ(work().cleanedText(), QStringLiteral("AB/CD"));
 }
 
 TEST_F(MessageCleaning, ClearingEnablesCleaningAndStopsTheChain)
@@ -140,7 +140,7 @@ TEST_F(MessageCleaning, ClearingEnablesCleaningAndStopsTheChain)
     EXPECT_FALSE(form1().BitBtn6->isEnabled());
     EXPECT_FALSE(form1().Button1->isEnabled());
     // The cleaned text and the view stay until the next cleaning.
-    EXPECT_EQ(form1().CleanedText.size(), 355);
+    EXPECT_EQ(work().cleanedText().size(), 355);
     EXPECT_EQ(form1().TextCells.text(0), QStringLiteral("W"));
 }
 

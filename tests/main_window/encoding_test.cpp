@@ -58,7 +58,7 @@ TEST_P(EncodingExample, WritesEachCodeIntoItsCellAndJoinsThem)
 {
     const DirectionCase& c = GetParam();
     cleanMessage(QStringLiteral("ND R."));
-    ASSERT_EQ(form1().CleanedText, QStringLiteral("ND/R."));
+    ASSERT_EQ(work().cleanedText(), QStringLiteral("ND/R."));
     buildBoard(QStringLiteral("GEHEIMAGENT"), c.direction);
     const cells::Cell afterText = form1().TextCells.at(5);
     encode();
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, EncodingExample,
 TEST_F(Encoding, CleanedStartMessageGivesTheDigitsOfTheBoard)
 {
     click(&form1(), QStringLiteral("BitBtn2"));
-    const QString cleaned = form1().CleanedText;
+    const QString cleaned = work().cleanedText();
     ASSERT_EQ(cleaned.size(), 355);
     buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
     encode();
@@ -108,7 +108,7 @@ TEST_F(Encoding, FullTextViewIsReadToItsLastCell)
 {
     // 125 times the five-character example: 625 characters, no "?" left.
     cleanMessage(QStringLiteral("ND R.").repeated(125));
-    ASSERT_EQ(form1().CleanedText.size(), 625);
+    ASSERT_EQ(work().cleanedText().size(), 625);
     buildBoard(QStringLiteral("GEHEIMAGENT"), kRevers);
     encode();
 
@@ -126,7 +126,8 @@ TEST_F(Encoding, OneCharacterGivesOneCode)
     EXPECT_EQ(form1().Memo4->text(), QStringLiteral("98"));
 }
 
-TEST_F(Encoding, BlankPositionsChangedAfterTheBoardChangeOnlyTheRowDigits)
+// The board laid with 8 and 9, the row digits 2 and 9 would give codes of neither board.
+TEST_F(Encoding, BlankPositionsChangedAfterTheBoardAreRefusedUntilTheBoardIsLaidAgain)
 {
     cleanMessage(QStringLiteral("ND R."));
     buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
@@ -137,10 +138,21 @@ TEST_F(Encoding, BlankPositionsChangedAfterTheBoardChangeOnlyTheRowDigits)
     ASSERT_EQ(form1().UpDown1->position(), 2);
     encode();
 
-    // D stands in the row labelled 8 on the board, column 2; it is now coded with row digit 2.
-    EXPECT_EQ(work().codeDigits(), QStringLiteral("6" "22" "99" "90" "98"));
-    EXPECT_EQ(texts(form1().BoardTopRow), cellsOf(QStringLiteral("GEHIMANT__")));
-    EXPECT_EQ(texts(form1().BoardRowLabels), (QStringList{QStringLiteral("8"), QStringLiteral("9")}));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].text.startsWith(QStringLiteral("Die Fehlstellen sind nicht mehr die, mit denen das "
+                                                             "Checkerboard angelegt wurde")));
+    EXPECT_TRUE(work().codeDigits().isEmpty());
+    EXPECT_TRUE(form1().Memo4->text().isEmpty());
+    ASSERT_TRUE(form1().Button1->isEnabled());
+
+    clearMessages();
+    click(&form1(), QStringLiteral("Button1"));
+    encode();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(texts(form1().BoardRowLabels), (QStringList{QStringLiteral("2"), QStringLiteral("9")}));
+    // N stays in the top row; D, "/", R and the full stop take two digits each.
+    EXPECT_EQ(work().codeDigits().size(), 9);
+    EXPECT_EQ(form1().Memo4->text(), work().codeDigits());
 }
 
 TEST_F(Encoding, AfterEqualPositionsThePreviousBoardIsUsed)
@@ -183,7 +195,7 @@ TEST_F(Encoding, AMessageTheTablesCannotHoldStopsAtTheEncodingWithItsShortening)
     EXPECT_TRUE(form1().BitBtn2->isEnabled());
 
     clearMessages();
-    cleanMessage(form1().CleanedText.chopped(3));
+    cleanMessage(work().cleanedText().chopped(3));
     EXPECT_EQ(form1().Label9->text(), QString());
     buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
     encode();

@@ -55,7 +55,7 @@ protected:
 TEST_F(FiveGroupToggles, MessageAlternatesBetweenGroupsAndBlockText)
 {
     cleanMessage(QStringLiteral("Guten Morgen"));
-    ASSERT_EQ(form1().CleanedText, QStringLiteral("GUTEN/MORGEN"));
+    ASSERT_EQ(work().cleanedText(), QStringLiteral("GUTEN/MORGEN"));
     ASSERT_EQ(form1().BitBtn4->text(), kMessageBlock);
 
     // 12 characters: blanks before the 6th and the 12th character of the result.
@@ -65,8 +65,8 @@ TEST_F(FiveGroupToggles, MessageAlternatesBetweenGroupsAndBlockText)
     EXPECT_EQ(pressMessageToggle(), block);
     EXPECT_EQ(pressMessageToggle(), groups);
 
-    EXPECT_EQ(form1().CleanedText, QStringLiteral("GUTEN/MORGEN"));
-    EXPECT_EQ(form1().TextLength, 12);
+    EXPECT_EQ(work().cleanedText(), QStringLiteral("GUTEN/MORGEN"));
+    EXPECT_EQ(work().cleanedLength(), 12);
 }
 
 TEST_F(FiveGroupToggles, MessageCleanedAgainWhileGroupsShownTakesOnePressBackToGroups)
@@ -87,7 +87,7 @@ TEST_F(FiveGroupToggles, MessageAfterEmptyCleaningShowsEarlierTextUngrouped)
     cleanMessage(QStringLiteral("Guten Morgen"));
     startNewMessage();
     cleanMessage(QString());
-    ASSERT_EQ(form1().TextLength, 0);
+    ASSERT_EQ(work().cleanedLength(), 0);
 
     EXPECT_EQ(pressMessageToggle(), (Shown{kMessageGroups, QStringLiteral("GUTEN/MORGEN")}));
 }

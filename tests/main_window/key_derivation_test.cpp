@@ -115,8 +115,8 @@ TEST_F(KeyDerivation, PressWithAgentSixteenDerivesDigitsBlockAndKeys)
     press();
     ASSERT_TRUE(messages().empty());
 
-    EXPECT_EQ(form1().CleanedPhrase, QStringLiteral("DERBOTEKAMUMACHTUHRNACHHAUS"));
-    EXPECT_EQ(form1().ComboBox3->currentText(), form1().CleanedPhrase);
+    EXPECT_EQ(work().cleanedPhrase(), QStringLiteral("DERBOTEKAMUMACHTUHRNACHHAUS"));
+    EXPECT_EQ(form1().ComboBox3->currentText(), work().cleanedPhrase());
     EXPECT_EQ(texts(form1().DateDigitCells).join(QString()), QStringLiteral("471776"));
     EXPECT_EQ(texts(form1().RandomDigitCells).join(QString()), QStringLiteral("72401"));
     EXPECT_EQ(texts(form1().DifferenceCells).join(QString()), QStringLiteral("35334"));

@@ -19,7 +19,7 @@ TEST_F(KeyRoles, EnterPressesTheCleaningButtonFromAnEditThatDoesNotTakeIt)
     form1().Edit9->setFocus();
     QTest::keyClick(form1().Edit9, Qt::Key_Return);
     EXPECT_FALSE(form1().BitBtn2->isEnabled());
-    EXPECT_EQ(form1().CleanedText.size(), 355);
+    EXPECT_EQ(work().cleanedText().size(), 355);
 }
 
 TEST_F(KeyRoles, EnterInTheMessageIsALineBreakNotAButton)
@@ -27,7 +27,7 @@ TEST_F(KeyRoles, EnterInTheMessageIsALineBreakNotAButton)
     form1().Memo1->setFocus();
     QTest::keyClick(form1().Memo1, Qt::Key_Return);
     EXPECT_TRUE(form1().BitBtn2->isEnabled());
-    EXPECT_TRUE(form1().CleanedText.isEmpty());
+    EXPECT_TRUE(work().cleanedText().isEmpty());
 }
 
 TEST_F(KeyRoles, EscapePressesTheCancelButtonAndOneUndoBringsTheMessageBack)
@@ -49,7 +49,7 @@ TEST_F(KeyRoles, EnterOnAFocusedButtonPressesThatButton)
     form1().BitBtn5->setFocus();
     QTest::keyClick(form1().BitBtn5, Qt::Key_Return);
     EXPECT_TRUE(form1().Memo1->text().isEmpty());
-    EXPECT_TRUE(form1().CleanedText.isEmpty());
+    EXPECT_TRUE(work().cleanedText().isEmpty());
 
     form1().BitBtn8->setFocus();
     QTest::keyClick(form1().BitBtn8, Qt::Key_Enter);

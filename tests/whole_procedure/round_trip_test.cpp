@@ -99,7 +99,7 @@ TEST_F(RoundTrip, SplittingTheCodeDigitsWithTheBoardGivesTheCleanedText)
 
         EXPECT_EQ(form1().Memo4->text(), work().codeDigits());
         EXPECT_EQ(splitIntoCodes(work().codeDigits(), topRow, lowerRows, texts(form1().BoardRowLabels)),
-                  form1().CleanedText);
+                  work().cleanedText());
         if (HasFailure())
             break;
     }

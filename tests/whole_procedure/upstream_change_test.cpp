@@ -17,7 +17,7 @@ using work::Step;
 namespace {
 
 // The steps that take over what an upstream step recorded.
-enum class Downstream { FetchKeys, FillUp, WriteTable, TakeOver, WriteIn, ReadOut, DecodingTakeOver, BlankWindow };
+enum class Downstream { Encode, FetchKeys, FillUp, WriteTable, TakeOver, WriteIn, ReadOut, DecodingTakeOver, BlankWindow };
 
 const QString kMessage = QStringLiteral("Treffen morgen um acht.");
 // Two digits a letter: too many for either table, so the main window goes back to the cleaning.
@@ -98,6 +98,14 @@ public:
     }
     void takeOver() { fetchCodeText(); }
     void computeBlanks() { toggleAutomaticBlanks(); }
+    void throughTheBoard()
+    {
+        replaceMessage(kMessage);
+        cleanMessage();
+        deriveKeys();
+        buildBoard();
+        expectNoMessages("the board");
+    }
     void retypeAgentNumber(const QString& agent)
     {
         form1().Edit5->selectAll();
@@ -132,6 +140,8 @@ protected:
     void perform(Downstream step)
     {
         switch (step) {
+        case Downstream::Encode:
+            return encode();
         case Downstream::FetchKeys:
             return fetchKeys();
         case Downstream::FillUp:
@@ -155,6 +165,8 @@ protected:
     {
         const work::Work& w = work();
         switch (step) {
+        case Downstream::Encode:
+            return !w.codeDigits().isEmpty();
         case Downstream::FetchKeys:
             return w.transposition().keys.has_value();
         case Downstream::FillUp:
@@ -244,6 +256,27 @@ std::function<void(UpstreamSteps&)> derivedAgainAfterTheEncoding(const char* age
 INSTANTIATE_TEST_SUITE_P(
     Changes, UpstreamChange,
     ::testing::Values(
+        // The board is laid with the blank columns set by hand; ticked, the spinners hold computed ones.
+        UpstreamChangeCase{"BlanksComputedAfterTheBoardRefuseTheEncoding",
+                           [](UpstreamSteps& user) { user.throughTheBoard(); },
+                           [](UpstreamSteps& user) {
+                               user.computeBlanks();
+                               EXPECT_NE(user.work().board()->blanks, user.work().mainInputs().blanks);
+                           },
+                           Downstream::Encode,
+                           QStringLiteral("Die Fehlstellen sind nicht mehr die, mit denen das Checkerboard angelegt "
+                                          "wurde"),
+                           nothing},
+        UpstreamChangeCase{"BlanksSetBackBeforeTheEncodingAreEncoded",
+                           [](UpstreamSteps& user) { user.throughTheBoard(); },
+                           [](UpstreamSteps& user) {
+                               user.computeBlanks();
+                               user.computeBlanks();
+                           },
+                           Downstream::Encode, {},
+                           [](UpstreamSteps& user) {
+                               EXPECT_EQ(user.form1().Memo4->text(), user.work().codeDigits());
+                           }},
         UpstreamChangeCase{"KeysForAnotherAgentAfterTheFetchRefuseTheTable", fetchBeforeAnEncodingTooLong,
                            derivedAgainAndFilled("14"), Downstream::WriteTable, kKeysChanged, nothing},
         UpstreamChangeCase{"SameKeysDerivedAgainAfterTheFetchFillTheTable", fetchBeforeAnEncodingTooLong,
@@ -356,7 +389,9 @@ protected:
             {form2().BitBtn3, Step::WriteTable},      {form2().BitBtn4, Step::Transpose},
             {form2().BitBtn5, Step::OpenTriangles},   {form3().BitBtn2, Step::TakeOver},
             {form3().BitBtn3, Step::MarkTriangles},   {form3().BitBtn4, Step::WriteIn},
-            {form3().BitBtn5, Step::ReadOut}};
+            {form3().BitBtn5, Step::ReadOut},         {form5().BitBtn2, Step::OpenCipherText},
+            {form5().BitBtn3, Step::DeriveDecodingKeys}, {form5().BitBtn4, Step::UndoSecondTransposition},
+            {form5().BitBtn5, Step::UndoFirstTransposition}, {form5().BitBtn6, Step::ReadPlainText}};
         for (const auto& [button, step] : buttons)
             EXPECT_EQ(button->isEnabled(), w.isAvailable(step)) << button->objectName().toStdString();
     }
@@ -404,6 +439,17 @@ TEST_F(StepButtons, FollowTheWorkThroughEveryStep)
     expectButtonsFollowTheWork("the write-in");
     readOutCipherText();
     expectButtonsFollowTheWork("the read-out");
+
+    openDecodingWindow();
+    form5().Memo1->setPlainText(work().triangles().finishedMessage);
+    expectButtonsFollowTheWork("the cipher text in the decoding window");
+    for (const char* step : {"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"}) {
+        click(&form5(), QString::fromLatin1(step));
+        expectButtonsFollowTheWork(step);
+    }
+    EXPECT_EQ(work().decoding().decodedText.left(6), QStringLiteral("TREFFE"));
+    form5().Edit6->setText(QStringLiteral("Ein anderer Kennsatz"));
+    expectButtonsFollowTheWork("a changed phrase in the decoding window");
     EXPECT_TRUE(messages().empty());
     reset();
     expectButtonsFollowTheWork("the restart");

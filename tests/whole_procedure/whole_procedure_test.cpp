@@ -136,7 +136,7 @@ void WholeProcedure::walkAndCompare(const ProcedureCase& c)
     cleanMessage();
     expectNoMessages("cleaning");
     const QString cleaned = ref::cleanMessage(message);
-    ASSERT_EQ(form1().CleanedText, cleaned);
+    ASSERT_EQ(work().cleanedText(), cleaned);
 
     // 2. Key material and key derivation.
     enterDate(c.day, c.month, c.year);

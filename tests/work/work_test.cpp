@@ -19,7 +19,8 @@ const std::vector<Step> kAllSteps = {
     Step::Clean,     Step::ClearMessage, Step::DeriveKeys, Step::ComputeBlanks, Step::BlanksByHand,
     Step::LayBoard,  Step::Encode,       Step::OpenTransposition, Step::Restart,  Step::FetchKeys,
     Step::FillUp,    Step::WriteTable,   Step::Transpose,  Step::OpenTriangles, Step::TakeOver,
-    Step::MarkTriangles, Step::WriteIn,  Step::ReadOut};
+    Step::MarkTriangles, Step::WriteIn,  Step::ReadOut, Step::OpenCipherText, Step::DeriveDecodingKeys,
+    Step::UndoSecondTransposition, Step::UndoFirstTransposition, Step::ReadPlainText, Step::RestartDecoding};
 
 std::set<Step> availableSteps(const Work& work)
 {
@@ -35,8 +36,9 @@ const work::KeyLines kKeys{QStringLiteral("471776"), QStringLiteral("72401"), 23
                            QStringLiteral("65583871675161913287863"), QStringLiteral("40945129035320693")};
 
 // The steps each window always offers, or offers first.
-const std::set<Step> kAlways = {Step::ClearMessage, Step::Restart};
-const std::set<Step> kFirstSteps = {Step::Clean, Step::ClearMessage, Step::Restart, Step::FetchKeys, Step::TakeOver};
+const std::set<Step> kAlways = {Step::ClearMessage, Step::Restart, Step::OpenCipherText, Step::RestartDecoding};
+const std::set<Step> kFirstSteps = {Step::Clean,    Step::ClearMessage,   Step::Restart,        Step::FetchKeys,
+                                    Step::TakeOver, Step::OpenCipherText, Step::RestartDecoding};
 
 std::set<Step> with(std::set<Step> steps, std::initializer_list<Step> added)
 {
@@ -44,9 +46,9 @@ std::set<Step> with(std::set<Step> steps, std::initializer_list<Step> added)
     return steps;
 }
 
-void cleanAccepted(Work& w) { w.recordCleaning({QStringLiteral("HALLO"), 0, true}); }
+void cleanAccepted(Work& w) { w.recordCleaning({QStringLiteral("HALLO"), 0, true, 5}); }
 void deriveKeys(Work& w) { w.recordKeyLines(kKeys, true); }
-void layBoard(Work& w) { w.recordBoard(work::Board{QStringLiteral("GEHEIMAGENT"), {}}); }
+void layBoard(Work& w) { w.recordBoard(work::Board{QStringLiteral("GEHEIMAGENT"), {}, {}}); }
 void encodeFitting(Work& w) { w.recordEncoding(QStringLiteral("1234567"), true); }
 void throughTheMainWindow(Work& w)
 {
@@ -60,6 +62,19 @@ void fillUp(Work& w)
 {
     w.recordFill(true, QStringLiteral("5279143976438"),
                  {QStringLiteral("1234567"), QStringLiteral("527"), QStringLiteral("1234567527")});
+}
+void openCipherText(Work& w)
+{
+    w.recordOpenedCipherText(QStringLiteral("8352412417382759063"), QStringLiteral("38275"),
+                             QStringLiteral("835241241790635"));
+}
+void throughTheDecoding(Work& w)
+{
+    openCipherText(w);
+    w.recordDecodingKeys(QStringLiteral("2121"), QStringLiteral("213"));
+    w.recordSecondTranspositionUndone(QStringLiteral("123456789012345"));
+    w.recordFirstTranspositionUndone(QStringLiteral("1234567527"));
+    w.recordDecodedText(QStringLiteral("HALLO"));
 }
 void throughTheFirstTransposition(Work& w)
 {
@@ -95,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                          with(kAlways, {Step::DeriveKeys, Step::FetchKeys, Step::TakeOver})},
         // An empty message or one longer than the text view goes back to the user.
         AvailabilityCase{"CleaningRefused",
-                         [](Work& w) { w.recordCleaning({QString(), 0, false}); }, kFirstSteps},
+                         [](Work& w) { w.recordCleaning({QString(), 0, false, 0}); }, kFirstSteps},
         AvailabilityCase{"KeysDerived",
                          [](Work& w) {
                              cleanAccepted(w);
@@ -201,7 +216,55 @@ INSTANTIATE_TEST_SUITE_P(
                              w.recordTakeOver(QStringLiteral("213"));
                              w.restart();
                          },
-                         with(kFirstSteps, {Step::ComputeBlanks, Step::BlanksByHand})}),
+                         with(kFirstSteps, {Step::ComputeBlanks, Step::BlanksByHand})},
+        // The decoding window's steps form one chain of their own.
+        AvailabilityCase{"CipherTextOpened", openCipherText, with(kFirstSteps, {Step::DeriveDecodingKeys})},
+        AvailabilityCase{"DecodingKeysDerived",
+                         [](Work& w) {
+                             openCipherText(w);
+                             w.recordDecodingKeys(QStringLiteral("2121"), QStringLiteral("213"));
+                         },
+                         with(kFirstSteps, {Step::UndoSecondTransposition})},
+        AvailabilityCase{"SecondTranspositionUndone",
+                         [](Work& w) {
+                             openCipherText(w);
+                             w.recordDecodingKeys(QStringLiteral("2121"), QStringLiteral("213"));
+                             w.recordSecondTranspositionUndone(QStringLiteral("123456789012345"));
+                         },
+                         with(kFirstSteps, {Step::UndoFirstTransposition})},
+        AvailabilityCase{"FirstTranspositionUndone",
+                         [](Work& w) {
+                             openCipherText(w);
+                             w.recordDecodingKeys(QStringLiteral("2121"), QStringLiteral("213"));
+                             w.recordSecondTranspositionUndone(QStringLiteral("123456789012345"));
+                             w.recordFirstTranspositionUndone(QStringLiteral("1234567527"));
+                         },
+                         with(kFirstSteps, {Step::ReadPlainText})},
+        AvailabilityCase{"PlainTextRead", throughTheDecoding, kFirstSteps},
+        // A changed input sends the chain back to the indicator group, wherever it stood.
+        AvailabilityCase{"DecodingInputChangedHalfWay",
+                         [](Work& w) {
+                             openCipherText(w);
+                             w.recordDecodingKeys(QStringLiteral("2121"), QStringLiteral("213"));
+                             w.restartDecoding();
+                         },
+                         kFirstSteps},
+        // The indicator taken out again starts the chain afresh.
+        AvailabilityCase{"CipherTextOpenedAgainAfterTheKeys",
+                         [](Work& w) {
+                             openCipherText(w);
+                             w.recordDecodingKeys(QStringLiteral("2121"), QStringLiteral("213"));
+                             openCipherText(w);
+                         },
+                         with(kFirstSteps, {Step::DeriveDecodingKeys})},
+        // The main window's "Wiederholen" leaves the decoding window where it stands.
+        AvailabilityCase{"MainWindowRestartedDuringTheDecoding",
+                         [](Work& w) {
+                             openCipherText(w);
+                             throughTheMainWindow(w);
+                             w.restart();
+                         },
+                         with(kFirstSteps, {Step::ComputeBlanks, Step::BlanksByHand, Step::DeriveDecodingKeys})}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(WorkRecords, AStepReportsItselfWhenItRecords)
@@ -347,6 +410,36 @@ TEST(WorkRecords, BlankWorkingStopsAfterThePositionsWithoutDigits)
     EXPECT_FALSE(w.blankWorking()->complete);
     EXPECT_EQ(w.blankWorking()->computation.positionDigits, QStringLiteral("??????????"));
     EXPECT_TRUE(w.blankWorking()->computation.sums.isEmpty());
+}
+
+// Results of later steps came from the results a step replaces: they go with them.
+TEST(WorkRecords, ADecodingStepDropsTheResultsOfTheStepsAfterIt)
+{
+    Work w;
+    cipher::KeyMaterial material;
+    material.keyword = QStringLiteral("SCHWARZWALD");
+    w.recordDecodingInputs(QStringLiteral("83524 12417 38275 90635"), false, material);
+    throughTheDecoding(w);
+
+    w.recordDecodingKeys(QStringLiteral("1212"), QStringLiteral("312"));
+    const work::Decoding& decoding = w.decoding();
+    EXPECT_EQ(decoding.indicatorGroup, QStringLiteral("38275"));
+    EXPECT_EQ(decoding.messageDigits, QStringLiteral("835241241790635"));
+    EXPECT_EQ(decoding.firstKey, QStringLiteral("1212"));
+    EXPECT_EQ(decoding.secondKey, QStringLiteral("312"));
+    EXPECT_TRUE(decoding.firstTranspositionText.isEmpty());
+    EXPECT_TRUE(decoding.codeDigits.isEmpty());
+    EXPECT_TRUE(decoding.decodedText.isEmpty());
+
+    throughTheDecoding(w);
+    w.restartDecoding();
+    for (const QString* result : {&decoding.cipherDigits, &decoding.indicatorGroup, &decoding.messageDigits,
+                                  &decoding.firstKey, &decoding.secondKey, &decoding.firstTranspositionText,
+                                  &decoding.codeDigits, &decoding.decodedText})
+        EXPECT_TRUE(result->isEmpty()) << result->toStdString();
+    // The fields stay as the user set them.
+    EXPECT_EQ(decoding.cipherText, QStringLiteral("83524 12417 38275 90635"));
+    EXPECT_EQ(decoding.keyMaterial.keyword, QStringLiteral("SCHWARZWALD"));
 }
 
 TEST(WorkRecords, RestartTakesTheResultsBackAndKeepsTheInputs)

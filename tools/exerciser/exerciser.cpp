@@ -627,9 +627,9 @@ QStringList Exerciser::checkFinishedMessage()
         return {};
     }
     ++figures_.finishedDecoded;
-    const QStringList breaches = roundTripBreaches(finished, material, form1.CleanedText);
+    const QStringList breaches = roundTripBreaches(finished, material, project_->work().cleanedText());
     if (breaches.isEmpty())
-        finishedInMainWindow_ = MessageToDecode{cipher::Variant::Workbench, material, finished, form1.CleanedText};
+        finishedInMainWindow_ = MessageToDecode{cipher::Variant::Workbench, material, finished, project_->work().cleanedText()};
     return breaches;
 }
 
