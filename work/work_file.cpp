@@ -151,11 +151,11 @@ public:
         return digits;
     }
 
-    std::optional<QString> optionalDigits(const QJsonValue& value, const QString& path, int maxDigits) const
+    std::optional<QString> optionalText(const QJsonValue& value, const QString& path, int maxCharacters) const
     {
         if (value.isNull())
             return std::nullopt;
-        return digits(value, path, maxDigits);
+        return text(value, path, maxCharacters);
     }
 
     bool boolean(const QJsonValue& value, const QString& path) const
@@ -184,12 +184,13 @@ public:
         return name;
     }
 
-    SpunNumber spunNumber(const QJsonValue& value, const QString& path, int maxDigits) const
+    // A number as typed beside its spinner: the field takes any text, as the user's keys do.
+    SpunNumber spunNumber(const QJsonValue& value, const QString& path) const
     {
         const QJsonObject number = object(value, path);
         const QString textPath = path + QStringLiteral(".text");
         const QString positionPath = path + QStringLiteral(".position");
-        return {digits(this->value(number, QStringLiteral("text"), textPath), textPath, maxDigits),
+        return {text(this->value(number, QStringLiteral("text"), textPath), textPath, kMaxKey),
                 integer(this->value(number, QStringLiteral("position"), positionPath), positionPath, 0, kMaxPosition)};
     }
 
@@ -233,12 +234,12 @@ MainInputs readMainInputs(const QJsonObject& object, const QString& path)
     if (cleaned > kMaxCleanedMessage)
         throw UserError(ErrorCode::FileMessageTooLong, path + QStringLiteral(".message"), cleaned, kMaxCleanedMessage);
     inputs.keyword = field(object, path, "keyword", [&](auto v, auto p) { return r.text(v, p, kMaxKeyword); });
-    inputs.day = field(object, path, "day", [&](auto v, auto p) { return r.spunNumber(v, p, 2); });
-    inputs.month = field(object, path, "month", [&](auto v, auto p) { return r.spunNumber(v, p, 2); });
-    inputs.year = field(object, path, "year", [&](auto v, auto p) { return r.spunNumber(v, p, 4); });
-    inputs.randomNumber = field(object, path, "randomNumber", [&](auto v, auto p) { return r.digits(v, p, 5); });
+    inputs.day = field(object, path, "day", [&](auto v, auto p) { return r.spunNumber(v, p); });
+    inputs.month = field(object, path, "month", [&](auto v, auto p) { return r.spunNumber(v, p); });
+    inputs.year = field(object, path, "year", [&](auto v, auto p) { return r.spunNumber(v, p); });
+    inputs.randomNumber = field(object, path, "randomNumber", [&](auto v, auto p) { return r.text(v, p, kMaxKey); });
     inputs.phrase = field(object, path, "phrase", [&](auto v, auto p) { return r.text(v, p, kMaxPhrase); });
-    inputs.agent = field(object, path, "agent", [&](auto v, auto p) { return r.spunNumber(v, p, 2); });
+    inputs.agent = field(object, path, "agent", [&](auto v, auto p) { return r.spunNumber(v, p); });
     inputs.blanks.first = field(object, path, "firstBlank", [&](auto v, auto p) { return r.integer(v, p, 0, 9); });
     inputs.blanks.second = field(object, path, "secondBlank", [&](auto v, auto p) { return r.integer(v, p, 0, 9); });
     inputs.blanksComputed = field(object, path, "blanksComputed", [&](auto v, auto p) { return r.boolean(v, p); });
@@ -255,13 +256,13 @@ DecodingInputs readDecodingInputs(const QJsonObject& object, const QString& path
         return r.choice(v, p, cipher::variantNames());
     });
     inputs.keyword = field(object, path, "keyword", [&](auto v, auto p) { return r.text(v, p, kMaxKeyword); });
-    inputs.day = field(object, path, "day", [&](auto v, auto p) { return r.spunNumber(v, p, 2); });
-    inputs.month = field(object, path, "month", [&](auto v, auto p) { return r.spunNumber(v, p, 2); });
-    inputs.year = field(object, path, "year", [&](auto v, auto p) { return r.spunNumber(v, p, 4); });
+    inputs.day = field(object, path, "day", [&](auto v, auto p) { return r.spunNumber(v, p); });
+    inputs.month = field(object, path, "month", [&](auto v, auto p) { return r.spunNumber(v, p); });
+    inputs.year = field(object, path, "year", [&](auto v, auto p) { return r.spunNumber(v, p); });
     inputs.phrase = field(object, path, "phrase", [&](auto v, auto p) { return r.text(v, p, kMaxPhrase); });
-    inputs.agent = field(object, path, "agent", [&](auto v, auto p) { return r.spunNumber(v, p, 2); });
-    inputs.firstBlank = field(object, path, "firstBlank", [&](auto v, auto p) { return r.spunNumber(v, p, 1); });
-    inputs.secondBlank = field(object, path, "secondBlank", [&](auto v, auto p) { return r.spunNumber(v, p, 1); });
+    inputs.agent = field(object, path, "agent", [&](auto v, auto p) { return r.spunNumber(v, p); });
+    inputs.firstBlank = field(object, path, "firstBlank", [&](auto v, auto p) { return r.spunNumber(v, p); });
+    inputs.secondBlank = field(object, path, "secondBlank", [&](auto v, auto p) { return r.spunNumber(v, p); });
     inputs.blanksComputed = field(object, path, "blanksComputed", [&](auto v, auto p) { return r.boolean(v, p); });
     inputs.direction = field(object, path, "direction", [&](auto v, auto p) { return r.direction(v, p); });
     return inputs;
@@ -288,12 +289,12 @@ WorkInputs readWorkInputs(const QJsonObject& object, const QString& path, const 
         inputs.transposition = window("transposition", [&](const QJsonObject& o, const QString& p) {
             TranspositionInputs read;
             read.fixedFill = field(o, p, "fixedFill", [&](auto v, auto q) { return r.boolean(v, q); });
-            read.secondKey = field(o, p, "secondKey", [&](auto v, auto q) { return r.optionalDigits(v, q, kMaxKey); });
+            read.secondKey = field(o, p, "secondKey", [&](auto v, auto q) { return r.optionalText(v, q, kMaxKey); });
             return read;
         });
     if (present("triangles"))
         inputs.triangles = window("triangles", [&](const QJsonObject& o, const QString& p) {
-            return TriangleInputs{field(o, p, "key", [&](auto v, auto q) { return r.optionalDigits(v, q, kMaxKey); })};
+            return TriangleInputs{field(o, p, "key", [&](auto v, auto q) { return r.optionalText(v, q, kMaxKey); })};
         });
     if (present("decoding"))
         inputs.decoding = window("decoding", [&](const QJsonObject& o, const QString& p) {
