@@ -19,10 +19,18 @@ using text_rules::UserError;
 namespace {
 
 // Why a file could not be written, in the user's words.
-QString saveFailure(const QFileDevice& file)
+QString saveFailure(const QFileDevice& file, const QString& path)
 {
+    // The new file is made beside the old one: a folder the user may not write to refuses it.
+    if (file.error() == QFileDevice::OpenError && !QFileInfo(QFileInfo(path).absolutePath()).isWritable())
+        return QCoreApplication::translate("WorkFile", "Keine Schreibberechtigung für den Ordner.");
     switch (file.error()) {
+    // A write cut short without an error of its own: the disk or the user's quota is full.
+    case QFileDevice::NoError:
+        return QCoreApplication::translate("WorkFile",
+                                           "Sie wurde nicht vollständig geschrieben - ist der Datenträger voll?");
     case QFileDevice::PermissionsError:
+    case QFileDevice::WriteError:
         return QCoreApplication::translate("WorkFile", "Keine Schreibberechtigung für die Datei oder ihren Ordner.");
     case QFileDevice::ResourceError:
         return QCoreApplication::translate("WorkFile", "Auf dem Datenträger ist kein Platz mehr.");
@@ -53,10 +61,17 @@ bool Project1::saveWork(const QString& path)
     const QByteArray bytes = work::writeWorkDocument(session_.document());
     // Written beside the old file and put in its place only once complete: a write that
     // fails half-way leaves the old file as it was.
+    // Unbuffered, so that a write cut short (a full disk) shows at once; the size is checked
+    // too, since a flush that fails half-way may go unreported.
     QSaveFile file(path);
     QString failure;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        failure = saveFailure(file);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        file.size() != bytes.size()) {
+        failure = saveFailure(file, path);
+        file.cancelWriting();
+    } else if (!file.commit()) {
+        failure = saveFailure(file, path);
+    }
     if (!failure.isEmpty()) {
         session_.sink().achtung(form1_.get(), text_rules::errorText(ErrorCode::FileNotSaved,
                                                                      {QFileInfo(path).fileName(), failure}));

@@ -378,7 +378,7 @@ void WorkSession::replay(const work::WorkDocument& document)
             return b.window == step.window && b.name == step.name;
         });
         QAbstractButton* pressed = button(*taken);
-        if (!pressed || !pressed->isEnabled() || (step.window != Window::Main && !pressed->window()->isVisible()))
+        if (!pressed || !pressed->isEnabled())
             throw UserError(ErrorCode::FileStepRefused, int(i + 1), work::windowName(step.window), step.name);
         answers_.assign(step.answers.begin(), step.answers.end());
         std::deque<int> draws;

@@ -331,3 +331,105 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadFile>& param) { return std::string(param.param.kind); });
 
 } // namespace
+
+namespace {
+
+// The probe saves after the first steps, in a shell that may limit it first; returns the
+// messages it showed.
+QJsonArray saveThroughProbe(const QString& shellPrefix, const QString& path)
+{
+    QProcess shell;
+    const QString script = kEncodingSteps.mid(0, 6).join(u'\n') + QStringLiteral("\nsave ") + path + u'\n';
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"), shellPrefix + QStringLiteral(" \"$0\" --seed 7"), QStringLiteral(VIC_PROBE_PATH)});
+    shell.write(script.toUtf8());
+    shell.closeWriteChannel();
+    if (!shell.waitForFinished(60000) || shell.exitCode() != 0) {
+        ADD_FAILURE() << "probe failed: " << shell.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(shell.readAllStandardOutput()).object().value(QStringLiteral("messages")).toArray();
+}
+
+struct FailedSave {
+    const char* kind;
+    // Runs the probe so that its save must fail.
+    QString shellPrefix;
+    // Whether the folder is made read-only.
+    bool readOnlyFolder;
+    QString reason;
+};
+
+class WorkFileSaveFails : public ::testing::TestWithParam<FailedSave> {};
+
+TEST_P(WorkFileSaveFails, KeepsTheOldFileByteForByteAndSaysWhy)
+{
+    QTemporaryDir folder;
+    // Open to the unprivileged user the probe may run as.
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    const QString path = folder.filePath(QStringLiteral("alt.vic"));
+    const QByteArray old = work::writeWorkDocument({});
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    // The file itself stays writable: only the folder refuses.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                    QFileDevice::WriteOther);
+    if (GetParam().readOnlyFolder)
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadOther | QFileDevice::ExeOther);
+
+    const QJsonArray messages = saveThroughProbe(GetParam().shellPrefix, path);
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0][QStringLiteral("text")].toString().toStdString(),
+              QString(QStringLiteral("Die Datei 'alt.vic' lässt sich nicht speichern:\n") + GetParam().reason)
+                  .toStdString());
+    // Nothing left beside it from the write that failed.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.vic")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, WorkFileSaveFails,
+    ::testing::Values(
+        // Root may write anywhere: the probe runs as an unprivileged user then.
+        FailedSave{"ReadOnlyFolder",
+                   QStringLiteral("if [ \"$(id -u)\" = 0 ]; then exec setpriv --reuid=65534 --regid=65534 "
+                                  "--clear-groups \"$0\" --seed 7; fi; exec"),
+                   true, QStringLiteral("Keine Schreibberechtigung für den Ordner.")},
+        // A file-size limit stands in for a full disk: the write stops half-way.
+        FailedSave{"DiskFull", QStringLiteral("trap '' XFSZ; ulimit -f 1; exec"), false,
+                   QStringLiteral("Sie wurde nicht vollständig geschrieben - ist der Datenträger voll?")}),
+    [](const ::testing::TestParamInfo<FailedSave>& param) { return std::string(param.param.kind); });
+
+TEST(WorkFileSave, ReplacesTheOldFileWithTheWork)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("arbeit.vic"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("alt");
+    }
+    Program program;
+    program.perform(kEncodingSteps.mid(0, 2));
+    EXPECT_TRUE(program.project.session().isModified());
+    ASSERT_TRUE(program.project.saveWork(path));
+    EXPECT_FALSE(program.project.session().isModified());
+    EXPECT_EQ(program.project.workFile(), path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const work::WorkDocument saved = work::readWorkDocument(file.readAll());
+    ASSERT_EQ(saved.steps.size(), 2u);
+    EXPECT_EQ(saved.steps[1].name, QStringLiteral("deriveKeys"));
+    EXPECT_EQ(saved.inputs.main.keyword, program.project.work().mainInputs().keyword);
+}
+
+} // namespace
