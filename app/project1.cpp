@@ -26,6 +26,7 @@ Project1::Project1(controls::MessageSink& messages, std::optional<quint32> seed,
     context_.Form1.set(form1_.get());
     form1_->setAttribute(Qt::WA_DontShowOnScreen, unseen_);
     session_.follow(*form1_);
+    connectMenus();
     const auto build = [this] { buildSecondaryWindows(); };
     context_.Form2.setBuilder(build);
     context_.Form3.setBuilder(build);

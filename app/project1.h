@@ -67,6 +67,20 @@ private:
     // Each secondary window fitted to the screen, cascaded from the one before it.
     void cascadeSecondaryWindows();
 
+    // The menus' items, the title and the question before unsaved changes are lost.
+    void connectMenus();
+    // Asks to save unsaved changes; true when the work may go (saved or let go).
+    bool unsavedWorkMayGo();
+    void chooseAndOpen();
+    bool chooseAndSave();
+    void openRecent(const QString& path);
+    // The last works opened or saved, newest first, in the user's settings.
+    void rememberRecent(const QString& path);
+    void showRecent();
+    void showTitle();
+    void showAbout();
+    void showGuide();
+
     // Every window back to its start, as after "Wiederholen", the decoding window too.
     void returnAllToStart();
 

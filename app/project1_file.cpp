@@ -79,6 +79,7 @@ bool Project1::saveWork(const QString& path)
     }
     workFile_ = path;
     session_.setModified(false);
+    showTitle();
     return true;
 }
 
@@ -104,6 +105,7 @@ bool Project1::openWork(const QString& path)
     session_.replay(document);
     workFile_ = path;
     session_.setModified(false);
+    showTitle();
     return true;
 }
 
@@ -112,6 +114,7 @@ void Project1::startNewWork()
     returnAllToStart();
     workFile_.clear();
     session_.setModified(false);
+    showTitle();
 }
 
 void Project1::returnAllToStart()

@@ -1,11 +1,16 @@
 #include "app/project1.h"
+#include "main_window/tform1.h"
+#include "transposition_window/tform2.h"
 #include "controls/message_sink.h"
 #include "text_rules/user_error.h"
 #include "tools/script_runner.h"
 #include "tools/state_json.h"
 #include "work/work_file.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QPushButton>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -430,6 +435,127 @@ TEST(WorkFileSave, ReplacesTheOldFileWithTheWork)
     ASSERT_EQ(saved.steps.size(), 2u);
     EXPECT_EQ(saved.steps[1].name, QStringLiteral("deriveKeys"));
     EXPECT_EQ(saved.inputs.main.keyword, program.project.work().mainInputs().keyword);
+}
+
+} // namespace
+
+namespace {
+
+using controls::MessageSink;
+
+const QString kCaption = QStringLiteral("DER VIC-Code - Encoding");
+const QString kSaveQuestion =
+    QStringLiteral("Die Arbeit hat ungespeicherte Änderungen.\nVor dem Schließen speichern?");
+
+TEST(WorkTitle, ShowsTheFileNameAndAStarWhileChangesAreUnsaved)
+{
+    QTemporaryDir folder;
+    Program program;
+    TForm1& form = program.project.form1();
+    EXPECT_EQ(form.windowTitle(), kCaption);
+    EXPECT_FALSE(form.isWindowModified());
+
+    program.perform({QStringLiteral("click Form1.BitBtn2")});
+    EXPECT_TRUE(form.isWindowModified());
+    ASSERT_TRUE(program.project.saveWork(folder.filePath(QStringLiteral("brief.vic"))));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("brief.vic[*] - ") + kCaption);
+    EXPECT_FALSE(form.isWindowModified());
+
+    // A field typed into is a change as much as a step.
+    program.perform({QStringLiteral("type Form1.Edit5 1")});
+    EXPECT_TRUE(form.isWindowModified());
+
+    form.ActionNew->trigger();
+    EXPECT_EQ(form.windowTitle(), kCaption);
+    EXPECT_FALSE(form.isWindowModified());
+}
+
+// What closing the main window asks, and what each answer does.
+struct CloseCase {
+    const char* name;
+    QStringList actions;
+    std::optional<MessageSink::SaveChoice> choice;
+    QString question;
+    bool closed;
+};
+
+class ClosingTheMainWindow : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(ClosingTheMainWindow, AsksOneQuestion)
+{
+    Program program;
+    program.perform(GetParam().actions);
+    program.recorder.clear();
+    if (GetParam().choice)
+        program.recorder.chooseNext(*GetParam().choice);
+    program.project.form1().close();
+    ASSERT_EQ(program.recorder.messages().size(), 1u);
+    EXPECT_EQ(program.recorder.messages()[0].text.toStdString(), GetParam().question.toStdString());
+    EXPECT_EQ(program.project.form1().isVisible(), !GetParam().closed);
+}
+
+const QString kQuitQuestion =
+    QStringLiteral("Das Programm beenden?\nDie Nachricht und alle Zwischenergebnisse gehen verloren.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ClosingTheMainWindow,
+    ::testing::Values(CloseCase{"UnsavedCancelled", {QStringLiteral("click Form1.BitBtn2")},
+                                MessageSink::SaveChoice::Cancel, kSaveQuestion, false},
+                      CloseCase{"UnsavedDiscarded", {QStringLiteral("click Form1.BitBtn2")},
+                                MessageSink::SaveChoice::Discard, kSaveQuestion, true},
+                      // Nothing to save: the question before quitting, as ever.
+                      CloseCase{"NothingUnsaved", {}, std::nullopt, kQuitQuestion, true}),
+    [](const ::testing::TestParamInfo<CloseCase>& param) { return std::string(param.param.name); });
+
+TEST(WorkNew, AsksBeforeUnsavedChangesGoAndStartsAfresh)
+{
+    Program program;
+    program.perform(kEncodingSteps.mid(0, 6));
+    TForm1& form = program.project.form1();
+    program.recorder.chooseNext(MessageSink::SaveChoice::Cancel);
+    form.ActionNew->trigger();
+    EXPECT_TRUE(program.project.form2().isVisible());
+    EXPECT_TRUE(program.project.session().hasSteps());
+
+    program.recorder.chooseNext(MessageSink::SaveChoice::Discard);
+    form.ActionNew->trigger();
+    EXPECT_FALSE(program.project.form2().isVisible());
+    EXPECT_FALSE(program.project.session().hasSteps());
+    EXPECT_TRUE(form.BitBtn2->isEnabled());
+    EXPECT_FALSE(form.Button2->isEnabled());
+    EXPECT_EQ(program.recorder.messages().size(), 2u);
+}
+
+TEST(WorkOpen, AsksBeforeUnsavedChangesGoAndKeepsThemWhenCancelled)
+{
+    Program program;
+    program.perform(kEncodingSteps.mid(0, 2));
+    const QJsonObject before = program.state();
+    program.recorder.chooseNext(MessageSink::SaveChoice::Cancel);
+    program.project.form1().ActionOpen->trigger();
+    ASSERT_EQ(program.recorder.messages().size(), 1u);
+    EXPECT_EQ(program.recorder.messages()[0].text, kSaveQuestion);
+    EXPECT_EQ(firstDifference(before, program.state()).toStdString(), "");
+}
+
+TEST(WorkMenu, ItemsHaveTheirShortcuts)
+{
+    Program program;
+    const TForm1& form = program.project.form1();
+    const std::pair<QAction*, QKeySequence> items[] = {
+        {form.ActionNew, QKeySequence(QStringLiteral("Ctrl+N"))},
+        {form.ActionOpen, QKeySequence(QStringLiteral("Ctrl+O"))},
+        {form.ActionSave, QKeySequence(QStringLiteral("Ctrl+S"))},
+        {form.ActionSaveAs, QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+        {form.ActionPrint, QKeySequence(QStringLiteral("Ctrl+P"))},
+        {form.ActionQuit, QKeySequence(QStringLiteral("Ctrl+Q"))}};
+    for (const auto& [action, keys] : items) {
+        EXPECT_EQ(action->shortcut(), keys) << action->text().toStdString();
+        // Reachable from the window itself, with no menu open.
+        EXPECT_TRUE(form.actions().contains(action)) << action->text().toStdString();
+    }
+    EXPECT_EQ(form.FileMenu->title(), QStringLiteral("&Datei"));
+    EXPECT_EQ(form.HelpMenu->title(), QStringLiteral("&Hilfe"));
 }
 
 } // namespace
