@@ -20,7 +20,10 @@ Project1::Project1(controls::MessageSink& messages, std::optional<quint32> seed,
     context_.messages = &session_.sink();
     context_.random = &random_;
 
-    QObject::connect(&work_, &work::Work::changed, &session_, [this] { session_.setModified(true); });
+    QObject::connect(&work_, &work::Work::changed, &session_, [this](work::Step step) {
+        if (step != work::Step::Restart)
+            session_.setModified(true);
+    });
 
     form1_ = std::make_unique<TForm1>(context_);
     context_.Form1.set(form1_.get());

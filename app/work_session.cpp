@@ -231,8 +231,12 @@ void WorkSession::follow(QWidget& window)
         // Connected after the window's own handlers: the step is kept once it has run.
         connect(button, &QAbstractButton::clicked, this, &WorkSession::endStep);
     }
-    // What the user types or picks is a change to the work as much as a step.
-    const auto edited = [this] { setModified(true); };
+    // What the user types or picks is a change to the work as much as a step; what a step
+    // writes into the fields is the step's.
+    const auto edited = [this] {
+        if (!pending_)
+            setModified(true);
+    };
     for (QLineEdit* field : window.findChildren<QLineEdit*>())
         connect(field, &QLineEdit::textEdited, this, edited);
     for (QPlainTextEdit* memo : window.findChildren<QPlainTextEdit*>()) {
@@ -285,9 +289,12 @@ void WorkSession::endStep()
     if (pending_->window == Window::Transposition && pending_->name == QLatin1String("fillUp") &&
         !transposition.fixedFill && transposition.fill)
         pending_->randomDigits = transposition.fillPattern;
+    // "Wiederholen" takes the work back towards its start: on its own it leaves nothing to save.
+    const bool restart = pending_->window == Window::Main && pending_->name == QLatin1String("restart");
     steps_.push_back(*pending_);
     pending_.reset();
-    setModified(true);
+    if (!restart)
+        setModified(true);
 }
 
 void WorkSession::setModified(bool modified)
