@@ -102,7 +102,14 @@ bool Project1::openWork(const QString& path)
     }
     if (session_.hasSteps())
         returnAllToStart();
-    session_.replay(document);
+    try {
+        session_.replay(document);
+    } catch (const UserError& error) {
+        // Only where this program's windows differ from fresh ones, as the trial's were.
+        session_.sink().achtung(form1_.get(), text_rules::errorText(ErrorCode::FileNotOpened,
+                                                                     {QFileInfo(path).fileName(), error.message()}));
+        return false;
+    }
     workFile_ = path;
     session_.setModified(false);
     showTitle();

@@ -21,7 +21,11 @@ bool pasteText(QWidget* control, const QString& text)
         control = combo->lineEdit();
     if (auto* filtered = qobject_cast<controls::FilteredLineEdit*>(control)) {
         filtered->selectAll();
-        filtered->insertFiltered(text);
+        // The filter lets nothing in for an empty text: the user deletes instead.
+        if (text.isEmpty())
+            filtered->del();
+        else
+            filtered->insertFiltered(text);
         return true;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {

@@ -559,3 +559,37 @@ TEST(WorkMenu, ItemsHaveTheirShortcuts)
 }
 
 } // namespace
+
+namespace {
+
+// Opened over other work, the windows show what a fresh program shows after opening; the
+// blank window keeps its working until the next computation, as after "Wiederholen".
+TEST(WorkFileOpen, OverOtherWorkShowsWhatAFreshProgramShows)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("arbeit.vic"));
+    {
+        Program original;
+        original.perform(kEncodingSteps.mid(0, 15));
+        ASSERT_TRUE(original.project.saveWork(path));
+    }
+    Program fresh;
+    ASSERT_TRUE(fresh.project.openWork(path));
+
+    Program used;
+    used.perform(kEncodingSteps.mid(0, 9) +
+                 QStringList{QStringLiteral("click Form1.BitBtn3"), QStringLiteral("set Form1.Memo1 Anderes."),
+                             QStringLiteral("click Form1.CheckBox1"), QStringLiteral("click Form1.RadioGroup1.0"),
+                             QStringLiteral("click Form1.BitBtn2"), QStringLiteral("click Form1.BitBtn9"),
+                             QStringLiteral("click Form5.BitBtn8"), QStringLiteral("click Form5.BitBtn2")});
+    used.recorder.clear();
+    ASSERT_TRUE(used.project.openWork(path));
+    EXPECT_TRUE(used.recorder.messages().empty());
+    QJsonObject expected = fresh.state();
+    QJsonObject opened = used.state();
+    expected.remove(QStringLiteral("Form4"));
+    opened.remove(QStringLiteral("Form4"));
+    EXPECT_EQ(firstDifference(expected, opened).toStdString(), "");
+}
+
+} // namespace
