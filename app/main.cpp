@@ -20,6 +20,8 @@ void describeOptions(QCommandLineParser& parser)
         QStringLiteral("VIC-Werkbank: eine Nachricht Schritt für Schritt mit dem VIC-Code verschlüsseln."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("DATEI.vic"),
+                                 QStringLiteral("Eine gespeicherte Arbeit, die beim Start geöffnet wird."));
 }
 
 // --version and --help answer on a machine without a display too: they are read before
@@ -70,5 +72,8 @@ int main(int argc, char* argv[])
     Project1 project(messageBoxes);
     project.fitWindowsToScreen();
     project.showMainWindow();
+    // A file that cannot be opened says why; the program then starts empty.
+    if (const QStringList files = parser.positionalArguments(); !files.isEmpty())
+        project.openWork(files.first());
     return QApplication::exec();
 }

@@ -10,17 +10,26 @@
 
 #include <QGuiApplication>
 
-Project1::Project1(controls::MessageSink& messages, std::optional<quint32> seed) : random_(seed)
+Project1::Project1(controls::MessageSink& messages, std::optional<quint32> seed, bool unseen)
+    : unseen_(unseen), random_(seed), session_(*this, messages)
 {
     controls::installFontSubstitutions();
     // Every window shows the program's icon, the same one the desktop shows.
     QGuiApplication::setWindowIcon(programIcon());
     context_.work = &work_;
-    context_.messages = &messages;
+    context_.messages = &session_.sink();
     context_.random = &random_;
+
+    QObject::connect(&work_, &work::Work::changed, &session_, [this](work::Step step) {
+        if (step != work::Step::Restart)
+            session_.setModified(true);
+    });
 
     form1_ = std::make_unique<TForm1>(context_);
     context_.Form1.set(form1_.get());
+    form1_->setAttribute(Qt::WA_DontShowOnScreen, unseen_);
+    session_.follow(*form1_);
+    connectMenus();
     const auto build = [this] { buildSecondaryWindows(); };
     context_.Form2.setBuilder(build);
     context_.Form3.setBuilder(build);
@@ -43,8 +52,11 @@ void Project1::buildSecondaryWindows()
     form5_ = std::make_unique<TForm5>(context_);
     context_.Form5.set(form5_.get());
     // Closing the main window ends the program even while the others are open.
-    for (controls::FormBase* secondary : secondaryWindows())
+    for (controls::FormBase* secondary : secondaryWindows()) {
         secondary->setAttribute(Qt::WA_QuitOnClose, false);
+        secondary->setAttribute(Qt::WA_DontShowOnScreen, unseen_);
+        session_.follow(*secondary);
+    }
     if (fitToScreen_)
         cascadeSecondaryWindows();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/work_session.h"
 #include "controls/app_context.h"
 #include "controls/random_source.h"
 #include "work/work.h"
@@ -26,7 +27,9 @@ class MessageSink;
 class Project1 {
 public:
     // seed: a fixed seed for the random generator instead of the clock (tests, probe).
-    explicit Project1(controls::MessageSink& messages, std::optional<quint32> seed = std::nullopt);
+    // unseen: windows that never reach the screen, for trying a work out before it is opened.
+    explicit Project1(controls::MessageSink& messages, std::optional<quint32> seed = std::nullopt,
+                      bool unseen = false);
     ~Project1();
     Project1(const Project1&) = delete;
     Project1& operator=(const Project1&) = delete;
@@ -49,16 +52,46 @@ public:
     // Every window but the main one, in their order (built if they were not yet).
     std::array<controls::FormBase*, 4> secondaryWindows() const;
 
+    // The work as a file. Each says what went wrong in a German box and returns false; a file
+    // that cannot be opened leaves every window as it was, a failed save the old file.
+    bool saveWork(const QString& path);
+    bool openWork(const QString& path);
+    // "Neu": every window back to its start, no steps, no file.
+    void startNewWork();
+    WorkSession& session() { return session_; }
+    // The file the work was last opened from or saved to; empty for a new work.
+    const QString& workFile() const { return workFile_; }
+
 private:
     void buildSecondaryWindows();
     // Each secondary window fitted to the screen, cascaded from the one before it.
     void cascadeSecondaryWindows();
 
+    // The menus' items, the title and the question before unsaved changes are lost.
+    void connectMenus();
+    // Asks to save unsaved changes; true when the work may go (saved or let go).
+    bool unsavedWorkMayGo();
+    void chooseAndOpen();
+    bool chooseAndSave();
+    void openRecent(const QString& path);
+    // The last works opened or saved, newest first, in the user's settings.
+    void rememberRecent(const QString& path);
+    void showRecent();
+    void showTitle();
+    void showAbout();
+    void showGuide();
+
+    // Every window back to its start, as after "Wiederholen", the decoding window too.
+    void returnAllToStart();
+
     bool fitToScreen_ = false;
+    bool unseen_ = false;
+    QString workFile_;
     controls::RandomSource random_;
     // Before the windows, which follow it until they are gone.
     work::Work work_;
     controls::AppContext context_;
+    WorkSession session_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;

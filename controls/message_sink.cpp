@@ -26,6 +26,21 @@ bool ModalMessageBoxes::ask(QWidget* parent, const QString& text)
     return box.clickedButton() == yes;
 }
 
+MessageSink::SaveChoice ModalMessageBoxes::askToSave(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, questionCaption(), text, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QCoreApplication::translate("MessageSink", "&Speichern"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QCoreApplication::translate("MessageSink", "&Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("MessageSink", "Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChoice::Save;
+    return box.clickedButton() == discard ? SaveChoice::Discard : SaveChoice::Cancel;
+}
+
 void MessageRecorder::show(QWidget*, const QString& caption, const QString& text)
 {
     messages_.push_back({caption, text});
@@ -39,6 +54,20 @@ bool MessageRecorder::ask(QWidget*, const QString& text)
     const bool yes = answers_.front();
     answers_.pop_front();
     return yes;
+}
+
+} // namespace controls
+
+namespace controls {
+
+MessageSink::SaveChoice MessageRecorder::askToSave(QWidget*, const QString& text)
+{
+    messages_.push_back({questionCaption(), text});
+    if (choices_.empty())
+        return SaveChoice::Discard;
+    const SaveChoice choice = choices_.front();
+    choices_.pop_front();
+    return choice;
 }
 
 } // namespace controls

@@ -37,6 +37,8 @@ public:
     explicit TForm5(controls::AppContext& context);
 
     QMap<QString, QString> unitTexts() const override;
+    // The steps' results cleared, the fields kept, as a changed input leaves them.
+    void returnToStart() override { restartChain(); }
 
     // The working texts, each recorded in the work by its step and read by the later ones.
     const work::Decoding& results() const { return work().decoding(); }

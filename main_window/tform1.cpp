@@ -20,11 +20,19 @@ void TForm1::connectHandlers()
     connectDecodingHandlers();
     connectWork();
     setStepOrder({BitBtn2, BitBtn6, Button1, Button2, BitBtn7}, {BitBtn3});
+    createMenus();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (!messageMayGo(tr("Das Programm beenden?\nDie Nachricht und alle Zwischenergebnisse gehen verloren."))) {
+    // Unsaved changes ask whether to save them, in place of the question before quitting:
+    // one box, never two in a row.
+    if (hasUnsavedWork && hasUnsavedWork()) {
+        if (!unsavedWorkMayGo()) {
+            event->ignore();
+            return;
+        }
+    } else if (!messageMayGo(tr("Das Programm beenden?\nDie Nachricht und alle Zwischenergebnisse gehen verloren."))) {
         event->ignore();
         return;
     }

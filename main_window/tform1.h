@@ -3,11 +3,15 @@
 #include "cells/cell_grid.h"
 #include "controls/form_base.h"
 
+#include <functional>
+
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace cells {
@@ -173,6 +177,28 @@ public:
     void RadioGroup1Click();
     void BitBtn9Click();
 
+    // The menus "Datei" and "Hilfe": what their items do the program connects, since the work
+    // and its file are the program's; printing and the PDF wait for their sheets.
+    QMenu* FileMenu = nullptr;
+    QMenu* RecentMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* ActionNew = nullptr;
+    QAction* ActionOpen = nullptr;
+    QAction* ActionSave = nullptr;
+    QAction* ActionSaveAs = nullptr;
+    QAction* ActionPrint = nullptr;
+    QAction* ActionExportPdf = nullptr;
+    QAction* ActionQuit = nullptr;
+    QAction* ActionGuide = nullptr;
+    QAction* ActionAbout = nullptr;
+
+    // The title with the work's file name, "*" while the work has unsaved changes.
+    void showWorkFile(const QString& fileName, bool unsaved);
+    // Set by the program: whether there are unsaved changes, and the question that saves them
+    // or lets them go (true: the work may go).
+    std::function<bool()> hasUnsavedWork;
+    std::function<bool()> unsavedWorkMayGo;
+
     // BasisCells by row 0..5 and column 0..20; ChainCells by row 0..10 and column 0..9.
     static int basisIndex(int row, int column) { return row * 21 + column; }
     static int chainIndex(int row, int column) { return row * 10 + column; }
@@ -191,6 +217,7 @@ private:
     // Whether the message may go: the memo is empty, or the user answers the question "Ja".
     bool messageMayGo(const QString& question);
     void createHints();
+    void createMenus();
 
     // The connections of each behaviour area, made once at creation.
     void connectCleaningHandlers();
@@ -232,6 +259,8 @@ private:
     controls::StartState resultsAtStart_;
     QStringList statusAtStart_;
 
+    // The window's own caption, which the work's file name goes before.
+    QString caption_;
     controls::FilteredLineEdit* keywordEdit_ = nullptr;
     cells::CellSurface* textSurface_ = nullptr;
     cells::CellSurface* boardSurface_ = nullptr;

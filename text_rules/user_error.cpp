@@ -138,6 +138,46 @@ QString textWithPlaces(ErrorCode code)
             "UserError", "Arbeitsblätter gibt es nur für die Variante standard, nicht für %1.");
     case ErrorCode::FileNotWritable:
         return QCoreApplication::translate("UserError", "Die Datei '%1' lässt sich nicht schreiben.");
+    case ErrorCode::FileNotOpened:
+        return QCoreApplication::translate("UserError", "Die Datei '%1' lässt sich nicht öffnen:\n%2");
+    case ErrorCode::FileNotSaved:
+        return QCoreApplication::translate("UserError", "Die Datei '%1' lässt sich nicht speichern:\n%2");
+    case ErrorCode::FileTooLarge:
+        return QCoreApplication::translate("UserError",
+                                           "Sie ist %1 Bytes groß - eine Arbeit hat höchstens %2 Bytes.");
+    case ErrorCode::FileNotJson:
+        return QCoreApplication::translate("UserError",
+                                           "Sie ist kein gültiges JSON-Dokument (Fehler an Zeichen %1).");
+    case ErrorCode::FileOtherFormat:
+        return QCoreApplication::translate("UserError", "Sie ist keine Arbeit der VIC-Werkbank (Format '%1').");
+    case ErrorCode::FileNewerVersion:
+        return QCoreApplication::translate("UserError", "Sie hat die Formatversion %1 - dieses Programm liest "
+                                                        "Arbeiten bis zur Version %2.");
+    case ErrorCode::FileFieldMissing:
+        return QCoreApplication::translate("UserError", "Das Feld '%1' fehlt.");
+    case ErrorCode::FileFieldType:
+        return QCoreApplication::translate("UserError", "Das Feld '%1' muss %2 sein.");
+    case ErrorCode::FileFieldNotDigits:
+        return QCoreApplication::translate("UserError",
+                                           "Das Feld '%1' darf nur Ziffern enthalten, nicht '%2'.");
+    case ErrorCode::FileFieldTooLong:
+        return QCoreApplication::translate("UserError",
+                                           "Das Feld '%1' hat %2 Zeichen - erlaubt sind höchstens %3.");
+    case ErrorCode::FileFieldOutOfRange:
+        return QCoreApplication::translate("UserError",
+                                           "Das Feld '%1' hat den Wert %2 - erlaubt sind %3 bis %4.");
+    case ErrorCode::FileFieldUnknown:
+        return QCoreApplication::translate("UserError",
+                                           "Das Feld '%1' hat den unbekannten Wert '%2' - erlaubt sind %3.");
+    case ErrorCode::FileMessageTooLong:
+        return QCoreApplication::translate("UserError", "Die Nachricht im Feld '%1' hat bereinigt %2 Zeichen - "
+                                                        "die maximale Zeichenzahl beträgt %3.");
+    case ErrorCode::FileFieldRefused:
+        return QCoreApplication::translate("UserError",
+                                           "Das Eingabefeld zu '%1' nimmt den Wert '%2' nicht an.");
+    case ErrorCode::FileStepRefused:
+        return QCoreApplication::translate("UserError", "Schritt %1 ('%3' im Fenster '%2') lässt sich an dieser "
+                                                        "Stelle nicht ausführen.");
     }
     qFatal("errorText: no text for error code %d", int(code));
 }

@@ -66,6 +66,23 @@ enum class ErrorCode {
     CountOutOfRange,         // text, largest count
     WorksheetVariant,        // variant
     FileNotWritable,         // file
+
+    // The work file.
+    FileNotOpened,           // file name, reason
+    FileNotSaved,            // file name, reason
+    FileTooLarge,            // bytes, bytes allowed
+    FileNotJson,             // character position
+    FileOtherFormat,         // format name found
+    FileNewerVersion,        // version, newest version read
+    FileFieldMissing,        // field
+    FileFieldType,           // field, kind expected
+    FileFieldNotDigits,      // field, value
+    FileFieldTooLong,        // field, characters, characters allowed
+    FileFieldOutOfRange,     // field, value, lowest, highest
+    FileFieldUnknown,        // field, value, the values there are
+    FileMessageTooLong,      // field, characters after the cleaning, characters allowed
+    FileFieldRefused,        // field, value
+    FileStepRefused,         // step number, window, step
 };
 
 // The German text of an error (translated where a translation is installed), each argument

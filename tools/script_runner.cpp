@@ -3,6 +3,7 @@
 #include "tools/keyboard.h"
 
 #include "app/project1.h"
+#include "app/typing.h"
 #include "blank_window/tform4.h"
 #include "controls/filtered_line_edit.h"
 #include "controls/memo.h"
@@ -27,27 +28,6 @@ namespace {
 const QString kDisabled = QStringLiteral("disabled");
 
 QPoint leftMiddle(const QWidget* widget) { return {std::min(4, widget->width() / 2), widget->height() / 2}; }
-
-// Replaces the whole text as a paste would: select everything, insert the new text.
-QString pasteText(QWidget* control, const QString& text)
-{
-    if (auto* memo = qobject_cast<controls::Memo*>(control)) {
-        memo->selectAll();
-        memo->insertPlainText(text);
-        return {};
-    }
-    if (auto* filtered = qobject_cast<controls::FilteredLineEdit*>(keyTarget(control))) {
-        filtered->selectAll();
-        filtered->insertFiltered(text);
-        return {};
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(keyTarget(control))) {
-        edit->selectAll();
-        edit->insert(text);
-        return {};
-    }
-    return QStringLiteral("not an editable control");
-}
 
 } // namespace
 
@@ -98,6 +78,17 @@ void ScriptRunner::perform(const QString& line, int lineNumber)
 
 QString ScriptRunner::tryPerform(const QString& verb, const QString& target, const QString& argument)
 {
+    // The work as a file, as the dialogs do once the file is chosen; a failure shows its box.
+    if (verb == QLatin1String("save") || verb == QLatin1String("open")) {
+        const QString path = QString(target + u' ' + argument).trimmed();
+        if (path.isEmpty())
+            return QStringLiteral("bad syntax");
+        if (verb == QLatin1String("save"))
+            project_.saveWork(path);
+        else
+            project_.openWork(path);
+        return {};
+    }
     const QStringList parts = target.split(u'.');
     QWidget* form = window(parts.value(0));
     if (!form)
@@ -144,7 +135,8 @@ QString ScriptRunner::tryPerform(const QString& verb, const QString& target, con
         return {};
     }
     if (verb == QLatin1String("set"))
-        return pasteText(control, unescapeScriptText(argument));
+        return typing::pasteText(control, unescapeScriptText(argument)) ? QString()
+                                                                         : QStringLiteral("not an editable control");
     if (verb == QLatin1String("select")) {
         auto* combo = qobject_cast<QComboBox*>(control);
         bool ok = false;

@@ -17,7 +17,7 @@ struct RefusedLine {
 // Performs one line of a probe script on the five windows as a user would:
 //   click Form1.BitBtn2 | click Form1.RadioGroup1.0 | type Form1.Memo1 TEXT |
 //   set Form1.Memo1 TEXT | select Form1.ComboBox1 3 | up/down Form1.UpDown3 |
-//   close Form2 | tick Form2.Timer1
+//   close Form2 | tick Form2.Timer1 | save PATH | open PATH
 // A line that cannot be performed is recorded as refused and the script goes on.
 class ScriptRunner {
 public:

@@ -209,17 +209,17 @@ click "$form3" 1068 75
 
 # "S&chließen" (BitBtn1) lies in GroupBox5 (8, 48) inside GroupBox4 (8, 432) on the
 # window's panel; the button is 113 x 25 at (128, 16): its centre is (200, 508). The
-# other windows lie over it until it is raised. With a message in the window it asks
-# first: "Nein" keeps the program.
+# other windows lie over it until it is raised. With unsaved work it asks whether to save
+# it first: Esc ("Abbrechen") keeps the program, "Verwerfen" ends it.
 xdotool windowraise "$window"
 sleep 0.3
 click "$window" 200 508
-answer Escape "after 'Schließen' with a message"
-kill -0 "$app_pid" 2>/dev/null || fail "the program ended although the question was answered 'Nein'"
+answer Escape "after 'Schließen' with unsaved work"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended although the question was answered 'Abbrechen'"
 xdotool windowraise "$window"
 sleep 0.3
 xdotool mousemove --window "$window" 200 508 click 1
-answer alt+j "after 'Schließen' with a message"
+answer alt+v "after 'Schließen' with unsaved work"
 
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app_pid" 2>/dev/null; then
