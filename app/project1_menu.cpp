@@ -1,6 +1,7 @@
 #include "app/project1.h"
 
 #include "main_window/tform1.h"
+#include "sheets_ui/sheets_dialogs.h"
 #include "text_rules/user_error.h"
 
 #include <QAction>
@@ -38,6 +39,10 @@ void Project1::connectMenus()
             saveWork(workFile_);
     });
     QObject::connect(form.ActionSaveAs, &QAction::triggered, &form, [this] { chooseAndSave(); });
+    QObject::connect(form.ActionPrint, &QAction::triggered, &form,
+                     [this] { sheets::printSheets(form1_.get(), sheets::sheetInputFrom(work_), session_.sink()); });
+    QObject::connect(form.ActionExportPdf, &QAction::triggered, &form,
+                     [this] { sheets::exportSheetsPdf(form1_.get(), sheets::sheetInputFrom(work_), session_.sink()); });
     QObject::connect(form.ActionGuide, &QAction::triggered, &form, [this] { showGuide(); });
     QObject::connect(form.ActionAbout, &QAction::triggered, &form, [this] { showAbout(); });
     QObject::connect(form.RecentMenu, &QMenu::aboutToShow, &form, [this] { showRecent(); });

@@ -5,6 +5,7 @@
 #include "controls/window_scroller.h"
 
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 
@@ -82,6 +83,15 @@ void FormBase::placeOuterBounds(QRect outer)
 {
     move(outer.topLeft());
     resize(outer.width() - 2 * kFrameSide, outer.height() - kFrameTop - kFrameSide);
+}
+
+void FormBase::putMenuBarAbove(QMenuBar* bar)
+{
+    const int height = bar->sizeHint().height();
+    scroller_->makeRoomAbove(height);
+    bar->setGeometry(0, 0, width(), height);
+    bounds_.setHeight(bounds_.height() + height);
+    placeOuterBounds(bounds_);
 }
 
 void FormBase::setKeyRoles(QAbstractButton* cancel, std::vector<QAbstractButton*> defaults)

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QMenuBar;
 
 namespace cells {
 class CellGrid;
@@ -81,6 +82,9 @@ protected:
     // on its next step.
     static void showInFront(FormBase* window);
     void keyPressEvent(QKeyEvent* event) override;
+    // A menu bar above the window's controls, which keep their places relative to each other;
+    // the window grows by the bar's height.
+    void putMenuBarAbove(QMenuBar* bar);
 
     template <typename Form>
     auto guardedSlot(void (Form::*handler)())

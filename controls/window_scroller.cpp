@@ -158,11 +158,23 @@ void WindowScroller::scrollTo(QPoint offset)
     if (delta.isNull())
         return;
     offset_ = offset;
+    moveControls(delta);
+}
+
+void WindowScroller::moveControls(QPoint delta)
+{
     for (QObject* child : window_->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget && !widget->isWindow() && !isOwnPart(widget))
             widget->move(widget->pos() + delta);
     }
+}
+
+void WindowScroller::makeRoomAbove(int height)
+{
+    moveControls({0, height});
+    layoutSize_.rheight() += height;
+    arrange();
 }
 
 bool WindowScroller::reachedByKeyboard(const QFocusEvent& event) const

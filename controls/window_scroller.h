@@ -42,6 +42,9 @@ public:
 
     // The width of the vertical bar, the height of the horizontal one.
     int barExtent() const;
+    // Room above the layout for a bar added after the controls were placed (a menu bar):
+    // every control moves down by `height` and the layout grows by it.
+    void makeRoomAbove(int height);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +52,7 @@ protected:
 private:
     void arrange();
     void scrollTo(QPoint offset);
+    void moveControls(QPoint delta);
     void reveal(QWidget* focused);
     // Whether a control that just got the focus was reached by the user's keyboard.
     bool reachedByKeyboard(const QFocusEvent& event) const;

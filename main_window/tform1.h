@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace cells {
@@ -179,6 +180,7 @@ public:
 
     // The menus "Datei" and "Hilfe": what their items do the program connects, since the work
     // and its file are the program's; printing and the PDF wait for their sheets.
+    QMenuBar* MenuBar = nullptr;
     QMenu* FileMenu = nullptr;
     QMenu* RecentMenu = nullptr;
     QMenu* HelpMenu = nullptr;

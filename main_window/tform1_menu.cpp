@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -26,9 +27,6 @@ void TForm1::createMenus()
     FileMenu->addSeparator();
     ActionPrint = addItem(FileMenu, tr("&Drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P));
     ActionExportPdf = addItem(FileMenu, tr("Als &PDF exportieren …"), {});
-    // Until the sheets are there to print.
-    ActionPrint->setEnabled(false);
-    ActionExportPdf->setEnabled(false);
     FileMenu->addSeparator();
     ActionQuit = addItem(FileMenu, tr("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(ActionQuit, &QAction::triggered, this, &QWidget::close);
@@ -37,15 +35,24 @@ void TForm1::createMenus()
     ActionGuide = addItem(HelpMenu, tr("&Anleitung"), QKeySequence(Qt::Key_F1));
     ActionAbout = addItem(HelpMenu, tr("Ü&ber"), {});
 
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
     // The shortcuts work in the window whether or not a menu is open.
-    for (QMenu* menu : {FileMenu, HelpMenu})
+    for (QMenu* menu : {FileMenu, HelpMenu}) {
+        MenuBar->addMenu(menu);
         addActions(menu->actions());
+    }
+    putMenuBarAbove(MenuBar);
 }
 
 void TForm1::showWorkFile(const QString& fileName, bool unsaved)
 {
     if (caption_.isEmpty())
         caption_ = windowTitle();
-    setWindowTitle(fileName.isEmpty() ? caption_ : fileName + QStringLiteral("[*] - ") + caption_);
+    // A new work keeps the window's caption until it has changes to lose.
+    if (fileName.isEmpty())
+        setWindowTitle(unsaved ? caption_ + QStringLiteral("[*]") : caption_);
+    else
+        setWindowTitle(fileName + QStringLiteral("[*] - ") + caption_);
     setWindowModified(unsaved);
 }

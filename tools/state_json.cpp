@@ -25,6 +25,13 @@
 namespace tools {
 namespace {
 
+// The title as the window's frame shows it: the unsaved-changes mark in place of "[*]".
+QString shownTitle(const QWidget& window)
+{
+    QString title = window.windowTitle();
+    return title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 QString colourName(cells::Rgb rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper(); }
 
 QJsonArray strings(const QStringList& list)
@@ -82,7 +89,7 @@ QJsonObject formState(const controls::FormBase& form)
     for (auto it = unitTexts.begin(); it != unitTexts.end(); ++it)
         texts.insert(it.key(), it.value());
     return {{QStringLiteral("visible"), form.isVisible()},
-            {QStringLiteral("caption"), form.windowTitle()},
+            {QStringLiteral("caption"), shownTitle(form)},
             {QStringLiteral("controls"), controls},
             {QStringLiteral("grids"), grids},
             {QStringLiteral("texts"), texts}};

@@ -2,6 +2,7 @@
 
 #include "controls/memo.h"
 
+#include <QMenuBar>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -140,7 +141,7 @@ TEST_F(KeyboardWalk, StepsDoNotScrollAWindowSmallerThanItsLayout)
     for (const char* step : {"BitBtn2", "BitBtn6", "Button1", "Button2"}) {
         SCOPED_TRACE(step);
         click(&form1(), QString::fromLatin1(step));
-        EXPECT_EQ(form1().Panel1->pos(), QPoint(0, 0));
+        EXPECT_EQ(form1().Panel1->pos(), QPoint(0, form1().MenuBar->height()));
     }
     EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
 }

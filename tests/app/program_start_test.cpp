@@ -1,5 +1,6 @@
 #include "tests/support/app_fixture.h"
 
+#include <QMenuBar>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -28,12 +29,14 @@ TEST_F(ProgramStart, OnlyTheMainWindowIsShownAndAllFourExist)
     };
     for (const Expected& w : windows) {
         SCOPED_TRACE(w.name);
+        // The main window grows by its menu bar, which the layout was drawn without.
+        const QRect bounds = w.bounds.adjusted(0, 0, 0, w.form == &form1() ? form1().MenuBar->height() : 0);
         EXPECT_EQ(w.form->objectName(), QString::fromLatin1(w.name));
         EXPECT_EQ(w.form->windowTitle(), QString::fromUtf8(w.caption));
-        EXPECT_EQ(w.form->formBounds(), w.bounds);
-        EXPECT_EQ(w.form->pos(), w.bounds.topLeft());
+        EXPECT_EQ(w.form->formBounds(), bounds);
+        EXPECT_EQ(w.form->pos(), bounds.topLeft());
         // The client area is the outer size less the frame the layout was drawn with.
-        EXPECT_EQ(w.form->size(), QSize(w.bounds.width() - 16, w.bounds.height() - 39));
+        EXPECT_EQ(w.form->size(), QSize(bounds.width() - 16, bounds.height() - 39));
         EXPECT_EQ(w.form->isVisible(), w.visible);
     }
 }

@@ -5,6 +5,7 @@
 #include "controls/status_bar.h"
 #include "main_window/sample_key_material.h"
 
+#include <QMenuBar>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QLabel>
@@ -61,10 +62,11 @@ TEST_F(DecodeWindowAtStart, TheMainWindowButtonOpensIt)
 {
     auto* button = control<QPushButton>(&form1(), QStringLiteral("BitBtn9"));
     EXPECT_EQ(button->text(), QStringLiteral("E&ntschlüsseln …"));
-    // In the title strip, above the panel that starts at the window's corner.
+    // In the title strip, above the panel that starts right under the menu bar.
     EXPECT_EQ(button->parentWidget(), &form1());
-    EXPECT_EQ(form1().Panel1->pos(), QPoint(0, 0));
-    EXPECT_EQ(button->geometry(), QRect(200, 8, 177, 25));
+    const int bar = form1().MenuBar->height();
+    EXPECT_EQ(form1().Panel1->pos(), QPoint(0, bar));
+    EXPECT_EQ(button->geometry(), QRect(200, 8 + bar, 177, 25));
     click(&form1(), QStringLiteral("BitBtn9"));
     EXPECT_TRUE(project().form5().isVisible());
     EXPECT_TRUE(form1().isVisible());

@@ -5,6 +5,7 @@
 #include "controls/memo.h"
 #include "controls/status_bar.h"
 
+#include <QMenuBar>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
@@ -137,7 +138,9 @@ TEST_F(MainWindowLayout, EveryControlHasItsPlaceTextAndState)
             EXPECT_EQ(shownText(control), QString::fromUtf8(row.text));
         }
         EXPECT_EQ(control->x(), row.left);
-        EXPECT_EQ(control->y(), row.top);
+        // The window's own controls sit under the menu bar, which the layout was drawn without.
+        const int bar = control->parentWidget() == &form1() ? form1().MenuBar->height() : 0;
+        EXPECT_EQ(control->y(), row.top + bar);
         if (row.width >= 0) {
             EXPECT_EQ(control->width(), row.width);
         }

@@ -38,7 +38,8 @@ TEST(Probe, CleaningTheInitialMessageShowsItInTheTextView)
     const QJsonObject state = runProbe("click Form1.BitBtn2\n");
     const QJsonObject form1 = state[QStringLiteral("windows")][QStringLiteral("Form1")].toObject();
     EXPECT_TRUE(form1[QStringLiteral("visible")].toBool());
-    EXPECT_EQ(form1[QStringLiteral("caption")].toString(), QStringLiteral("DER VIC-Code - Encoding"));
+    // A step leaves changes to save: the title carries the mark.
+    EXPECT_EQ(form1[QStringLiteral("caption")].toString(), QStringLiteral("DER VIC-Code - Encoding*"));
     const QString cleaned = form1[QStringLiteral("texts")][QStringLiteral("CleanedText")].toString();
     EXPECT_EQ(cleaned.size(), 355);
     EXPECT_EQ(form1[QStringLiteral("texts")][QStringLiteral("TextLength")].toString(), QStringLiteral("355"));

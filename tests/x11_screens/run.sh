@@ -81,7 +81,7 @@ check_screen() {
 
 check_screen 1366 768
 [ "$WIDTH" -le 1366 ] && [ "$HEIGHT" -le 768 ] || fail "1366x768: the window is larger than the screen"
-# The layout is 1431 x 894: both directions scroll, each by far more than a caret's blink.
+# The layout is 1431 x 912: both directions scroll, each by far more than a caret's blink.
 [ "$down" -gt 5000 ] || fail "1366x768: the wheel did not scroll the window down"
 [ "$right" -gt 5000 ] || fail "1366x768: the wheel did not scroll the window sideways"
 [ "$back" -lt 100 ] || fail "1366x768: scrolling back did not restore the window's picture"
@@ -128,7 +128,8 @@ check_small_screen_work() {
   # Clean, keys, keyword, ENCODING, "Transpositionstabelle erstellen" (places as in the
   # real-window test); the title strip above the panel does not change with them. (Form2
   # opens over the main window from 31 pixels down.)
-  steps_without_jumps "$window" 370x30+0+0 main '96 356' '140 540' '80 572' '200 572' '140 604'
+  # The main window's places lie 18 pixels lower, under its menu bar.
+  steps_without_jumps "$window" 370x30+0+0 main '96 374' '140 558' '80 590' '200 590' '140 622'
   local form2
   form2=$(timeout 10 xdotool search --sync --onlyvisible --name '^Spaltentranspositions-Tabelle - erste Transposition$' | head -n1)
   [ -n "$form2" ] || fail "1366x768: the main window's steps, clicked at their places, did not open Form2"
@@ -154,11 +155,12 @@ check_small_screen_work() {
   read -r tx ty _ _ <<<"$third"
   [ "$ty" -gt "$sy" ] || fail "1366x768: Form3 ($third) does not open below Form2 ($second)"
 
-  # The decoding window ("Entschlüsseln …" at 200, 8 on the main window): it fits the
+  # The decoding window ("Entschlüsseln …" at 200, 8 on the main window, under its 18 pixels
+  # of menu bar): it fits the
   # screen's width, so a sideways turn of the wheel moves nothing, while it scrolls down.
   xdotool windowraise "$window"
   sleep 0.3
-  xdotool mousemove --window "$window" 288 20 click 1
+  xdotool mousemove --window "$window" 288 38 click 1
   local form5
   form5=$(timeout 10 xdotool search --sync --onlyvisible --name '^DER VIC-Code - Decoding$' | head -n1)
   [ -n "$form5" ] || fail "1366x768: 'Entschlüsseln …' did not open the decoding window"
@@ -181,8 +183,9 @@ check_small_screen_work() {
 check_small_screen_work
 
 check_screen 1920 1080
-# Nothing changes on a large screen: the layout's place and size, and nothing to scroll.
-[ "$X,$Y,$WIDTH,$HEIGHT" = "253,52,1431,894" ] || fail "1920x1080: the main window moved or changed its size"
+# Nothing changes on a large screen: the layout's place and size (grown by the menu bar), and
+# nothing to scroll.
+[ "$X,$Y,$WIDTH,$HEIGHT" = "253,52,1431,912" ] || fail "1920x1080: the main window moved or changed its size"
 [ "$down" -lt 100 ] && [ "$right" -lt 100 ] && [ "$bar" -lt 100 ] ||
   fail "1920x1080: a window that fits the screen scrolled"
 

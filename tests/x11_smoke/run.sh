@@ -57,7 +57,8 @@ sleep 1  # let the first paint reach the screen before the picture is taken
 import -window root "$screenshot" || fail "no screenshot"
 
 # Places are window coordinates of control centres, from the layout tables: a control's
-# place plus the places of the boxes that hold it.
+# place plus the places of the boxes that hold it; in the main window, below its menu bar.
+menu_bar=18
 click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.3; }
 keys() { xdotool key --delay 50 "$@"; sleep 0.3; }
 # The whole text of the focused field, copied with Ctrl+A Ctrl+C; "<nothing>" when
@@ -79,7 +80,7 @@ window_of() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | he
 hidden() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # Point 1: the keyword filter (ComboBox1 at 72, 16 in GroupBox4 at 8, 432).
-click "$window" 228 461
+click "$window" 228 $((461 + menu_bar))
 keys ctrl+a BackSpace
 xdotool type --delay 60 'schraubenzieher j.1'
 sleep 0.4
@@ -88,12 +89,12 @@ keyword=$(copied)
 keys End
 printf 'ja 7b' | xclip -selection primary -loops 1 -i 2>/dev/null &
 sleep 0.3
-click "$window" 320 461 2
+click "$window" 320 $((461 + menu_bar)) 2
 keyword=$(copied)
 [ "$keyword" = SCHRAUBENZIEHERAB ] || fail "a middle-click paste of 'ja 7b' gave the keyword '$keyword'"
 
 # Arrow keys in the year field (Edit9 at 616, 16 in GroupBox4).
-click "$window" 644 460
+click "$window" 644 $((460 + menu_bar))
 year=$(copied)
 keys Up Up Down
 moved=$(copied)
@@ -101,16 +102,16 @@ moved=$(copied)
 
 # Day and month (Edit7 at 536, 16 and Edit8 at 576, 16 in GroupBox4) take the focus and
 # typed digits; Up moves the day as its spinner does.
-click "$window" 556 460
+click "$window" 556 $((460 + menu_bar))
 keys ctrl+a 0 5
 [ "$(copied)" = 05 ] || fail "typing 05 into the day field gave '$(copied)'"
 keys Up
 [ "$(copied)" = 06 ] || fail "Up in the day field did not move the day on to 06"
-click "$window" 596 460
+click "$window" 596 $((460 + menu_bar))
 keys ctrl+a 0 7
 [ "$(copied)" = 07 ] || fail "typing 07 into the month field gave '$(copied)'"
 # The digits went into day and month, not into the year field that had the focus before.
-click "$window" 644 460
+click "$window" 644 $((460 + menu_bar))
 [ "$(copied)" = "$moved" ] || fail "typing into day and month changed the year to '$(copied)'"
 
 # A question box: its window once it shows; the keys then answer it. Without a window
@@ -130,18 +131,18 @@ answer() {
 
 # Tab out of the message memo (Memo1 at 8, 16 in GroupBox1 at 8, 40) to "Eingabetext
 # bereinigen" and on to "Eingabetext löschen"; Enter presses the focused one, which asks.
-click "$window" 408 192
+click "$window" 408 $((192 + menu_bar))
 message=$(copied)
 case "$message" in "Wichtiges Begleitmateial"*) ;; *) fail "the message memo holds '${message:0:40}'" ;; esac
-click "$window" 408 192
+click "$window" 408 $((192 + menu_bar))
 keys ctrl+End Tab Tab Return
 answer Escape "after Enter on 'Eingabetext löschen'"
-click "$window" 408 192
+click "$window" 408 $((192 + menu_bar))
 [ "$(copied)" = "$message" ] || fail "answered 'Nein', the question still let the message go"
 keys ctrl+End Tab Tab Return
 answer alt+j "after Enter on 'Eingabetext löschen'"
 no_message_box "after Enter on 'Eingabetext löschen'"
-click "$window" 408 192
+click "$window" 408 $((192 + menu_bar))
 [ "$(copied)" = '<nothing>' ] || fail "Enter on the focused 'Eingabetext löschen' and 'Ja' did not empty the message"
 keys ctrl+z
 [ "$(copied)" = "$message" ] || fail "Ctrl+Z did not bring the message back unchanged (a tab typed into it?)"
@@ -194,9 +195,9 @@ key1=$(copied)
 click "$form2" 1248 828
 hidden "$form2_caption" || fail "'Schließen' did not hide Form2"
 xdotool windowraise "$window"
-click "$window" 408 192
+click "$window" 408 $((192 + menu_bar))
 case "$(copied)" in "WICHTIGES/BEGLEITMATEIAL"*) ;; *) fail "the steps by Enter did not keep the cleaned message" ;; esac
-click "$window" 140 604
+click "$window" 140 $((604 + menu_bar))
 form2=$(window_of "$form2_caption")
 [ -n "$form2" ] || fail "'Transpositionstabelle erstellen' did not show the closed Form2 again"
 click "$form2" 1036 91
@@ -213,12 +214,12 @@ click "$form3" 1068 75
 # it first: Esc ("Abbrechen") keeps the program, "Verwerfen" ends it.
 xdotool windowraise "$window"
 sleep 0.3
-click "$window" 200 508
+click "$window" 200 $((508 + menu_bar))
 answer Escape "after 'Schließen' with unsaved work"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended although the question was answered 'Abbrechen'"
 xdotool windowraise "$window"
 sleep 0.3
-xdotool mousemove --window "$window" 200 508 click 1
+xdotool mousemove --window "$window" 200 $((508 + menu_bar)) click 1
 answer alt+v "after 'Schließen' with unsaved work"
 
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
