@@ -1,6 +1,6 @@
 #include "work/work.h"
 
-#include "cipher/table_rules.h"
+#include "cipher/key_order.h"
 #include "cipher/triangle_transposition.h"
 #include "text_rules/conversion.h"
 #include "text_rules/user_error.h"
@@ -9,7 +9,32 @@
 
 namespace work {
 
-Work::Work(QObject* parent) : QObject(parent) {}
+namespace {
+
+const QString kNoDigit = QStringLiteral("?");
+// The block's row 5 starts at its 41st digit.
+constexpr qsizetype kBaseRowInBlock = 40;
+
+// Writes a line over cells from its offset on, one character a cell, as far as both reach;
+// the cells it does not reach keep their text.
+void writeOver(QStringList& cells, const QString& line, qsizetype offset = 0)
+{
+    for (qsizetype i = 0; i < cells.size() && offset + i < line.size(); ++i)
+        cells[i] = line.mid(offset + i, 1);
+}
+
+} // namespace
+
+Work::Work(QObject* parent) : QObject(parent)
+{
+    clearKeySheet();
+}
+
+void Work::clearKeySheet()
+{
+    keySheet_ = {QStringList(6, kNoDigit), QStringList(5, kNoDigit), QStringList(10), QStringList(10), QStringList(10)};
+    blankBase_ = QStringList(cipher::kBaseDigitCount, kNoDigit);
+}
 
 bool Work::isAvailable(Step step) const
 {
@@ -111,6 +136,22 @@ void Work::recordKeyLines(const KeyLines& lines, bool complete)
 void Work::recordKeyWorking(const cipher::KeyWorking& keys)
 {
     keyWorking_ = keys;
+    if (keys.passed(cipher::KeyStep::Year)) {
+        writeOver(keySheet_.dateDigits, keys.dateDigits);
+        writeOver(keySheet_.randomDigits, keys.randomDigits);
+    }
+    if (keys.passed(cipher::KeyStep::Subtraction)) {
+        writeOver(keySheet_.leftRanks, keys.leftRanks);
+        writeOver(keySheet_.rightRanks, keys.rightRanks);
+    }
+    if (keys.passed(cipher::KeyStep::Sums)) {
+        // A column without a rank keeps what it held.
+        for (qsizetype column = 0; column < std::min(keys.orderCells.size(), keySheet_.columnOrder.size()); ++column) {
+            if (!keys.orderCells[column].isEmpty())
+                keySheet_.columnOrder[column] = keys.orderCells[column];
+        }
+        writeOver(blankBase_, keys.chainBlock, kBaseRowInBlock);
+    }
     const bool laidOut = keys.passed(cipher::KeyStep::Year);
     if (laidOut)
         cleanedPhrase_ = keys.cleanedPhrase;
@@ -161,6 +202,27 @@ void Work::recordBoardOutdated()
 {
     mainSteps_.layBoard = true;
     record(Step::LayBoard);
+}
+
+Encoding Work::encoding(int shownCharacters) const
+{
+    const QString text = cleanedText().left(shownCharacters);
+    Encoding encoding;
+    encoding.codes.resize(std::size_t(text.size()));
+    if (board_) {
+        const cipher::Checkerboard& board = board_->board;
+        encoding.codes = cipher::symbolCodes(text, QStringList(board.topRow.begin(), board.topRow.end()),
+                                             QStringList(board.lowerRows.begin(), board.lowerRows.end()), board_->blanks);
+    }
+    QStringList shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const std::optional<cipher::SymbolCode>& code = encoding.codes[std::size_t(i)];
+        shown << (code ? code->digits : text.mid(i, 1));
+    }
+    encoding.codeDigits = shown.join(QString());
+    if (cipher::isDigitKey(keyLines_.key1) && cipher::isDigitKey(keyLines_.key2))
+        encoding.fit = cipher::tableFit(shown, int(keyLines_.key1.size()), int(keyLines_.key2.size()));
+    return encoding;
 }
 
 void Work::recordEncoding(const QString& codeDigits, bool fits)
@@ -420,6 +482,7 @@ void Work::restart()
     keyLines_ = {};
     keyWorking_ = {};
     cleanedPhrase_.clear();
+    clearKeySheet();
     keyLinesAtFetch_ = {};
     board_.reset();
     codeDigits_.clear();
