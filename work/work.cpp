@@ -2,6 +2,7 @@
 
 #include "cipher/key_order.h"
 #include "cipher/triangle_transposition.h"
+#include "text_rules/cleaning.h"
 #include "text_rules/conversion.h"
 #include "text_rules/user_error.h"
 
@@ -99,6 +100,17 @@ void Work::record(Step step)
 void Work::recordMainInputs(const MainInputs& inputs)
 {
     inputs_ = inputs;
+}
+
+Cleaning Work::cleaningOf(const QString& message) const
+{
+    // Without a new text the key derivation would go on with the previous one.
+    if (message.isEmpty())
+        return {cleanedText(), 0, false, 0};
+    const text_rules::CleanedMessage cleaned = text_rules::CleanMessage(message);
+    // The chain would encode only what the text view holds: the user shortens first.
+    return {cleaned.text, cleaned.droppedCharacters, cleaned.text.size() <= kTextViewCharacters,
+            int(cleaned.text.size())};
 }
 
 void Work::recordCleaning(const Cleaning& cleaning)

@@ -204,6 +204,10 @@ public:
     cipher::Blanks handSetBlanks() const { return handSetBlanks_; }
     void recordHandSetBlanks(cipher::Blanks blanks) { handSetBlanks_ = blanks; }
 
+    // The characters the main window's text view holds; the encoding takes no more.
+    static constexpr int kTextViewCharacters = 625;
+    // The cleaning of a message as "Bereinigen" takes it; recorded by recordCleaning.
+    Cleaning cleaningOf(const QString& message) const;
     const std::optional<Cleaning>& cleaning() const { return cleaning_; }
     void recordCleaning(const Cleaning& cleaning);
     // The text and length of the last cleaning; none before one.

@@ -412,6 +412,38 @@ TEST(WorkRecords, BlankWorkingStopsAfterThePositionsWithoutDigits)
     EXPECT_TRUE(w.blankWorking()->computation.sums.isEmpty());
 }
 
+struct CleaningCase {
+    const char* name;
+    QString message;
+    QString text;
+    int dropped;
+    bool accepted;
+    int length;
+};
+
+const CleaningCase kCleaningCases[] = {
+    {"cleaned", QStringLiteral("Hallo, Welt!"), QStringLiteral("HALLO/WELT"), 2, true, 10},
+    {"as long as the text view", QString(625, u'A'), QString(625, u'A'), 0, true, 625},
+    // The chain would encode only what the view holds: the user shortens first.
+    {"longer than the text view", QString(626, u'A'), QString(626, u'A'), 0, false, 626},
+    // No new text: the text of before stays, counted as none, and goes no further.
+    {"empty", QString(), QStringLiteral("ALT"), 0, false, 0},
+};
+
+TEST(WorkCleaning, DecidesWhatTheLaterStepsTake)
+{
+    for (const CleaningCase& c : kCleaningCases) {
+        SCOPED_TRACE(c.name);
+        Work w;
+        w.recordCleaning({QStringLiteral("ALT"), 0, true, 3});
+        const work::Cleaning cleaning = w.cleaningOf(c.message);
+        EXPECT_EQ(cleaning.text, c.text);
+        EXPECT_EQ(cleaning.droppedCharacters, c.dropped);
+        EXPECT_EQ(cleaning.accepted, c.accepted);
+        EXPECT_EQ(cleaning.length, c.length);
+    }
+}
+
 // A small board worked by hand: blanks in columns 2 and 5; "B" opens the first lower row,
 // "." closes the second.
 cipher::Checkerboard handBoard()
