@@ -67,26 +67,23 @@ void TForm1::Button1Click()
     RadioGroup1->setEnabled(false);
     ComboBox1->setEnabled(false);
 
-    const int first = UpDown1->position();
-    const int second = UpDown2->position();
-    std::optional<work::Board> laid;
-    if (first == second) {
+    const cipher::Blanks blanks{UpDown1->position(), UpDown2->position()};
+    const auto direction =
+        RadioGroup1->itemIndex() == 0 ? cipher::RestDirection::Reverse : cipher::RestDirection::Forward;
+    const std::optional<work::Board> laid = work().boardFor(keyword, blanks, direction);
+    if (!laid) {
         // The window's message as its users have always read it, spelling included.
         messages().achtung(this, QStringLiteral("... die Felstellenpositionen dürfen nicht gleich sein!"));
     } else {
-        const auto direction =
-            RadioGroup1->itemIndex() == 0 ? cipher::RestDirection::Reverse : cipher::RestDirection::Forward;
-        const cipher::Checkerboard board = cipher::layCheckerboard(keyword, first, second, direction);
+        const cipher::Checkerboard& board = laid->board;
         for (int column = 0; column < cipher::kBoardColumns; ++column)
             BoardTopRow.setText(column, board.topRow[std::size_t(column)]);
-        BoardRowLabels.setText(0, QString::number(first));
-        BoardRowLabels.setText(1, QString::number(second));
+        BoardRowLabels.setText(0, QString::number(blanks.first));
+        BoardRowLabels.setText(1, QString::number(blanks.second));
         for (int k = 0; k < cipher::kLowerCells; ++k)
             BoardLowerRows.setText(k, board.lowerRows[std::size_t(k)]);
-
         Edit4->setText(board.keywordLetters);
         Memo3->setText(board.alphabet);
-        laid = work::Board{keyword, board, {first, second}};
     }
 
     StatusBar1->setPanelText(kPhrasePanel, ComboBox3->currentText().left(kPhrasePanelLength));

@@ -201,6 +201,13 @@ void Work::recordBlanksByHand()
     record(Step::BlanksByHand);
 }
 
+std::optional<Board> Work::boardFor(const QString& keyword, cipher::Blanks blanks, cipher::RestDirection direction)
+{
+    if (blanks.first == blanks.second)
+        return std::nullopt;
+    return Board{keyword, cipher::layCheckerboard(keyword, blanks.first, blanks.second, direction), blanks};
+}
+
 void Work::recordBoard(const std::optional<Board>& board)
 {
     if (board)

@@ -239,6 +239,10 @@ public:
     void recordBlanksByHand();
 
     const std::optional<Board>& board() const { return board_; }
+    // The board a usable keyword gives with the blank columns held, or none when the two
+    // columns are the same; recorded by recordBoard.
+    static std::optional<Board> boardFor(const QString& keyword, cipher::Blanks blanks,
+                                         cipher::RestDirection direction);
     // The board laid, or none when the blank columns are equal (the step still goes on).
     void recordBoard(const std::optional<Board>& board);
     // "ENCODING" refused a board laid with other blank columns than the spinners now hold:

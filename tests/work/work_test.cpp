@@ -521,6 +521,20 @@ TEST(WorkEncoding, FitIsJudgedUnderTheKeysDerived)
     EXPECT_TRUE(w.encoding(100).fits());
 }
 
+TEST(WorkEncoding, BoardNeedsTwoDifferentBlankColumns)
+{
+    const QString keyword = QStringLiteral("GEHEIMAGENT");
+    EXPECT_FALSE(Work::boardFor(keyword, {4, 4}, cipher::RestDirection::Forward));
+    const std::optional<work::Board> board = Work::boardFor(keyword, {2, 9}, cipher::RestDirection::Forward);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->keyword, keyword);
+    EXPECT_EQ(board->blanks, (cipher::Blanks{2, 9}));
+    // The blank columns stay empty in the top row.
+    EXPECT_TRUE(board->board.topRow[2].isEmpty());
+    EXPECT_TRUE(board->board.topRow[9].isEmpty());
+    EXPECT_FALSE(board->board.topRow[0].isEmpty());
+}
+
 TEST(WorkEncoding, BoardOfOtherBlanksIsOutdated)
 {
     Work w;
