@@ -39,6 +39,7 @@ TForm5::TForm5(controls::AppContext& context)
 {
     createControls();
     FormCreate();
+    captureStepDisplays();
     connectHandlers();
     showVariantNotes();
 }

@@ -8,6 +8,7 @@
 #include "work/work.h"
 #include "decode_window/decode_table.h"
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -258,6 +259,9 @@ private:
     void restartChain();
     // Puts the window's displays of the steps from `step` on back to their start.
     void clearResultsFrom(int step);
+    // What the displays of steps 2 to 6 showed at the start, for clearing them.
+    void captureStepDisplays();
+    std::array<controls::StartState, 5> stepDisplaysAtStart_;
 
     // The six-digit date the day, month and year fields give.
     void showSixDigitDate();

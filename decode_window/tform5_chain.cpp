@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 using namespace cells::colours;
 
 void TForm5::restartChain()
@@ -16,53 +18,45 @@ void TForm5::restartChain()
     clearResultsFrom(2);
 }
 
+void TForm5::captureStepDisplays()
+{
+    stepDisplaysAtStart_[0].capture({Edit1, Label5}, {});
+    stepDisplaysAtStart_[1].capture({Label1, Label2, Label3, Label7, Label8}, {&BlockCells});
+    stepDisplaysAtStart_[2].capture({Memo2}, {});
+    stepDisplaysAtStart_[3].capture({Memo3}, {});
+    stepDisplaysAtStart_[4].capture({Memo4, Label4}, {&BoardColumnHeads, &TextCells});
+}
+
 void TForm5::clearResultsFrom(int step)
 {
+    for (int cleared = std::max(step, 2); cleared <= 6; ++cleared)
+        stepDisplaysAtStart_[std::size_t(cleared - 2)].restore();
+    const auto clearPanels = [this](std::initializer_list<int> panels) {
+        for (int panel : panels)
+            StatusBar1->setPanelText(panel, QString());
+    };
     if (step <= 2) {
-        Edit1->clear();
-        Label5->clear();
         Memo1->setExtraSelections({});
-        for (int panel : {GroupCount, Indicator, MessageLength})
-            StatusBar1->setPanelText(panel, QString());
+        clearPanels({GroupCount, Indicator, MessageLength});
     }
-    if (step <= 3) {
-        Label1->setText(QStringLiteral("???"));
-        Label2->setText(QStringLiteral("???"));
-        Label3->setText(QStringLiteral("??"));
-        Label7->setText(QStringLiteral("??"));
-        Label8->clear();
-        for (int i = 0; i < BlockCells.size(); ++i) {
-            BlockCells.setText(i, QStringLiteral("?"));
-            BlockCells.setVisible(i, i < BlockCells.size() / 2);
-        }
-        for (int panel : {KeyLengths, BlankColumns, Direction})
-            StatusBar1->setPanelText(panel, QString());
-    }
+    if (step <= 3)
+        clearPanels({KeyLengths, BlankColumns, Direction});
     if (step <= 4) {
         matrix().clear();
         fitRows(ScrollBox1, matrixSurface_, decode_window::DecodeTable::kVisibleRows);
-        Memo2->clear();
     }
     if (step <= 5) {
         table().clear();
         fitRows(ScrollBox2, tableSurface_, decode_window::DecodeTable::kVisibleRows);
-        Memo3->clear();
     }
     if (step <= 6) {
-        Memo4->clear();
         showTranslation(false);
         showVariantNotes();
+        // Only the texts: which of the board's cells show is the chosen variant's.
         for (cells::CellGrid* row : {&BoardTopRow, &BoardRowLabels, &BoardLowerRows}) {
             for (int i = 0; i < row->size(); ++i)
                 row->setText(i, QStringLiteral("?"));
         }
-        for (int i = 0; i < BoardColumnHeads.size(); ++i)
-            BoardColumnHeads.setText(i, QString::number(i));
-        Label4->clear();
-        for (int i = 0; i < TextCells.size(); ++i) {
-            TextCells.setText(i, QString());
-            TextCells.setBackground(i, clSkyBlue);
-        }
-        StatusBar1->setPanelText(TextLength, QString());
+        clearPanels({TextLength});
     }
 }

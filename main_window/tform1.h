@@ -4,6 +4,7 @@
 #include "controls/form_base.h"
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -17,6 +18,9 @@ class QPushButton;
 
 namespace cells {
 class CellSurface;
+}
+namespace cipher {
+struct TableFit;
 }
 namespace controls {
 class FilteredLineEdit;
@@ -246,9 +250,9 @@ private:
     // the blank window and locks them into the spinners.
     void computeAutomaticBlanks();
 
-    // Says below the text view whether the codes of the first characters fit both tables
-    // of the transpositions; one that does not is refused with the shortening it needs.
-    bool showTableFit(int encodedCharacters);
+    // Says below the text view whether the encoded digits fit both tables of the
+    // transpositions; one that does not is refused with the shortening it needs.
+    void showTableFit(const std::optional<cipher::TableFit>& fit);
 
     // The inputs recorded in the work as they change, and the work followed by the step buttons.
     void connectWork();

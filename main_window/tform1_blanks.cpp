@@ -6,13 +6,6 @@
 
 #include <QCheckBox>
 
-namespace {
-
-// The last row of the chain block's first 60 cells.
-constexpr int kBaseRowStart = 50;
-
-} // namespace
-
 void TForm1::connectBlankHandlers()
 {
     connect(CheckBox1, &QCheckBox::clicked, this, guardedSlot(&TForm1::CheckBox1Click));
@@ -44,10 +37,7 @@ void TForm1::computeAutomaticBlanks()
     UpDown2->setEnabled(false);
     context().Form4.frame().show();
 
-    QString base;
-    for (int j = 0; j < cipher::kBaseDigitCount; ++j)
-        base += ChainCells.text(kBaseRowStart + j);
-    const cipher::Blanks held = work().computeBlanks(base);
+    const cipher::Blanks held = work().computeBlanks(work().blankBase());
 
     // The main window shows what the spinners hold, since the board and the encoding use that.
     UpDown1->setPosition(held.first);

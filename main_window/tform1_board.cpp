@@ -1,9 +1,6 @@
 #include "main_window/tform1.h"
 
 #include "cipher/checkerboard.h"
-#include "cipher/key_order.h"
-#include "cipher/substitution.h"
-#include "cipher/table_rules.h"
 #include "controls/builders.h"
 #include "controls/memo.h"
 #include "controls/message_sink.h"
@@ -21,7 +18,6 @@
 namespace {
 
 constexpr int kPhrasePanelLength = 20;
-const QString kEndOfText = QStringLiteral("?");
 
 } // namespace
 
@@ -71,26 +67,23 @@ void TForm1::Button1Click()
     RadioGroup1->setEnabled(false);
     ComboBox1->setEnabled(false);
 
-    const int first = UpDown1->position();
-    const int second = UpDown2->position();
-    std::optional<work::Board> laid;
-    if (first == second) {
+    const cipher::Blanks blanks{UpDown1->position(), UpDown2->position()};
+    const auto direction =
+        RadioGroup1->itemIndex() == 0 ? cipher::RestDirection::Reverse : cipher::RestDirection::Forward;
+    const std::optional<work::Board> laid = work().boardFor(keyword, blanks, direction);
+    if (!laid) {
         // The window's message as its users have always read it, spelling included.
         messages().achtung(this, QStringLiteral("... die Felstellenpositionen dürfen nicht gleich sein!"));
     } else {
-        const auto direction =
-            RadioGroup1->itemIndex() == 0 ? cipher::RestDirection::Reverse : cipher::RestDirection::Forward;
-        const cipher::Checkerboard board = cipher::layCheckerboard(keyword, first, second, direction);
+        const cipher::Checkerboard& board = laid->board;
         for (int column = 0; column < cipher::kBoardColumns; ++column)
             BoardTopRow.setText(column, board.topRow[std::size_t(column)]);
-        BoardRowLabels.setText(0, QString::number(first));
-        BoardRowLabels.setText(1, QString::number(second));
+        BoardRowLabels.setText(0, QString::number(blanks.first));
+        BoardRowLabels.setText(1, QString::number(blanks.second));
         for (int k = 0; k < cipher::kLowerCells; ++k)
             BoardLowerRows.setText(k, board.lowerRows[std::size_t(k)]);
-
         Edit4->setText(board.keywordLetters);
         Memo3->setText(board.alphabet);
-        laid = work::Board{keyword, board, {first, second}};
     }
 
     StatusBar1->setPanelText(kPhrasePanel, ComboBox3->currentText().left(kPhrasePanelLength));
@@ -100,62 +93,45 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     using namespace cells::colours;
-    // Codes from a board of other blank columns than the spinners' would fit neither board.
-    const std::optional<work::Board>& board = work().board();
-    if (board && board->blanks != cipher::Blanks{UpDown1->position(), UpDown2->position()}) {
+    if (work().boardOutdated({UpDown1->position(), UpDown2->position()})) {
         messages().achtung(this, tr("Die Fehlstellen sind nicht mehr die, mit denen das Checkerboard angelegt "
                                     "wurde - bitte \"Keyword anwenden\" erneut drücken."));
         work().recordBoardOutdated();
         return;
     }
-    QString codeDigits;
-
-    // The row digits come from the spinners now, not from the row labels of the board.
-    const QString cleaned = work().cleanedText();
-    const int encoded = std::min(int(cleaned.size()), TextCells.size());
-    const auto codes = cipher::symbolCodes(cleaned.left(encoded), BoardTopRow.texts(), BoardLowerRows.texts(),
-                                           {UpDown1->position(), UpDown2->position()});
-    for (int n = 0; n < encoded; ++n) {
-        const std::optional<cipher::SymbolCode>& code = codes[std::size_t(n)];
+    const work::Encoding encoding = work().encoding(TextCells.size());
+    for (int n = 0; n < int(encoding.codes.size()); ++n) {
+        const std::optional<cipher::SymbolCode>& code = encoding.codes[std::size_t(n)];
         if (!code)
             continue;
         TextCells.setBackground(n, code->inTopRow ? clMaroon : clGreen);
         TextCells.setFontColor(n, code->inTopRow ? clWhite : clYellow);
         TextCells.setText(n, code->digits);
     }
-
-    for (int n = 0; n < TextCells.size() && TextCells.text(n) != kEndOfText; ++n)
-        codeDigits += TextCells.text(n);
-    Memo4->setText(codeDigits);
-
+    Memo4->setText(encoding.codeDigits);
+    showTableFit(encoding.fit);
     // The transpositions open only for digits both their tables hold; a message that is too
     // long goes back to the cleaning, to be shortened there.
-    work().recordEncoding(codeDigits, showTableFit(encoded));
+    work().recordEncoding(encoding);
 }
 
-bool TForm1::showTableFit(int encodedCharacters)
+void TForm1::showTableFit(const std::optional<cipher::TableFit>& fit)
 {
     using namespace cells::colours;
-    const QString key1 = Label6->text();
-    const QString key2 = Label8->text();
-    // Keys that cannot head a table are the transposition window's to report.
-    if (!cipher::isDigitKey(key1) || !cipher::isDigitKey(key2)) {
+    if (!fit) {
         Label9->clear();
-        return true;
+        return;
     }
-    const cipher::TableFit fit =
-        cipher::tableFit(TextCells.texts(0, encodedCharacters), int(key1.size()), int(key2.size()));
     const QString figures =
-        fit.fits() ? tr("Passt in beide Tabellen: %1 Ziffern, %2 und %3 von %4 Zeilen unter Schlüssel 1 und 2.")
-                   : tr("Passt nicht: %1 Ziffern, %2 und %3 von %4 Zeilen unter Schlüssel 1 und 2 - %5 Zeichen zu lang.");
-    QString shown = figures.arg(fit.filledDigits).arg(fit.firstRows).arg(fit.secondRows).arg(cipher::kTableRows);
-    if (!fit.fits())
-        shown = shown.arg(fit.shortenBy);
+        fit->fits() ? tr("Passt in beide Tabellen: %1 Ziffern, %2 und %3 von %4 Zeilen unter Schlüssel 1 und 2.")
+                    : tr("Passt nicht: %1 Ziffern, %2 und %3 von %4 Zeilen unter Schlüssel 1 und 2 - %5 Zeichen zu lang.");
+    QString shown = figures.arg(fit->filledDigits).arg(fit->firstRows).arg(fit->secondRows).arg(cipher::kTableRows);
+    if (!fit->fits())
+        shown = shown.arg(fit->shortenBy);
     Label9->setText(shown);
-    controls::setTextColour(Label9, fit.fits() ? clGreen : clRed);
-    if (!fit.fits())
-        messages().achtung(this, cipher::tableOverflow(fit).message());
-    return fit.fits();
+    controls::setTextColour(Label9, fit->fits() ? clGreen : clRed);
+    if (!fit->fits())
+        messages().achtung(this, cipher::tableOverflow(*fit).message());
 }
 
 void TForm1::BitBtn7Click()

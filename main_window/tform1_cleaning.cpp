@@ -3,17 +3,12 @@
 #include "controls/memo.h"
 #include "controls/message_sink.h"
 #include "controls/status_bar.h"
-#include "text_rules/cleaning.h"
 #include "text_rules/user_error.h"
 #include "work/work.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-constexpr int kTextViewCells = 625;
-}
 
 void TForm1::connectCleaningHandlers()
 {
@@ -28,15 +23,10 @@ void TForm1::BitBtn2Click()
     Label9->clear();
 
     const QString message = Memo1->text();
-    // Without a new text the key derivation would go on with the previous one.
-    work::Cleaning cleaning{work().cleanedText(), 0, false, 0};
+    const work::Cleaning cleaning = work().cleaningOf(message);
     if (message.isEmpty()) {
         messages().achtung(this, text_rules::errorText(text_rules::ErrorCode::EmptyInput));
     } else {
-        const text_rules::CleanedMessage cleaned = text_rules::CleanMessage(message);
-        // The chain would encode only the first 625 characters: the user shortens first.
-        cleaning = {cleaned.text, cleaned.droppedCharacters, cleaned.text.size() <= kTextViewCells,
-                    int(cleaned.text.size())};
         Memo1->setText(cleaning.text);
         Edit1->setText(QString::number(cleaning.length));
         StatusBar1->setPanelText(kTextLengthPanel, textLengthReport(cleaning.droppedCharacters));
@@ -44,10 +34,10 @@ void TForm1::BitBtn2Click()
             messages().achtung(this, text_rules::errorText(text_rules::ErrorCode::TextTooLong));
     }
 
-    const int shown = std::min(cleaning.length, kTextViewCells);
+    const int shown = std::min(cleaning.length, TextCells.size());
     for (int k = 0; k < shown; ++k)
         TextCells.setText(k, cleaning.text.mid(k, 1));
-    for (int k = shown; k < kTextViewCells; ++k)
+    for (int k = shown; k < TextCells.size(); ++k)
         TextCells.setText(k, QStringLiteral("?"));
 
     StatusBar1->setPanelText(kTextLengthPanel, textLengthReport(cleaning.droppedCharacters));

@@ -148,13 +148,6 @@ QWidget* inputAt(TForm1& form, cipher::KeyInput input)
     return form.Edit5;
 }
 
-cipher::KeySheet shownSheet(const TForm1& form)
-{
-    const cells::CellGrid& basis = form.BasisCells;
-    return {form.DateDigitCells.texts(), form.RandomDigitCells.texts(), basis.texts(TForm1::basisIndex(1, 0), 10),
-            basis.texts(TForm1::basisIndex(1, 11), 10), basis.texts(TForm1::basisIndex(5, 0), 10)};
-}
-
 } // namespace
 
 void TForm1::connectKeyHandlers()
@@ -166,7 +159,7 @@ void TForm1::BitBtn6Click()
 {
     work().recordKeyWorking(cipher::workKeys(
         {Edit9->text(), Label7->text(), ComboBox2->currentText(), ComboBox3->currentText(), Edit5->text()},
-        shownSheet(*this)));
+        work().keySheet()));
     const cipher::KeyWorking& keys = work().keyWorking();
     writeWorking(*this, keys);
     if (keys.stopped()) {

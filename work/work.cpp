@@ -1,7 +1,8 @@
 #include "work/work.h"
 
-#include "cipher/table_rules.h"
+#include "cipher/key_order.h"
 #include "cipher/triangle_transposition.h"
+#include "text_rules/cleaning.h"
 #include "text_rules/conversion.h"
 #include "text_rules/user_error.h"
 
@@ -9,7 +10,32 @@
 
 namespace work {
 
-Work::Work(QObject* parent) : QObject(parent) {}
+namespace {
+
+const QString kNoDigit = QStringLiteral("?");
+// The block's row 5 starts at its 41st digit.
+constexpr qsizetype kBaseRowInBlock = 40;
+
+// Writes a line over cells from its offset on, one character a cell, as far as both reach;
+// the cells it does not reach keep their text.
+void writeOver(QStringList& cells, const QString& line, qsizetype offset = 0)
+{
+    for (qsizetype i = 0; i < cells.size() && offset + i < line.size(); ++i)
+        cells[i] = line.mid(offset + i, 1);
+}
+
+} // namespace
+
+Work::Work(QObject* parent) : QObject(parent)
+{
+    clearKeySheet();
+}
+
+void Work::clearKeySheet()
+{
+    keySheet_ = {QStringList(6, kNoDigit), QStringList(5, kNoDigit), QStringList(10), QStringList(10), QStringList(10)};
+    blankBase_ = QStringList(cipher::kBaseDigitCount, kNoDigit);
+}
 
 bool Work::isAvailable(Step step) const
 {
@@ -76,6 +102,17 @@ void Work::recordMainInputs(const MainInputs& inputs)
     inputs_ = inputs;
 }
 
+Cleaning Work::cleaningOf(const QString& message) const
+{
+    // Without a new text the key derivation would go on with the previous one.
+    if (message.isEmpty())
+        return {cleanedText(), 0, false, 0};
+    const text_rules::CleanedMessage cleaned = text_rules::CleanMessage(message);
+    // The chain would encode only what the text view holds: the user shortens first.
+    return {cleaned.text, cleaned.droppedCharacters, cleaned.text.size() <= kTextViewCharacters,
+            int(cleaned.text.size())};
+}
+
 void Work::recordCleaning(const Cleaning& cleaning)
 {
     cleaning_ = cleaning;
@@ -111,6 +148,22 @@ void Work::recordKeyLines(const KeyLines& lines, bool complete)
 void Work::recordKeyWorking(const cipher::KeyWorking& keys)
 {
     keyWorking_ = keys;
+    if (keys.passed(cipher::KeyStep::Year)) {
+        writeOver(keySheet_.dateDigits, keys.dateDigits);
+        writeOver(keySheet_.randomDigits, keys.randomDigits);
+    }
+    if (keys.passed(cipher::KeyStep::Subtraction)) {
+        writeOver(keySheet_.leftRanks, keys.leftRanks);
+        writeOver(keySheet_.rightRanks, keys.rightRanks);
+    }
+    if (keys.passed(cipher::KeyStep::Sums)) {
+        // A column without a rank keeps what it held.
+        for (qsizetype column = 0; column < std::min(keys.orderCells.size(), keySheet_.columnOrder.size()); ++column) {
+            if (!keys.orderCells[column].isEmpty())
+                keySheet_.columnOrder[column] = keys.orderCells[column];
+        }
+        writeOver(blankBase_, keys.chainBlock, kBaseRowInBlock);
+    }
     const bool laidOut = keys.passed(cipher::KeyStep::Year);
     if (laidOut)
         cleanedPhrase_ = keys.cleanedPhrase;
@@ -148,6 +201,13 @@ void Work::recordBlanksByHand()
     record(Step::BlanksByHand);
 }
 
+std::optional<Board> Work::boardFor(const QString& keyword, cipher::Blanks blanks, cipher::RestDirection direction)
+{
+    if (blanks.first == blanks.second)
+        return std::nullopt;
+    return Board{keyword, cipher::layCheckerboard(keyword, blanks.first, blanks.second, direction), blanks};
+}
+
 void Work::recordBoard(const std::optional<Board>& board)
 {
     if (board)
@@ -161,6 +221,27 @@ void Work::recordBoardOutdated()
 {
     mainSteps_.layBoard = true;
     record(Step::LayBoard);
+}
+
+Encoding Work::encoding(int shownCharacters) const
+{
+    const QString text = cleanedText().left(shownCharacters);
+    Encoding encoding;
+    encoding.codes.resize(std::size_t(text.size()));
+    if (board_) {
+        const cipher::Checkerboard& board = board_->board;
+        encoding.codes = cipher::symbolCodes(text, QStringList(board.topRow.begin(), board.topRow.end()),
+                                             QStringList(board.lowerRows.begin(), board.lowerRows.end()), board_->blanks);
+    }
+    QStringList shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const std::optional<cipher::SymbolCode>& code = encoding.codes[std::size_t(i)];
+        shown << (code ? code->digits : text.mid(i, 1));
+    }
+    encoding.codeDigits = shown.join(QString());
+    if (cipher::isDigitKey(keyLines_.key1) && cipher::isDigitKey(keyLines_.key2))
+        encoding.fit = cipher::tableFit(shown, int(keyLines_.key1.size()), int(keyLines_.key2.size()));
+    return encoding;
 }
 
 void Work::recordEncoding(const QString& codeDigits, bool fits)
@@ -420,6 +501,7 @@ void Work::restart()
     keyLines_ = {};
     keyWorking_ = {};
     cleanedPhrase_.clear();
+    clearKeySheet();
     keyLinesAtFetch_ = {};
     board_.reset();
     codeDigits_.clear();

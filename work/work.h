@@ -4,6 +4,8 @@
 #include "cipher/checkerboard.h"
 #include "cipher/key_derivation.h"
 #include "cipher/message_ends.h"
+#include "cipher/substitution.h"
+#include "cipher/table_rules.h"
 #include "cipher/vic.h"
 
 #include <QObject>
@@ -11,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The work as one model: the inputs as the user set them, each window's steps done with the
 // results they recorded, and which step is available next. The windows show the work; a
@@ -118,6 +121,18 @@ struct Board {
     cipher::Blanks blanks;
 };
 
+// The cleaned text on the board laid, character by character, as "ENCODING" shows it.
+struct Encoding {
+    // A character's code, or none where it stands on no cell (or no board is laid) and
+    // stands for itself.
+    std::vector<std::optional<cipher::SymbolCode>> codes;
+    QString codeDigits;
+    // The fit of the digits in both tables; none while the keys cannot head a table, which
+    // is the transposition window's to report.
+    std::optional<cipher::TableFit> fit;
+    bool fits() const { return !fit || fit->fits(); }
+};
+
 // The three displays that switch between block text and five-digit groups.
 enum class GroupedView { Message, Code, FirstReadOut };
 
@@ -189,6 +204,10 @@ public:
     cipher::Blanks handSetBlanks() const { return handSetBlanks_; }
     void recordHandSetBlanks(cipher::Blanks blanks) { handSetBlanks_ = blanks; }
 
+    // The characters the main window's text view holds; the encoding takes no more.
+    static constexpr int kTextViewCharacters = 625;
+    // The cleaning of a message as "Bereinigen" takes it; recorded by recordCleaning.
+    Cleaning cleaningOf(const QString& message) const;
     const std::optional<Cleaning>& cleaning() const { return cleaning_; }
     void recordCleaning(const Cleaning& cleaning);
     // The text and length of the last cleaning; none before one.
@@ -206,6 +225,11 @@ public:
     void recordKeyWorking(const cipher::KeyWorking& keys);
     // The phrase as the last derivation that laid out the digits cleaned it.
     const QString& cleanedPhrase() const { return cleanedPhrase_; }
+    // The cells the presses so far wrote that the next derivation may read as they stand;
+    // "?" in the digit cells, nothing in the rank cells before any press.
+    const cipher::KeySheet& keySheet() const { return keySheet_; }
+    // The block's row 5 as the presses so far wrote it, the base of the computed blanks.
+    QString blankBase() const { return blankBase_.join(QString()); }
 
     const std::optional<BlankWorking>& blankWorking() const { return blankWorking_; }
     // Computes the blank positions from the ten digits of the block's row 5 and records the
@@ -215,12 +239,24 @@ public:
     void recordBlanksByHand();
 
     const std::optional<Board>& board() const { return board_; }
+    // The board a usable keyword gives with the blank columns held, or none when the two
+    // columns are the same; recorded by recordBoard.
+    static std::optional<Board> boardFor(const QString& keyword, cipher::Blanks blanks,
+                                         cipher::RestDirection direction);
     // The board laid, or none when the blank columns are equal (the step still goes on).
     void recordBoard(const std::optional<Board>& board);
     // "ENCODING" refused a board laid with other blank columns than the spinners now hold:
     // the board may be laid again.
     void recordBoardOutdated();
 
+    // Whether the board was laid with other blank columns than those held now: codes from it
+    // would fit neither board.
+    bool boardOutdated(cipher::Blanks held) const { return board_ && board_->blanks != held; }
+    // The encoding of the first shownCharacters of the cleaned text on the board laid,
+    // with its fit under the keys derived.
+    Encoding encoding(int shownCharacters) const;
+    // fits: the digits fit both tables of the transpositions.
+    void recordEncoding(const Encoding& encoding) { recordEncoding(encoding.codeDigits, encoding.fits()); }
     // The encoded digits: what "ENCODING" joined, after the fill with its fill digits.
     const QString& codeDigits() const { return codeDigits_; }
     // fits: the digits fit both tables of the transpositions.
@@ -300,6 +336,7 @@ Q_SIGNALS:
 private:
     void record(Step step);
     void recordBlankWorking(const BlankWorking& working);
+    void clearKeySheet();
     void recordDecodingStep(Step step);
 
     MainInputs inputs_;
@@ -308,6 +345,8 @@ private:
     KeyLines keyLines_;
     cipher::KeyWorking keyWorking_;
     QString cleanedPhrase_;
+    cipher::KeySheet keySheet_;
+    QStringList blankBase_;
     // The key lines as the first transposition fetched its keys.
     KeyLines keyLinesAtFetch_;
     std::optional<BlankWorking> blankWorking_;

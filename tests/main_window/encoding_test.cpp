@@ -174,8 +174,7 @@ TEST_F(Encoding, AMessageTheTablesCannotHoldStopsAtTheEncodingWithItsShortening)
 {
     const QString message = QStringLiteral("ND R.").repeated(56);
     cleanMessage(message);
-    form1().Label6->setText(QStringLiteral("1234567890"));
-    form1().Label8->setText(QStringLiteral("123456789012"));
+    setKeys(QStringLiteral("1234567890"), QStringLiteral("123456789012"));
     buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
     encode();
 
@@ -212,8 +211,7 @@ TEST_F(Encoding, AMessageTheTablesCannotHoldStopsAtTheEncodingWithItsShortening)
 TEST_F(Encoding, TheFitLineShowsItsWholeTextUnderTheTextView)
 {
     cleanMessage(QString(625, u'.'));
-    form1().Label6->setText(QStringLiteral("1234567890"));
-    form1().Label8->setText(QStringLiteral("1234567890"));
+    setKeys(QStringLiteral("1234567890"), QStringLiteral("1234567890"));
     buildBoard(QStringLiteral("GEHEIMAGENT"), kDirekt);
     encode();
     const QLabel* line = form1().Label9;

@@ -412,6 +412,193 @@ TEST(WorkRecords, BlankWorkingStopsAfterThePositionsWithoutDigits)
     EXPECT_TRUE(w.blankWorking()->computation.sums.isEmpty());
 }
 
+struct CleaningCase {
+    const char* name;
+    QString message;
+    QString text;
+    int dropped;
+    bool accepted;
+    int length;
+};
+
+const CleaningCase kCleaningCases[] = {
+    {"cleaned", QStringLiteral("Hallo, Welt!"), QStringLiteral("HALLO/WELT"), 2, true, 10},
+    {"as long as the text view", QString(625, u'A'), QString(625, u'A'), 0, true, 625},
+    // The chain would encode only what the view holds: the user shortens first.
+    {"longer than the text view", QString(626, u'A'), QString(626, u'A'), 0, false, 626},
+    // No new text: the text of before stays, counted as none, and goes no further.
+    {"empty", QString(), QStringLiteral("ALT"), 0, false, 0},
+};
+
+TEST(WorkCleaning, DecidesWhatTheLaterStepsTake)
+{
+    for (const CleaningCase& c : kCleaningCases) {
+        SCOPED_TRACE(c.name);
+        Work w;
+        w.recordCleaning({QStringLiteral("ALT"), 0, true, 3});
+        const work::Cleaning cleaning = w.cleaningOf(c.message);
+        EXPECT_EQ(cleaning.text, c.text);
+        EXPECT_EQ(cleaning.droppedCharacters, c.dropped);
+        EXPECT_EQ(cleaning.accepted, c.accepted);
+        EXPECT_EQ(cleaning.length, c.length);
+    }
+}
+
+// A small board worked by hand: blanks in columns 2 and 5; "B" opens the first lower row,
+// "." closes the second.
+cipher::Checkerboard handBoard()
+{
+    cipher::Checkerboard board;
+    board.topRow = {QStringLiteral("E"), QStringLiteral("T"), QString(), QStringLiteral("A"), QStringLiteral("O"),
+                    QString(),           QStringLiteral("N"), QStringLiteral("R"), QStringLiteral("I"), QStringLiteral("S")};
+    board.lowerRows[0] = QStringLiteral("B");
+    board.lowerRows[1] = QStringLiteral("C");
+    board.lowerRows[19] = QStringLiteral(".");
+    return board;
+}
+
+struct EncodingCase {
+    const char* name;
+    bool boardLaid;
+    QString cleaned;
+    int shownCharacters;
+    QString codeDigits;
+    std::vector<bool> coded; // per character shown
+};
+
+const EncodingCase kEncodingCases[] = {
+    {"codes of both rows", true, QStringLiteral("EAB."), 625, QStringLiteral("032059"), {true, true, true, true}},
+    // Q is on no cell: it stands for itself, as the text view keeps showing it.
+    {"a character on no cell", true, QStringLiteral("EQC"), 625, QStringLiteral("0Q21"), {true, false, true}},
+    {"only the characters the view shows", true, QStringLiteral("TEA"), 2, QStringLiteral("10"), {true, true}},
+    // Before a board is laid every character stands for itself.
+    {"no board laid", false, QStringLiteral("EAB"), 625, QStringLiteral("EAB"), {false, false, false}},
+};
+
+TEST(WorkEncoding, CodesTheCleanedTextOnTheBoardLaid)
+{
+    for (const EncodingCase& c : kEncodingCases) {
+        SCOPED_TRACE(c.name);
+        Work w;
+        w.recordCleaning({c.cleaned, 0, true, int(c.cleaned.size())});
+        if (c.boardLaid)
+            w.recordBoard(work::Board{QStringLiteral("ETAONRIS"), handBoard(), {2, 5}});
+        const work::Encoding encoding = w.encoding(c.shownCharacters);
+        EXPECT_EQ(encoding.codeDigits, c.codeDigits);
+        ASSERT_EQ(encoding.codes.size(), c.coded.size());
+        for (std::size_t n = 0; n < c.coded.size(); ++n)
+            EXPECT_EQ(encoding.codes[n].has_value(), c.coded[n]) << "character " << n;
+    }
+}
+
+TEST(WorkEncoding, CodeCellsKnowTheirRow)
+{
+    Work w;
+    w.recordCleaning({QStringLiteral("EB"), 0, true, 2});
+    w.recordBoard(work::Board{QStringLiteral("ETAONRIS"), handBoard(), {2, 5}});
+    const work::Encoding encoding = w.encoding(625);
+    ASSERT_EQ(encoding.codes.size(), 2u);
+    EXPECT_TRUE(encoding.codes[0]->inTopRow);
+    EXPECT_FALSE(encoding.codes[1]->inTopRow);
+}
+
+TEST(WorkEncoding, FitIsJudgedUnderTheKeysDerived)
+{
+    Work w;
+    const QString text(1000, u'E');
+    w.recordCleaning({text, 0, true, int(text.size())});
+    w.recordBoard(work::Board{QStringLiteral("ETAONRIS"), handBoard(), {2, 5}});
+    // Without keys that can head a table the transposition window reports them.
+    EXPECT_FALSE(w.encoding(1000).fit);
+    EXPECT_TRUE(w.encoding(1000).fits());
+
+    deriveKeys(w);
+    // 1000 digits and their fill overflow the 50 rows under key 2 of 17 digits.
+    const work::Encoding tooLong = w.encoding(1000);
+    ASSERT_TRUE(tooLong.fit);
+    EXPECT_EQ(tooLong.fit->secondWidth, 17);
+    EXPECT_FALSE(tooLong.fits());
+    EXPECT_TRUE(w.encoding(100).fits());
+}
+
+TEST(WorkEncoding, BoardNeedsTwoDifferentBlankColumns)
+{
+    const QString keyword = QStringLiteral("GEHEIMAGENT");
+    EXPECT_FALSE(Work::boardFor(keyword, {4, 4}, cipher::RestDirection::Forward));
+    const std::optional<work::Board> board = Work::boardFor(keyword, {2, 9}, cipher::RestDirection::Forward);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->keyword, keyword);
+    EXPECT_EQ(board->blanks, (cipher::Blanks{2, 9}));
+    // The blank columns stay empty in the top row.
+    EXPECT_TRUE(board->board.topRow[2].isEmpty());
+    EXPECT_TRUE(board->board.topRow[9].isEmpty());
+    EXPECT_FALSE(board->board.topRow[0].isEmpty());
+}
+
+TEST(WorkEncoding, BoardOfOtherBlanksIsOutdated)
+{
+    Work w;
+    // No board laid: nothing to be outdated.
+    EXPECT_FALSE(w.boardOutdated({2, 5}));
+    w.recordBoard(work::Board{QStringLiteral("ETAONRIS"), handBoard(), {2, 5}});
+    EXPECT_FALSE(w.boardOutdated({2, 5}));
+    EXPECT_TRUE(w.boardOutdated({2, 6}));
+    EXPECT_TRUE(w.boardOutdated({3, 5}));
+}
+
+// A press of the key derivation that got as far as reached, with lines worked by hand.
+cipher::KeyWorking pressReaching(cipher::KeyStep reached, const QString& date)
+{
+    cipher::KeyWorking keys;
+    keys.reached = reached;
+    keys.dateDigits = date;
+    keys.randomDigits = QStringLiteral("72401");
+    keys.leftRanks = QStringLiteral("4185");
+    keys.rightRanks = QStringLiteral("2963");
+    keys.orderCells = {QStringLiteral("3"), QString(), QStringLiteral("7")};
+    keys.chainBlock = QString(40, u'1') + QStringLiteral("3717029446") + QString(10, u'2');
+    return keys;
+}
+
+TEST(WorkRecords, KeySheetKeepsWhatEachPressWrote)
+{
+    using cipher::KeyStep;
+    const QString none;
+    const QString unknown = QStringLiteral("?");
+    Work w;
+    EXPECT_EQ(w.keySheet().dateDigits, QStringList(6, unknown));
+    EXPECT_EQ(w.keySheet().leftRanks, QStringList(10, none));
+    EXPECT_EQ(w.blankBase(), QStringLiteral("??????????"));
+
+    // A press that stops at the year writes nothing.
+    w.recordKeyWorking(pressReaching(KeyStep::Year, QStringLiteral("471776")));
+    EXPECT_EQ(w.keySheet().dateDigits, QStringList(6, unknown));
+
+    w.recordKeyWorking(pressReaching(KeyStep::Done, QStringLiteral("471776")));
+    const cipher::KeySheet& sheet = w.keySheet();
+    EXPECT_EQ(sheet.dateDigits, QStringList({"4", "7", "1", "7", "7", "6"}));
+    EXPECT_EQ(sheet.randomDigits, QStringList({"7", "2", "4", "0", "1"}));
+    EXPECT_EQ(sheet.leftRanks, QStringList({"4", "1", "8", "5", none, none, none, none, none, none}));
+    EXPECT_EQ(sheet.rightRanks.mid(0, 4), QStringList({"2", "9", "6", "3"}));
+    // A column without a rank keeps its text.
+    EXPECT_EQ(sheet.columnOrder, QStringList({"3", none, "7", none, none, none, none, none, none, none}));
+    EXPECT_EQ(w.blankBase(), QStringLiteral("3717029446"));
+
+    // Stopped after the digits: the new date is written, the ranks and the block stay.
+    cipher::KeyWorking stopped = pressReaching(KeyStep::Subtraction, QStringLiteral("123456"));
+    stopped.leftRanks = QStringLiteral("9999");
+    stopped.chainBlock.clear();
+    w.recordKeyWorking(stopped);
+    EXPECT_EQ(w.keySheet().dateDigits, QStringList({"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(w.keySheet().leftRanks.first(), QStringLiteral("4"));
+    EXPECT_EQ(w.blankBase(), QStringLiteral("3717029446"));
+
+    w.restart();
+    EXPECT_EQ(w.keySheet().dateDigits, QStringList(6, unknown));
+    EXPECT_EQ(w.keySheet().columnOrder, QStringList(10, none));
+    EXPECT_EQ(w.blankBase(), QStringLiteral("??????????"));
+}
+
 // Results of later steps came from the results a step replaces: they go with them.
 TEST(WorkRecords, ADecodingStepDropsTheResultsOfTheStepsAfterIt)
 {
