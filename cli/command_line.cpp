@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "work/work_file.h"
+
 #include "cipher/key_derivation.h"
 #include "text_rules/digits.h"
 #include "text_rules/user_error.h"
@@ -16,7 +18,7 @@ using text_rules::UserError;
 
 // Options that take a value, the ones only encoding knows, and those of one board only.
 const QStringList kValueOptions = {"variant", "keyword",   "date", "random", "phrase", "agent", "blanks",
-                                   "direction", "fill", "start", "out",    "solution", "count"};
+                                   "direction", "fill", "start", "out",    "solution", "count", "save"};
 const QStringList kEncodeOnly = {"random", "fill", "start"};
 const QStringList kWorksheetOnly = {"out", "solution", "count", "vary-keys"};
 const QStringList kRequired = {"date", "phrase", "agent"};
@@ -96,6 +98,11 @@ void checkOptionsOfCommand(const QCommandLineParser& parser, const Request& requ
                 throw UserError(ErrorCode::OptionOnlyForEncode, name);
         }
     }
+    if (request.command != Command::Encode && parser.isSet(QStringLiteral("save")))
+        throw UserError(ErrorCode::OptionOnlyForEncode, QStringLiteral("save"));
+    // The windows encode on the keyword board alone.
+    if (parser.isSet(QStringLiteral("save")) && request.rules.variant != cipher::Variant::Workbench)
+        throw UserError(ErrorCode::WorkFileVariant, cipher::variantName(request.rules.variant));
     if (request.command != Command::Worksheet) {
         for (const QString& name : kWorksheetOnly) {
             if (parser.isSet(name))
@@ -282,6 +289,7 @@ std::optional<Request> parseArguments(const QStringList& arguments)
     request.solutionPath = parser.value(QStringLiteral("solution"));
     request.count = countOf(parser);
     request.varyKeys = parser.isSet(QStringLiteral("vary-keys"));
+    request.workPath = parser.value(QStringLiteral("save"));
     return request;
 }
 
@@ -321,8 +329,11 @@ QString carryOut(const Request& request, const QByteArray& input)
     const QString message = messageFromInput(input);
     if (request.command == Command::Worksheet)
         return writeWorksheets(request, message);
-    return cipher::encode(request.rules, request.material, message, fillPattern(request.fill), request.start)
-        .finishedMessage;
+    const QString pattern = fillPattern(request.fill);
+    const cipher::Encoding encoding = cipher::encode(request.rules, request.material, message, pattern, request.start);
+    if (!request.workPath.isEmpty())
+        saveWork(request.workPath, encodingWork(request, message, pattern, encoding));
+    return encoding.finishedMessage;
 }
 
 } // namespace cli

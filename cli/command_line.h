@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace work {
+struct WorkDocument;
+}
+
 // The command line of the cipher core: what vic-cli was asked to do, and doing it.
 namespace cli {
 
@@ -34,6 +38,8 @@ struct Request {
     QString solutionPath; // empty: no answer key
     int count = 1;
     bool varyKeys = false;
+    // Encoding: where the work goes as a file the program opens; empty: nowhere.
+    QString workPath;
 };
 
 // The most worksheets one call makes.
@@ -62,6 +68,13 @@ QString fillPattern(Fill fill);
 
 // The worksheet command: writes the sheets, returns what it wrote; throws text_rules::UserError.
 QString writeWorksheets(const Request& request, const QString& message);
+
+// The steps a user presses in the windows for the whole encoding of the message, with the
+// request's key material and fill, as a work file holds them.
+work::WorkDocument encodingWork(const Request& request, const QString& message, const QString& fillPattern,
+                                const cipher::Encoding& encoding);
+// Writes a work file whole or not at all; throws text_rules::UserError.
+void saveWork(const QString& path, const work::WorkDocument& document);
 
 QString helpText();
 

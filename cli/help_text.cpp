@@ -66,6 +66,8 @@ QString helpText()
         "                        des Checker-Boards (ab 0 gezählt, н/ц mitgezählt, nicht innerhalb\n"
         "                        einer Zahl); н/т steht vor dem wirklichen Anfang. Ohne Angabe 0:\n"
         "                        н/т steht ganz vorn.   Beispiel: --start 40\n"
+        "  --save DATEI          nur bei encode: die ganze Verschlüsselung zusätzlich als Arbeit, die\n"
+        "                        das Programm mit Datei > Öffnen zeigt.   Beispiel: --save brief.vic\n"
         "  --out DATEI           nur bei worksheet: die PDF-Datei der Arbeitsblätter.\n"
         "                        Beispiel: --out blatt.pdf\n"
         "  --solution DATEI      nur bei worksheet: die PDF-Datei der Lösungsblätter.\n"

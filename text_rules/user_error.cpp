@@ -136,6 +136,9 @@ QString textWithPlaces(ErrorCode code)
     case ErrorCode::WorksheetVariant:
         return QCoreApplication::translate(
             "UserError", "Arbeitsblätter gibt es nur für die Variante standard, nicht für %1.");
+    case ErrorCode::WorkFileVariant:
+        return QCoreApplication::translate(
+            "UserError", "Eine Arbeit für das Programm gibt es nur für die Variante standard, nicht für %1.");
     case ErrorCode::FileNotWritable:
         return QCoreApplication::translate("UserError", "Die Datei '%1' lässt sich nicht schreiben.");
     case ErrorCode::FileNotOpened:

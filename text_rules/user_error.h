@@ -66,6 +66,7 @@ enum class ErrorCode {
     CountOutOfRange,         // text, largest count
     WorksheetVariant,        // variant
     FileNotWritable,         // file
+    WorkFileVariant,         // variant
 
     // The work file.
     FileNotOpened,           // file name, reason

@@ -592,4 +592,81 @@ TEST(WorkFileOpen, OverOtherWorkShowsWhatAFreshProgramShows)
     EXPECT_EQ(firstDifference(expected, opened).toStdString(), "");
 }
 
+
+// What `vic-cli encode --save` wrote opens in the program and shows the same finished message
+// as the command printed, with nothing refused on the way.
+struct SavedEncoding {
+    const char* name;
+    QString message;
+    QStringList options;
+};
+
+TEST(WorkFromCommandLine, OpensAndShowsTheFinishedMessageTheCommandPrinted)
+{
+    const QString phrase = QStringLiteral("Die Sonne steht heute am Himmel über dem stillen Bergsee");
+    const QStringList common{QStringLiteral("--random"), QStringLiteral("38275"), QStringLiteral("--phrase"), phrase};
+    const SavedEncoding cases[] = {
+        {"blanks set, fixed fill", QStringLiteral("Treffen morgen um acht am Bahnhof."),
+         {QStringLiteral("--keyword=GEHEIMAGENT"), QStringLiteral("--date=17.11.1989"), QStringLiteral("--agent=13")}},
+        {"blanks computed, reverse rest, random fill", QStringLiteral("Treffen morgen um acht am Bahnhof."),
+         {QStringLiteral("--keyword=SCHWARZWALD"), QStringLiteral("--date=05.03.2001"), QStringLiteral("--agent=13"),
+          QStringLiteral("--auto-blanks"), QStringLiteral("--direction=revers"), QStringLiteral("--fill=random")}},
+        {"blanks by hand, extended block, two lines", QStringLiteral("Zeile eins 123\nZeile zwei: Ärger über Öl!"),
+         {QStringLiteral("--keyword=SCHWARZWALD"), QStringLiteral("--date=1.1.2020"), QStringLiteral("--agent=25"),
+          QStringLiteral("--blanks=2,6")}},
+    };
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("encoded.vic"));
+    for (const SavedEncoding& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess cli;
+        cli.start(QStringLiteral(VIC_CLI_PATH), QStringList{QStringLiteral("encode")} + c.options + common +
+                                                    QStringList{QStringLiteral("--save"), path});
+        cli.write(c.message.toUtf8());
+        cli.closeWriteChannel();
+        ASSERT_TRUE(cli.waitForFinished(30000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        const QString printed = QString::fromUtf8(cli.readAllStandardOutput()).trimmed();
+
+        Program opened;
+        ASSERT_TRUE(opened.project.openWork(path)) << opened.recorder.messages().back().text.toStdString();
+        EXPECT_TRUE(opened.recorder.messages().empty());
+        const QJsonObject form3 = opened.state()[QStringLiteral("Form3")].toObject();
+        EXPECT_TRUE(form3[QStringLiteral("visible")].toBool());
+        EXPECT_EQ(form3[QStringLiteral("texts")][QStringLiteral("FinalCipherText")].toString(), printed);
+    }
+}
+
+TEST(WorkFromCommandLine, IsRefusedWhereTheWindowsCannotShowItAndLeavesNoFile)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("refused.vic"));
+    const QStringList material{QStringLiteral("--date=17.11.1989"), QStringLiteral("--agent=13"),
+                               QStringLiteral("--phrase=Die Sonne steht heute am Himmel über dem stillen Bergsee")};
+    const struct {
+        const char* name;
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {"decode", QStringList{QStringLiteral("decode"), QStringLiteral("--keyword=GEHEIMAGENT")},
+         "Die Option --save gibt es nur bei encode."},
+        {"1953", QStringList{QStringLiteral("encode"), QStringLiteral("--variant=1953"), QStringLiteral("--random=38275")},
+         "Eine Arbeit für das Programm gibt es nur für die Variante standard, nicht für 1953."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess cli;
+        cli.start(QStringLiteral(VIC_CLI_PATH), c.arguments + material + QStringList{QStringLiteral("--save"), path});
+        cli.write("12345 67890\n");
+        cli.closeWriteChannel();
+        ASSERT_TRUE(cli.waitForFinished(30000));
+        EXPECT_EQ(cli.exitCode(), 2);
+        const QString error = QString::fromUtf8(cli.readAllStandardError());
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
 } // namespace
