@@ -130,6 +130,13 @@ void TForm3::BitBtn5Click()
                                     "beginnen."));
         return;
     }
+    // Nor may the main window have encoded anew since the digits were filled up.
+    if (work().transposition().fill && !work().codeAsFilled()) {
+        messages().achtung(this, tr("Der codierte Eingabetext im Hauptfenster ist nicht mehr der, der in der ersten "
+                                    "Transposition aufgefüllt wurde - bitte im Hauptfenster mit \"Wiederholen\" neu "
+                                    "beginnen."));
+        return;
+    }
 
     markReadOrder(cipher::keyOrderColumns(work().triangles().writtenKey.value_or(QString())));
     Memo2->setText(work().finishMessage(*indicator));

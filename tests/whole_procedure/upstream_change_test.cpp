@@ -214,6 +214,8 @@ const QString kKeysChanged = QStringLiteral("Die Transpositions-Keys im Hauptfen
                                             "abgeholt wurden");
 const QString kCodeChanged = QStringLiteral("Der codierte Eingabetext im Hauptfenster ist nicht mehr der, der hier "
                                             "aufgefüllt wurde");
+const QString kCodeChangedSinceTheFill = QStringLiteral(
+    "Der codierte Eingabetext im Hauptfenster ist nicht mehr der, der in der ersten Transposition aufgefüllt wurde");
 const QString kKeyLinesChanged = QStringLiteral("Die Basisdaten im Hauptfenster sind nicht mehr die, mit denen die "
                                                 "erste Transposition gearbeitet hat");
 
@@ -308,11 +310,9 @@ INSTANTIATE_TEST_SUITE_P(
         UpstreamChangeCase{"KeysForAnotherAgentAfterTheTranspositionsRefuseTheReadOut",
                            throughTheWriteInBeforeTheEncoding, derivedAgainAfterTheEncoding("14"),
                            Downstream::ReadOut, kKeyLinesChanged, nothing},
-        UpstreamChangeCase{"SameKeysDerivedAgainAfterTheTranspositionsAreReadOut", throughTheWriteInBeforeTheEncoding,
-                           derivedAgainAfterTheEncoding("13"), Downstream::ReadOut, {},
-                           [](UpstreamSteps& user) {
-                               EXPECT_TRUE(user.form3().Memo2->text().contains(user.work().keyLines().randomDigits));
-                           }},
+        UpstreamChangeCase{"MessageEncodedAgainAfterTheTranspositionsRefusesTheReadOut",
+                           throughTheWriteInBeforeTheEncoding, derivedAgainAfterTheEncoding("13"), Downstream::ReadOut,
+                           kCodeChangedSinceTheFill, nothing},
         UpstreamChangeCase{"KeyTwoEditedAfterTheTrianglesWereMarkedRefusesTheWriteIn",
                            [](UpstreamSteps& user) {
                                user.throughTheFirstTransposition();
