@@ -131,7 +131,7 @@ void TForm3::BitBtn5Click()
         return;
     }
     // Nor may the main window have encoded anew since the digits were filled up.
-    if (work().transposition().fill && !work().codeAsFilled()) {
+    if (!work().codeAsFilled()) {
         messages().achtung(this, tr("Der codierte Eingabetext im Hauptfenster ist nicht mehr der, der in der ersten "
                                     "Transposition aufgefüllt wurde - bitte im Hauptfenster mit \"Wiederholen\" neu "
                                     "beginnen."));

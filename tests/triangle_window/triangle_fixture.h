@@ -2,6 +2,7 @@
 
 #include "tests/support/app_fixture.h"
 
+#include "cipher/table_rules.h"
 #include "controls/memo.h"
 
 #include <QLabel>
@@ -24,13 +25,15 @@ protected:
     }
 
     // What the first transposition records for the hand-over: key 2 fetched and left in its
-    // field, the code written into its table and read out again unchanged.
+    // field, the code filled up (already whole groups) and written into its table, and read
+    // out again unchanged.
     void leaveInForm2(const QString& key, const QString& code)
     {
         // Form2's key step stops the blinking hint that would overwrite its key fields.
         form2().Timer1->stop();
         form2().Edit2->setText(key);
         workToArrange().recordFetchedKeys({0, int(key.size()), QString(), key});
+        workToArrange().recordFill(true, cipher::fixedFillPattern(), {code, QString(), code});
         workToArrange().recordTable(code);
         workToArrange().recordFirstReadOut(code);
     }
