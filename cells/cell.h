@@ -29,6 +29,10 @@ struct CellStyle {
     bool panel = true;
 };
 
+// Where a cell stands in an exercise: not part of one, still to be filled, filled and found
+// right or wrong at a check, or filled by "Lösung zeigen". Drawn as a look of its own.
+enum class Exercise : quint8 { None, Open, Right, Wrong, Shown };
+
 // One display cell: fixed geometry, a short text, two colours and a visibility flag.
 struct Cell {
     int left = 0;
@@ -39,6 +43,7 @@ struct Cell {
     Rgb background = colours::clSkyBlue;
     Rgb fontColor = colours::clBlack;
     bool visible = true;
+    Exercise exercise = Exercise::None;
 };
 
 } // namespace cells

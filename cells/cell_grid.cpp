@@ -35,6 +35,7 @@ void CellGrid::setText(int index, const QString& text) { change(index, &Cell::te
 void CellGrid::setBackground(int index, Rgb colour) { change(index, &Cell::background, colour); }
 void CellGrid::setFontColor(int index, Rgb colour) { change(index, &Cell::fontColor, colour); }
 void CellGrid::setVisible(int index, bool visible) { change(index, &Cell::visible, visible); }
+void CellGrid::setExercise(int index, Exercise state) { change(index, &Cell::exercise, state); }
 
 QStringList CellGrid::texts(int first, int count) const
 {

@@ -46,6 +46,7 @@ public:
     void setBackground(int index, Rgb colour);
     void setFontColor(int index, Rgb colour);
     void setVisible(int index, bool visible);
+    void setExercise(int index, Exercise state);
 
     void setObserver(CellObserver* observer) { observer_ = observer; }
 

@@ -73,6 +73,7 @@ void StartState::restore() const
             state.grid->setBackground(i, cell.background);
             state.grid->setFontColor(i, cell.fontColor);
             state.grid->setVisible(i, cell.visible);
+            state.grid->setExercise(i, cell.exercise);
         }
     }
 }
