@@ -37,8 +37,25 @@ void Work::clearKeySheet()
     blankBase_ = QStringList(cipher::kBaseDigitCount, kNoDigit);
 }
 
+Direction directionOf(Step step)
+{
+    return step >= Step::OpenCipherText ? Direction::Decoding : Direction::Encoding;
+}
+
+bool Work::waitsForExercise(Step step) const
+{
+    // Starting afresh never waits; nor does taking the cipher text out anew.
+    if (step == Step::Restart || step == Step::ClearMessage || step == Step::RestartDecoding ||
+        step == Step::OpenCipherText)
+        return false;
+    const std::optional<Step> open = openExercise(directionOf(step));
+    return open && step > *open;
+}
+
 bool Work::isAvailable(Step step) const
 {
+    if (waitsForExercise(step))
+        return false;
     switch (step) {
     case Step::Clean:
         return mainSteps_.clean;
@@ -465,6 +482,11 @@ void Work::restartDecoding()
 
 void Work::recordDecodingStep(Step step)
 {
+    // A new start of the decoding is scored afresh.
+    if (step == Step::RestartDecoding || step == Step::OpenCipherText) {
+        exercises_[index(Direction::Decoding)].open.reset();
+        exercises_[index(Direction::Decoding)].scores.clear();
+    }
     // Each case drops the results of the steps after it.
     switch (step) {
     case Step::RestartDecoding:
@@ -517,7 +539,33 @@ void Work::restart()
     mainSteps_.blanks = true;
     transpositionDone_.reset();
     trianglesDone_.reset();
+    // The switch stays as it is; the next message is scored afresh.
+    exercises_[index(Direction::Encoding)].open.reset();
+    exercises_[index(Direction::Encoding)].scores.clear();
     record(Step::Restart);
+}
+
+void Work::recordExerciseMode(Direction direction, bool on)
+{
+    if (exercises_[index(direction)].mode == on)
+        return;
+    exercises_[index(direction)].mode = on;
+    Q_EMIT exerciseModeChanged(direction);
+}
+
+void Work::recordExerciseOpened(Step step)
+{
+    exercises_[index(directionOf(step))].open = step;
+    record(step);
+}
+
+void Work::recordExerciseSolved(const ExerciseScore& score)
+{
+    Exercises& exercises = exercises_[index(directionOf(score.step))];
+    if (exercises.open == score.step)
+        exercises.open.reset();
+    exercises.scores.push_back(score);
+    record(score.step);
 }
 
 } // namespace work

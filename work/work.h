@@ -53,6 +53,20 @@ enum class Step {
     RestartDecoding,
 };
 
+// The two procedures, each with its own exercise switch and score.
+enum class Direction { Encoding, Decoding };
+Direction directionOf(Step step);
+
+// How a step done as an exercise went.
+struct ExerciseScore {
+    Step step = Step::Clean;
+    int mistakes = 0;
+    int hints = 0;
+    int shown = 0;
+    qint64 milliseconds = 0;
+    bool operator==(const ExerciseScore&) const = default;
+};
+
 // A number typed into a field beside its spinner: the text as typed, the spinner's position.
 struct SpunNumber {
     QString text;
@@ -329,11 +343,29 @@ public:
     // "Wiederholen": the next message starts from the cleaning, both transpositions afresh.
     void restart();
 
+    // Whether the steps of a procedure leave their results to the learner.
+    bool exerciseMode(Direction direction) const { return exercises_[index(direction)].mode; }
+    void recordExerciseMode(Direction direction, bool on);
+    // The step whose results the learner is filling in; the steps after it wait until it is solved.
+    std::optional<Step> openExercise(Direction direction) const { return exercises_[index(direction)].open; }
+    void recordExerciseOpened(Step step);
+    void recordExerciseSolved(const ExerciseScore& score);
+    // The steps done as exercises since the procedure started, in order.
+    const std::vector<ExerciseScore>& exerciseScores(Direction direction) const
+    {
+        return exercises_[index(direction)].scores;
+    }
+
 Q_SIGNALS:
     // A step recorded its results.
     void changed(work::Step step);
+    // A procedure's exercise mode was switched.
+    void exerciseModeChanged(work::Direction direction);
 
 private:
+    static std::size_t index(Direction direction) { return direction == Direction::Encoding ? 0 : 1; }
+    // Whether a step waits for an exercise of an earlier step to be solved.
+    bool waitsForExercise(Step step) const;
     void record(Step step);
     void recordBlankWorking(const BlankWorking& working);
     void clearKeySheet();
@@ -372,6 +404,13 @@ private:
     std::optional<Step> transpositionDone_;
     std::optional<Step> trianglesDone_;
     std::optional<Step> decodingDone_;
+
+    struct Exercises {
+        bool mode = false;
+        std::optional<Step> open;
+        std::vector<ExerciseScore> scores;
+    };
+    std::array<Exercises, 2> exercises_;
 };
 
 } // namespace work

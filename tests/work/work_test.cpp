@@ -674,3 +674,46 @@ TEST(WorkRecords, RestartTakesTheResultsBackAndKeepsTheInputs)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WorkExercises, AnOpenStepHoldsBackTheStepsAfterItUntilItIsSolved)
+{
+    Work work;
+    work.recordExerciseMode(work::Direction::Encoding, true);
+    const std::set<Step> before = availableSteps(work);
+    ASSERT_TRUE(before.count(Step::FetchKeys));
+    work.recordExerciseOpened(Step::DeriveKeys);
+    const std::set<Step> waiting = availableSteps(work);
+    // The steps after it wait; the steps before it, starting afresh and the decoding do not.
+    EXPECT_FALSE(waiting.count(Step::FetchKeys));
+    EXPECT_FALSE(waiting.count(Step::TakeOver));
+    for (Step step : {Step::Clean, Step::ClearMessage, Step::Restart, Step::OpenCipherText})
+        EXPECT_TRUE(waiting.count(step)) << int(step);
+    work.recordExerciseSolved({Step::DeriveKeys, 2, 1, 3, 4000});
+    EXPECT_EQ(availableSteps(work), before);
+    EXPECT_EQ(work.exerciseScores(work::Direction::Encoding),
+              (std::vector<work::ExerciseScore>{{Step::DeriveKeys, 2, 1, 3, 4000}}));
+    EXPECT_TRUE(work.exerciseScores(work::Direction::Decoding).empty());
+}
+
+TEST(WorkExercises, StartingAfreshKeepsTheSwitchAndDropsTheScores)
+{
+    Work work;
+    work.recordExerciseMode(work::Direction::Encoding, true);
+    work.recordExerciseMode(work::Direction::Decoding, true);
+    work.recordExerciseSolved({Step::LayBoard, 0, 0, 0, 10});
+    work.recordExerciseOpened(Step::Encode);
+    work.recordExerciseOpened(Step::DeriveDecodingKeys);
+    work.restart();
+    EXPECT_TRUE(work.exerciseMode(work::Direction::Encoding));
+    EXPECT_FALSE(work.openExercise(work::Direction::Encoding));
+    EXPECT_TRUE(work.exerciseScores(work::Direction::Encoding).empty());
+    // The decoding is a procedure of its own: its exercise stays until it starts afresh.
+    EXPECT_EQ(work.openExercise(work::Direction::Decoding), Step::DeriveDecodingKeys);
+    work.restartDecoding();
+    EXPECT_FALSE(work.openExercise(work::Direction::Decoding));
+    EXPECT_TRUE(work.exerciseMode(work::Direction::Decoding));
+}
+
+} // namespace
