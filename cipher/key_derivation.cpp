@@ -82,8 +82,10 @@ QString laidOut(const QString& text, const QStringList& before, int cells, bool 
 QString extendToTen(const QString& difference)
 {
     QString digits = difference;
-    for (int m = 1; m <= 5; ++m)
-        digits += AddDigitsMod10(digitAt(digits, m - 1), digitAt(digits, m));
+    for (int digit = 5; digit < 10; ++digit) {
+        const DigitSum sum = extensionSumOf(digit);
+        digits += AddDigitsMod10(digitAt(digits, sum.first), digitAt(digits, sum.second));
+    }
     return digits;
 }
 
@@ -119,19 +121,25 @@ QString blockDigit(const QString& chainBlock, int cell) { return digitAt(chainBl
 // digit is the sum of the digits ten and nine places before it, up to cell 59.
 void writeChain(const QStringList& recoded, QString& block)
 {
-    for (int column = 0; column + 1 < kRowCells; ++column)
-        block += addDigits(recoded[column], recoded[column + 1], KeyInput::Phrase);
-    block += addDigits(recoded[kRowCells - 1], digitAt(block, 0), KeyInput::Phrase);
-    for (int cell = 2 * kRowCells; cell < kShortBlockEnd; ++cell)
-        block += AddDigitsMod10(blockDigit(block, cell - 10), blockDigit(block, cell - 9));
+    for (int cell = kRowCells; cell < 2 * kRowCells; ++cell) {
+        const ChainSum sum = chainSumOf(cell, false);
+        const QString second = sum.wraps ? blockDigit(block, sum.cells.second) : recoded[sum.cells.second];
+        block += addDigits(recoded[sum.cells.first], second, KeyInput::Phrase);
+    }
+    for (int cell = 2 * kRowCells; cell < kShortBlockEnd; ++cell) {
+        const DigitSum sum = chainSumOf(cell, false).cells;
+        block += AddDigitsMod10(blockDigit(block, sum.first), blockDigit(block, sum.second));
+    }
 }
 
 // From cell 50 on, every digit is the sum of the two before it; it replaces the fifth row.
 void extendChain(QString& block)
 {
     block.truncate(kShortBlockEnd - 2 * kRowCells);
-    for (int cell = kShortBlockEnd - kRowCells; cell < kExtendedBlockEnd; ++cell)
-        block += AddDigitsMod10(blockDigit(block, cell - 2), blockDigit(block, cell - 1));
+    for (int cell = kShortBlockEnd - kRowCells; cell < kExtendedBlockEnd; ++cell) {
+        const DigitSum sum = chainSumOf(cell, true).cells;
+        block += AddDigitsMod10(blockDigit(block, sum.first), blockDigit(block, sum.second));
+    }
 }
 
 // The columns in the order of their ranks 1, 2, ..., 9, 0, each read from the top.
@@ -145,6 +153,21 @@ QString readColumns(const QString& chainBlock, const QString& columnOrder, int r
     }
     return readOut;
 }
+
+} // namespace
+
+ChainSum chainSumOf(int cell, bool extendedBlock)
+{
+    if (cell < 2 * kRowCells - 1)
+        return {{cell - kRowCells, cell - kRowCells + 1}, true, false};
+    if (cell == 2 * kRowCells - 1)
+        return {{kRowCells - 1, kRowCells}, true, true};
+    if (extendedBlock && cell >= kShortBlockEnd - kRowCells)
+        return {{cell - 2, cell - 1}, false, false};
+    return {{cell - 10, cell - 9}, false, false};
+}
+
+namespace {
 
 void work(const KeyInputs& inputs, const KeySheet& sheet, KeyWorking& keys)
 {

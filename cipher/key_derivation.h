@@ -113,6 +113,28 @@ struct KeyWorking : KeyDerivation {
 
 KeyWorking workKeys(const KeyInputs& inputs, const KeySheet& sheet);
 
+// Where a digit of the key working comes from: the sum, mod 10, of two digits before it.
+// The difference is extended to ten digits: digit i (5 to 9) is the sum of digits i - 5 and i - 4.
+struct DigitSum {
+    int first = 0;
+    int second = 0;
+    bool operator==(const DigitSum&) const = default;
+};
+inline DigitSum extensionSumOf(int digit) { return {digit - 5, digit - 4}; }
+
+// A digit of the chain, counted as the main window's chain cells (the column-order row 0 to 9,
+// the block from 10 on). The first row sums neighbours of the re-coded row (fromRecodedRow:
+// first is a column of that row; the last cell sums the row's last digit and chain cell 10);
+// after it, each cell is the sum of the cells ten and nine before it, or, from cell 50 of an
+// extended block, of the two before it.
+struct ChainSum {
+    DigitSum cells;
+    bool fromRecodedRow = false;
+    // The last cell of the first row: the re-coded row's last digit, then chain cell 10.
+    bool wraps = false;
+};
+ChainSum chainSumOf(int cell, bool extendedBlock);
+
 // Sets the key lengths; key 1 is the first firstLength digits of the read-out, key 2 the next
 // secondLength (shorter where the read-out ends; a length below 0 counts as 0).
 void cutKeys(KeyDerivation& keys, int firstLength, int secondLength);
