@@ -1,0 +1,86 @@
+#include "exercise/hints.h"
+
+#include "text_rules/digits.h"
+
+#include <QCoreApplication>
+
+namespace exercise::hints {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("exercise::hints", text); }
+
+// The place of a cell's text in the order of the rank; -1 where it has none.
+int placeInOrder(const QString& text, RankOrder order)
+{
+    if (text.size() != 1)
+        return -1;
+    if (order == RankOrder::Letters)
+        return int(text_rules::kLatinCapitals.indexOf(text[0]));
+    if (!text[0].isDigit())
+        return -1;
+    const int digit = text[0].digitValue();
+    return digit == 0 ? 10 : digit;
+}
+
+} // namespace
+
+QString sumWithoutCarry(int first, int second)
+{
+    const int sum = first + second;
+    if (sum < 10)
+        return QStringLiteral("%1 + %2 = %3").arg(first).arg(second).arg(sum);
+    return tr("%1 + %2 = %3, ohne Übertrag %4").arg(first).arg(second).arg(sum).arg(sum % 10);
+}
+
+QString chainAddition(int first, int second) { return tr("Kettenaddition: %1").arg(sumWithoutCarry(first, second)); }
+
+QString differenceWithoutBorrow(int minuend, int subtrahend)
+{
+    if (minuend >= subtrahend)
+        return tr("Zufallszahl minus Datum, ohne Borgen: %1 − %2 = %3").arg(minuend).arg(subtrahend).arg(minuend - subtrahend);
+    return tr("Zufallszahl minus Datum, ohne Borgen: %1 − %2 geht nicht, also %1 + 10 − %2 = %3")
+        .arg(minuend)
+        .arg(subtrahend)
+        .arg(minuend + 10 - subtrahend);
+}
+
+QString rankPlusDigit(int rank, int digit)
+{
+    return tr("Rang plus erweiterte Ziffer: %1").arg(sumWithoutCarry(rank, digit));
+}
+
+QString rank(const QStringList& row, int position, RankOrder order)
+{
+    const QString& text = row.at(position);
+    const int place = placeInOrder(text, order);
+    int before = 0;
+    int equalLeft = 0;
+    for (int i = 0; i < row.size(); ++i) {
+        const int other = placeInOrder(row[i], order);
+        if (other < 0)
+            continue;
+        if (other < place)
+            ++before;
+        else if (other == place && i < position)
+            ++equalLeft;
+    }
+    const int rankValue = before + equalLeft + 1;
+    const QString orderText =
+        order == RankOrder::Letters ? tr("im Alphabet") : tr("in der Folge 1, 2, …, 9, 0");
+    QString hint = tr("Rang von %1: %2 der Reihe kommen %3 vor %1, %4 gleiche stehen links davon, also Rang %5")
+                       .arg(text)
+                       .arg(before)
+                       .arg(orderText)
+                       .arg(equalLeft)
+                       .arg(rankValue);
+    if (rankValue == 10)
+        hint += tr(" (als 0 geschrieben)");
+    return hint;
+}
+
+QString recoding(int sumDigit, const QString& rank)
+{
+    return tr("Umcodierung: In der rechten Hälfte steht unter der Ziffer %1 der Rang %2").arg(sumDigit).arg(rank);
+}
+
+} // namespace exercise::hints

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The texts of "Tipp": each names the rule of one cell with the numbers that make it.
+namespace exercise::hints {
+
+// "3 + 8 = 11, ohne Übertrag 1", or "3 + 4 = 7".
+QString sumWithoutCarry(int first, int second);
+// A digit of a chain addition from the two digits before it.
+QString chainAddition(int first, int second);
+// A digit of the random number minus the date, without borrowing.
+QString differenceWithoutBorrow(int minuend, int subtrahend);
+// A rank digit plus an extended digit.
+QString rankPlusDigit(int rank, int digit);
+
+// The order a rank follows: letters alphabetically, digits 1, 2, ..., 9, 0.
+enum class RankOrder { Letters, KeyDigits };
+// The rank of the cell at position within its row: the cells that come before it in the order,
+// the equal ones left of it, and the rank that gives (10 written "0").
+QString rank(const QStringList& row, int position, RankOrder order);
+
+// A re-coded digit: the sum digit names a column of the right half, whose rank it takes.
+QString recoding(int sumDigit, const QString& rank);
+
+} // namespace exercise::hints

@@ -1,0 +1,50 @@
+#include "exercise/hints.h"
+
+#include <gtest/gtest.h>
+
+namespace hints = exercise::hints;
+
+namespace {
+
+struct HintCase {
+    const char* what;
+    QString hint;
+    QString expected;
+};
+
+TEST(Hints, NameTheOperandsOfEachRule)
+{
+    const QStringList letters = QStringLiteral("D I E S O N N E S T").split(u' ');
+    const QStringList digits = QStringLiteral("0 7 1 7 3 0 5 9 9 2").split(u' ');
+    for (const HintCase& c : {
+             HintCase{"chain addition with a carry", hints::chainAddition(3, 8),
+                      QStringLiteral("Kettenaddition: 3 + 8 = 11, ohne Übertrag 1")},
+             HintCase{"chain addition without", hints::chainAddition(3, 4), QStringLiteral("Kettenaddition: 3 + 4 = 7")},
+             HintCase{"sum to exactly ten", hints::chainAddition(5, 5),
+                      QStringLiteral("Kettenaddition: 5 + 5 = 10, ohne Übertrag 0")},
+             HintCase{"difference", hints::differenceWithoutBorrow(8, 3),
+                      QStringLiteral("Zufallszahl minus Datum, ohne Borgen: 8 − 3 = 5")},
+             HintCase{"difference without borrowing", hints::differenceWithoutBorrow(3, 8),
+                      QStringLiteral("Zufallszahl minus Datum, ohne Borgen: 3 − 8 geht nicht, also 3 + 10 − 8 = 5")},
+             HintCase{"rank plus digit", hints::rankPlusDigit(9, 6),
+                      QStringLiteral("Rang plus erweiterte Ziffer: 9 + 6 = 15, ohne Übertrag 5")},
+             // D I E S O N N E S T: D comes first; the second E is the third letter in order.
+             HintCase{"first letter in order", hints::rank(letters, 0, hints::RankOrder::Letters),
+                      QStringLiteral("Rang von D: 0 der Reihe kommen im Alphabet vor D, 0 gleiche stehen links davon, also Rang 1")},
+             HintCase{"an equal letter to the left", hints::rank(letters, 7, hints::RankOrder::Letters),
+                      QStringLiteral("Rang von E: 1 der Reihe kommen im Alphabet vor E, 1 gleiche stehen links davon, also Rang 3")},
+             HintCase{"the last rank is written 0", hints::rank(letters, 9, hints::RankOrder::Letters),
+                      QStringLiteral("Rang von T: 9 der Reihe kommen im Alphabet vor T, 0 gleiche stehen links davon, also Rang 10 (als 0 geschrieben)")},
+             // Key digits: 0 counts as ten, after 9.
+             HintCase{"zero comes after nine", hints::rank(digits, 5, hints::RankOrder::KeyDigits),
+                      QStringLiteral("Rang von 0: 8 der Reihe kommen in der Folge 1, 2, …, 9, 0 vor 0, 1 gleiche stehen links davon, also Rang 10 (als 0 geschrieben)")},
+             HintCase{"one comes first", hints::rank(digits, 2, hints::RankOrder::KeyDigits),
+                      QStringLiteral("Rang von 1: 0 der Reihe kommen in der Folge 1, 2, …, 9, 0 vor 1, 0 gleiche stehen links davon, also Rang 1")},
+             HintCase{"recoding", hints::recoding(4, QStringLiteral("9")),
+                      QStringLiteral("Umcodierung: In der rechten Hälfte steht unter der Ziffer 4 der Rang 9")},
+         }) {
+        EXPECT_EQ(c.hint, c.expected) << c.what;
+    }
+}
+
+} // namespace
