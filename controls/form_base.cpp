@@ -116,6 +116,8 @@ void FormBase::setStepOrder(std::vector<QAbstractButton*> steps, std::vector<QAb
 void FormBase::focusStepAfter(int done)
 {
     // A step to be pressed again may have put the focus where its input needs mending.
+    if (keepsFocus_ && keepsFocus_())
+        return;
     QWidget* focused = focusWidget();
     if (done >= 0 && usable(steps_[std::size_t(done)]) && focused && !qobject_cast<QAbstractButton*>(focused))
         return;

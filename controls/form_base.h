@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+
 #include <vector>
 
 class QAbstractButton;
@@ -75,6 +77,10 @@ protected:
     // Openers prepare the work (load, take over) and lead to the first step ready. Call
     // once the handlers are connected, so that the move follows each step's handler.
     void setStepOrder(std::vector<QAbstractButton*> steps, std::vector<QAbstractButton*> openers = {});
+    // While this says so, a step leaves the focus where it put it (in a grid the learner fills).
+    void keepFocusWhile(std::function<bool()> keeps) { keepsFocus_ = std::move(keeps); }
+    // Focuses the first step ready, as after opening the window.
+    void focusFirstStepReady() { focusStepAfter(-1); }
     // Tab goes through the controls as the layout shows them: inside each box top to
     // bottom, and left to right along a line. Call once the controls are made.
     void orderTabsByLayout();
@@ -109,6 +115,7 @@ private:
     QAbstractButton* cancelButton_ = nullptr;
     std::vector<QAbstractButton*> defaultButtons_;
     std::vector<QAbstractButton*> steps_;
+    std::function<bool()> keepsFocus_;
 };
 
 } // namespace controls

@@ -2,6 +2,7 @@
 
 #include "controls/memo.h"
 #include "controls/message_sink.h"
+#include "exercise_view/exercise_desk.h"
 #include "work/work.h"
 
 #include <QCloseEvent>
@@ -21,6 +22,7 @@ void TForm1::connectHandlers()
     connectWork();
     setStepOrder({BitBtn2, BitBtn6, Button1, Button2, BitBtn7}, {BitBtn3});
     createMenus();
+    createExercise();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -55,5 +57,6 @@ QMap<QString, QString> TForm1::unitTexts() const
             {QStringLiteral("KeywordLetters"), board ? board->board.keywordLetters : QString()},
             {QStringLiteral("BoardAlphabet"), board ? board->board.alphabet : QString()},
             {QStringLiteral("CodeDigits"), work().codeDigits()},
-            {QStringLiteral("SavedBlankPositions"), QStringLiteral("%1 %2").arg(handSet.first).arg(handSet.second)}};
+            {QStringLiteral("SavedBlankPositions"), QStringLiteral("%1 %2").arg(handSet.first).arg(handSet.second)},
+            {QStringLiteral("ExerciseScore"), exerciseDesk_->scoreText()}};
 }

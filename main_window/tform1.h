@@ -20,8 +20,13 @@ namespace cells {
 class CellSurface;
 }
 namespace cipher {
+struct KeyWorking;
 struct TableFit;
-}
+} // namespace cipher
+namespace exercise_view {
+class ExerciseBar;
+class ExerciseDesk;
+} // namespace exercise_view
 namespace controls {
 class FilteredLineEdit;
 class Memo;
@@ -198,6 +203,11 @@ public:
     QAction* ActionGuide = nullptr;
     QAction* ActionAbout = nullptr;
 
+    // "Übungsmodus" beside "Entschlüsseln …", and the exercise's buttons in the menu bar's row.
+    QCheckBox* CheckBox2 = nullptr;
+    exercise_view::ExerciseBar* ExerciseBar1 = nullptr;
+    exercise_view::ExerciseDesk* exerciseDesk() const { return exerciseDesk_; }
+
     // The title with the work's file name, "*" while the work has unsaved changes.
     void showWorkFile(const QString& fileName, bool unsaved);
     // Set by the program: whether there are unsaved changes, and the question that saves them
@@ -224,6 +234,9 @@ private:
     bool messageMayGo(const QString& question);
     void createHints();
     void createMenus();
+    void createExercise();
+    // With the exercise mode on, the key derivation's results become the learner's to fill in.
+    void openKeyExercise(const cipher::KeyWorking& keys);
 
     // The connections of each behaviour area, made once at creation.
     void connectCleaningHandlers();
@@ -273,4 +286,5 @@ private:
     cells::CellSurface* digitSurface_ = nullptr;
     cells::CellSurface* basisSurface_ = nullptr;
     cells::CellSurface* chainSurface_ = nullptr;
+    exercise_view::ExerciseDesk* exerciseDesk_ = nullptr;
 };

@@ -169,6 +169,7 @@ void TForm1::BitBtn6Click()
         throw text_rules::UserError(text_rules::ErrorCode::NotAWholeNumber, keys.badText);
     }
     lockBasicData(*this);
+    openKeyExercise(keys);
     // Ticked blanks belong to the block just derived, never to an earlier one.
     if (CheckBox1->isChecked())
         computeAutomaticBlanks();

@@ -5,6 +5,8 @@
 #include "app/project1.h"
 #include "app/typing.h"
 #include "blank_window/tform4.h"
+#include "cell_view/cell_surface.h"
+#include "controls/form_base.h"
 #include "controls/filtered_line_edit.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
@@ -28,6 +30,53 @@ namespace {
 const QString kDisabled = QStringLiteral("disabled");
 
 QPoint leftMiddle(const QWidget* widget) { return {std::min(4, widget->width() / 2), widget->height() / 2}; }
+
+const cells::CellGrid* gridNamed(const QWidget* form, const QString& name)
+{
+    const auto* base = qobject_cast<const controls::FormBase*>(form);
+    if (!base)
+        return nullptr;
+    for (const cells::CellGrid* grid : base->grids()) {
+        if (grid->name() == name)
+            return grid;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(const cells::Cell& cell) { return {cell.left + cell.width / 2, cell.top + cell.height / 2}; }
+
+// The surface that paints a grid: the one that finds one of the grid's visible cells under it.
+cells::CellSurface* surfaceOf(QWidget* form, const cells::CellGrid& grid)
+{
+    for (cells::CellSurface* surface : form->findChildren<cells::CellSurface*>()) {
+        for (int i = 0; i < grid.size(); ++i) {
+            if (grid.at(i).visible && surface->cellAt(centreOf(grid.at(i))).first == &grid)
+                return surface;
+        }
+    }
+    return nullptr;
+}
+
+// A click on a cell, or keys typed into the grid's surface with the cell that has the focus.
+QString performOnGrid(QWidget* form, const cells::CellGrid& grid, const QString& verb, const QStringList& parts,
+                      const QString& argument)
+{
+    cells::CellSurface* surface = surfaceOf(form, grid);
+    if (!surface)
+        return QStringLiteral("grid not shown");
+    if (verb == QLatin1String("type")) {
+        typeText(surface, unescapeScriptText(argument));
+        return {};
+    }
+    bool ok = false;
+    const int index = parts.value(2).toInt(&ok);
+    if (verb != QLatin1String("click") || !ok || index < 0 || index >= grid.size())
+        return QStringLiteral("bad syntax");
+    if (!grid.at(index).visible)
+        return QStringLiteral("cell hidden");
+    QTest::mouseClick(surface, Qt::LeftButton, {}, centreOf(grid.at(index)));
+    return {};
+}
 
 } // namespace
 
@@ -99,6 +148,8 @@ QString ScriptRunner::tryPerform(const QString& verb, const QString& target, con
     }
     if (parts.size() < 2)
         return QStringLiteral("bad syntax");
+    if (const cells::CellGrid* grid = gridNamed(form, parts[1]))
+        return performOnGrid(form, *grid, verb, parts, argument);
     QObject* object = form->findChild<QObject*>(parts[1]);
     if (!object)
         return QStringLiteral("unknown control");

@@ -17,7 +17,8 @@ struct RefusedLine {
 // Performs one line of a probe script on the five windows as a user would:
 //   click Form1.BitBtn2 | click Form1.RadioGroup1.0 | type Form1.Memo1 TEXT |
 //   set Form1.Memo1 TEXT | select Form1.ComboBox1 3 | up/down Form1.UpDown3 |
-//   close Form2 | tick Form2.Timer1 | save PATH | open PATH
+//   close Form2 | tick Form2.Timer1 | save PATH | open PATH |
+//   click Form1.BasisCells.25 (a cell, from 0) | type Form1.BasisCells TEXT (into the focused cell)
 // A line that cannot be performed is recorded as refused and the script goes on.
 class ScriptRunner {
 public:

@@ -34,6 +34,18 @@ QString shownTitle(const QWidget& window)
 
 QString colourName(cells::Rgb rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper(); }
 
+QString exerciseName(cells::Exercise state)
+{
+    switch (state) {
+    case cells::Exercise::Open: return QStringLiteral("open");
+    case cells::Exercise::Right: return QStringLiteral("right");
+    case cells::Exercise::Wrong: return QStringLiteral("wrong");
+    case cells::Exercise::Shown: return QStringLiteral("shown");
+    case cells::Exercise::None: break;
+    }
+    return {};
+}
+
 QJsonArray strings(const QStringList& list)
 {
     QJsonArray array;
@@ -66,10 +78,13 @@ QJsonArray gridState(const cells::CellGrid& grid)
     QJsonArray cells;
     for (int i = 0; i < grid.size(); ++i) {
         const cells::Cell& cell = grid.at(i);
-        cells.append(QJsonObject{{QStringLiteral("text"), cell.text},
-                                 {QStringLiteral("background"), colourName(cell.background)},
-                                 {QStringLiteral("fontColor"), colourName(cell.fontColor)},
-                                 {QStringLiteral("visible"), cell.visible}});
+        QJsonObject state{{QStringLiteral("text"), cell.text},
+                          {QStringLiteral("background"), colourName(cell.background)},
+                          {QStringLiteral("fontColor"), colourName(cell.fontColor)},
+                          {QStringLiteral("visible"), cell.visible}};
+        if (cell.exercise != cells::Exercise::None)
+            state.insert(QStringLiteral("exercise"), exerciseName(cell.exercise));
+        cells.append(state);
     }
     return cells;
 }

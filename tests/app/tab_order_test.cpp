@@ -53,6 +53,9 @@ TEST_F(TabOrder, EveryStepButtonOfEveryWindowIsReachable)
     for (controls::FormBase* form : forms()) {
         const std::vector<QWidget*> stops = tabStops(form);
         for (QPushButton* button : form->findChildren<QPushButton*>()) {
+            // The exercise's buttons show only in the exercise mode.
+            if (!button->isVisibleTo(form))
+                continue;
             EXPECT_NE(std::find(stops.begin(), stops.end(), button), stops.end())
                 << form->objectName().toStdString() << "." << button->objectName().toStdString();
         }
@@ -74,7 +77,8 @@ TEST_F(TabOrder, FollowsTheLayoutTopToBottomAndLeftToRightInEachBox)
         QStringLiteral("BitBtn7"),   QString(),                   QString(),
         QStringLiteral("ComboBox3"), QStringLiteral("Edit4"),     QStringLiteral("Memo3"),
         QStringLiteral("Edit6"),     QStringLiteral("Memo2"),     QStringLiteral("BitBtn8"),
-        QStringLiteral("Memo4"),     QStringLiteral("BitBtn9"),   QStringLiteral("Edit3"),
+        QStringLiteral("Memo4"),     QStringLiteral("BitBtn9"),   QStringLiteral("CheckBox2"),
+        QStringLiteral("Edit3"),
     };
     EXPECT_EQ(names(tabStops(&form1())), mainWindow) << "the two empty names are the radio items";
 

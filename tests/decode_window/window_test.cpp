@@ -66,7 +66,7 @@ TEST_F(DecodeWindowAtStart, TheMainWindowButtonOpensIt)
     EXPECT_EQ(button->parentWidget(), &form1());
     const int bar = form1().MenuBar->height();
     EXPECT_EQ(form1().Panel1->pos(), QPoint(0, bar));
-    EXPECT_EQ(button->geometry(), QRect(200, 8 + bar, 177, 25));
+    EXPECT_EQ(button->geometry(), QRect(200, 8 + bar, 90, 25));
     click(&form1(), QStringLiteral("BitBtn9"));
     EXPECT_TRUE(project().form5().isVisible());
     EXPECT_TRUE(form1().isVisible());

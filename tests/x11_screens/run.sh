@@ -160,7 +160,7 @@ check_small_screen_work() {
   # screen's width, so a sideways turn of the wheel moves nothing, while it scrolls down.
   xdotool windowraise "$window"
   sleep 0.3
-  xdotool mousemove --window "$window" 288 38 click 1
+  xdotool mousemove --window "$window" 240 38 click 1
   local form5
   form5=$(timeout 10 xdotool search --sync --onlyvisible --name '^DER VIC-Code - Decoding$' | head -n1)
   [ -n "$form5" ] || fail "1366x768: 'Entschlüsseln …' did not open the decoding window"

@@ -5,6 +5,8 @@
 #include "tools/keyboard.h"
 
 #include "app/project1.h"
+#include "cell_view/cell_surface.h"
+#include "exercise_view/exercise_desk.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
@@ -428,6 +430,80 @@ std::optional<Exerciser::Action> Exerciser::pressWindowKey()
                   [window, key] { QTest::keyClick(window, key.key, key.modifiers); }, window};
 }
 
+std::optional<Exerciser::Action> Exerciser::workExercise()
+{
+    exercise_view::ExerciseDesk* desk = nullptr;
+    for (QWidget* window : visibleWindows()) {
+        for (exercise_view::ExerciseDesk* candidate : window->findChildren<exercise_view::ExerciseDesk*>()) {
+            if (candidate->isOpen())
+                desk = candidate;
+        }
+    }
+    if (!desk || desk->focusPosition() < 0)
+        return std::nullopt;
+    const exercise::StepExercise& exercise = *desk->current();
+    const int position = desk->focusPosition();
+    const cells::CellGrid& grid = exercise.gridAt(position);
+    const cells::Cell& cell = grid.at(exercise.indexAt(position));
+    const QPoint centre(cell.left + cell.width / 2, cell.top + cell.height / 2);
+    // The learner clicks the cell the desk has in focus, on the surface that shows it, then keys.
+    cells::CellSurface* surface = nullptr;
+    for (cells::CellSurface* candidate : qobject_cast<QWidget*>(desk->parent())->findChildren<cells::CellSurface*>()) {
+        if (candidate->cellAt(centre).first == &grid)
+            surface = candidate;
+    }
+    if (!surface)
+        return std::nullopt;
+    QString keys;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+    QString name;
+    bool allFilled = true;
+    for (int p = 0; p < exercise.size(); ++p)
+        allFilled = allFilled && !exercise.entry(p).isEmpty();
+    const int roll = random_.below(100);
+    if (allFilled && roll < 60) {
+        key = Qt::Key_Return;
+        modifiers = Qt::ControlModifier;
+        name = QStringLiteral("Prüfen");
+    } else if (roll < 25) {
+        keys = exercise.solution(position);
+        name = QStringLiteral("right");
+    } else if (roll < 33) {
+        const QString solution = exercise.solution(position);
+        keys = solution == QStringLiteral("7") ? QStringLiteral("3") : QStringLiteral("7");
+        name = QStringLiteral("wrong");
+    } else if (roll < 68) {
+        // The rest of the step typed right, as a learner who knows it.
+        for (int p = position; p < exercise.size(); ++p)
+            keys += exercise.solution(p);
+        name = QStringLiteral("right to the end");
+    } else {
+        static constexpr EditingKey kExerciseKeys[] = {
+            {Qt::Key_Return, Qt::ControlModifier, "Prüfen"}, {Qt::Key_F1, Qt::NoModifier, "Tipp"},
+            {Qt::Key_F2, Qt::NoModifier, "Lösung zeigen"},    {Qt::Key_F2, Qt::ShiftModifier, "Lösung zeigen (Schritt)"},
+            {Qt::Key_Backspace, Qt::NoModifier, "Backspace"}, {Qt::Key_Left, Qt::NoModifier, "Left"},
+            {Qt::Key_Home, Qt::NoModifier, "Home"},           {Qt::Key_Down, Qt::NoModifier, "Down"}};
+        const EditingKey& chosen = kExerciseKeys[random_.below(int(std::size(kExerciseKeys)))];
+        key = chosen.key;
+        modifiers = chosen.modifiers;
+        name = QString::fromUtf8(chosen.name);
+    }
+    QWidget* window = surface->window();
+    return Action{QStringLiteral("exercise %1 %2.%3 %4").arg(window->objectName(), grid.name()).arg(exercise.indexAt(position)).arg(name),
+                  [surface, centre, keys, key, modifiers] {
+                      QTest::mouseClick(surface, Qt::LeftButton, {}, centre);
+                      if (key != Qt::Key_unknown)
+                          QTest::keyClick(surface, key, modifiers);
+                      for (QChar c : keys) {
+                          // Focus follows the cells; the keys go where the focus is.
+                          QWidget* focused = surface->window()->focusWidget();
+                          QTest::keyClicks(focused ? focused : surface, QString(c));
+                      }
+                  },
+                  window};
+}
+
 QString Exerciser::sourceName(Source source)
 {
     switch (source) {
@@ -656,6 +732,7 @@ Exerciser::Action Exerciser::nextAction()
         {60, &Exerciser::chooseListItem}, {180, &Exerciser::clickSpinner},   {20, &Exerciser::closeWindow},
         {60, &Exerciser::tickTimer},      {20, &Exerciser::pressReset},      {30, &Exerciser::pressWindowKey},
         {300, &Exerciser::pressNextStep}, {2, &Exerciser::endProgram},    {15, &Exerciser::handOverMessage},
+        {400, &Exerciser::workExercise},
     };
     if (decodingPlan_ > 0) {
         --decodingPlan_;

@@ -130,6 +130,8 @@ private:
     std::optional<Action> tickTimer();
     std::optional<Action> pressReset();
     std::optional<Action> pressWindowKey();
+    // With a step open as an exercise: right or wrong keys into its cells, Prüfen, Tipp, Lösung zeigen.
+    std::optional<Action> workExercise();
     std::optional<Action> handOverMessage();
     std::optional<Action> pressDecodingStep();
 

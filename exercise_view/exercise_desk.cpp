@@ -1,0 +1,501 @@
+#include "exercise_view/exercise_desk.h"
+
+#include "controls/builders.h"
+#include "controls/fonts.h"
+#include "controls/memo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <cstdlib>
+#include <limits>
+
+namespace exercise_view {
+
+using cells::Exercise;
+
+namespace {
+
+QString textOf(const QWidget* control)
+{
+    if (auto* memo = qobject_cast<const controls::Memo*>(control))
+        return memo->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    return {};
+}
+
+void setTextOf(QWidget* control, const QString& text)
+{
+    if (auto* memo = qobject_cast<controls::Memo*>(control))
+        memo->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+}
+
+} // namespace
+
+ExerciseBar::ExerciseBar(QWidget* parent, const char* name, QRect place) : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(place);
+    const QFont font = controls::windowFont();
+    // One row of controls, the status line beside it or, where there is room, below it.
+    const bool twoRows = place.height() >= 44;
+    const int rowHeight = twoRows ? 22 : place.height();
+    int x = 0;
+    auto next = [&](int width) {
+        const QRect rect(x, 0, width, rowHeight);
+        x += width + 4;
+        return rect;
+    };
+    CheckAtOnce = controls::makeCheckBox(this, "CheckAtOnce", next(100), tr("sofort prüfen"), font);
+    CheckButton = controls::makeButton(this, "CheckButton", next(70), tr("Prüfen"));
+    HintButton = controls::makeButton(this, "HintButton", next(50), tr("Tipp"));
+    ShowButton = controls::makeButton(this, "ShowButton", next(100), tr("Lösung zeigen"));
+    CheckAtOnce->setToolTip(tr("Jede Zelle gleich beim Eintippen prüfen"));
+    CheckButton->setToolTip(tr("Jede ausgefüllte Zelle prüfen (Strg+Eingabe)"));
+    HintButton->setToolTip(tr("Die Regel der gewählten Zelle mit ihren Zahlen (F1 in der Zelle)"));
+    ShowButton->setToolTip(tr("Die gewählte Zelle ausfüllen (F2); mit Umschalt den ganzen Schritt (Umschalt+F2)"));
+    StatusLine = controls::makeLabel(this, "StatusLine", {0, 0}, QString(), font);
+    if (twoRows)
+        StatusLine->setGeometry(0, rowHeight + 2, place.width(), place.height() - rowHeight - 2);
+    else
+        StatusLine->setGeometry(x, 0, std::max(0, place.width() - x), rowHeight);
+    StatusLine->setWordWrap(twoRows);
+}
+
+ExerciseDesk::ExerciseDesk(QWidget& window, work::Work& work, work::Direction direction, ExerciseBar* bar)
+    : QObject(&window), window_(window), work_(work), direction_(direction), bar_(bar)
+{
+    connect(bar_->CheckButton, &QPushButton::clicked, this, &ExerciseDesk::check);
+    connect(bar_->HintButton, &QPushButton::clicked, this, &ExerciseDesk::hint);
+    // Shift with the click shows the whole step.
+    connect(bar_->ShowButton, &QPushButton::clicked, this, [this] {
+        if (QApplication::keyboardModifiers() & Qt::ShiftModifier)
+            showStep();
+        else
+            showFocused();
+    });
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(keys, &window_);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (isOpen())
+                check();
+        });
+    }
+    connect(&work_, &work::Work::exerciseModeChanged, this, [this](work::Direction changed) {
+        if (changed == direction_)
+            followMode();
+    });
+    connect(&work_, &work::Work::changed, this, [this](work::Step step) {
+        // Starting afresh puts the cells back as they were at start; the exercise goes with them.
+        if (isOpen() && (step == work::Step::Restart || step == work::Step::RestartDecoding ||
+                         (step == work::Step::OpenCipherText && step_ != work::Step::OpenCipherText)))
+            drop();
+    });
+    followMode();
+}
+
+void ExerciseDesk::addSurface(cells::CellSurface* surface, std::vector<const cells::CellGrid*> grids)
+{
+    surfaces_.push_back({surface, std::move(grids)});
+}
+
+void ExerciseDesk::setMode(bool on) { work_.recordExerciseMode(direction_, on); }
+
+void ExerciseDesk::followMode()
+{
+    // Switched off: the open step is filled in as shown, and the steps go on as without the mode.
+    if (!modeOn() && isOpen())
+        showStep();
+    bar_->setVisible(modeOn() || isOpen());
+}
+
+void ExerciseDesk::openStep(work::Step step, std::vector<exercise::Part> parts)
+{
+    if (!modeOn())
+        return;
+    drop();
+    exercise_ = std::make_unique<exercise::StepExercise>(std::move(parts));
+    step_ = step;
+    if (exercise_->size() == 0) {
+        exercise_.reset();
+        return;
+    }
+    for (const Surface& s : surfaces_)
+        s.surface->setInput(this);
+    work_.recordExerciseOpened(step);
+    bar_->setVisible(true);
+    focusOn(0);
+    sayTally();
+}
+
+void ExerciseDesk::concealUntilSolved(std::vector<QWidget*> controls)
+{
+    if (!exercise_)
+        return;
+    for (QWidget* control : controls) {
+        concealed_.emplace_back(control, textOf(control));
+        setTextOf(control, QString());
+    }
+}
+
+void ExerciseDesk::concealUntilSolved(cells::CellGrid& grid, const QList<int>& indexes)
+{
+    if (!exercise_)
+        return;
+    for (int index : indexes) {
+        concealedCells_.push_back({&grid, index, grid.text(index)});
+        grid.setText(index, QString());
+    }
+}
+
+void ExerciseDesk::revealConcealed()
+{
+    for (const auto& [control, text] : concealed_)
+        setTextOf(control, text);
+    for (const ConcealedCell& cell : concealedCells_)
+        cell.grid->setText(cell.index, cell.text);
+    concealed_.clear();
+    concealedCells_.clear();
+}
+
+void ExerciseDesk::drop()
+{
+    // A step taken again, or a start afresh, writes those texts itself.
+    concealed_.clear();
+    concealedCells_.clear();
+    if (!exercise_)
+        return;
+    for (const Surface& s : surfaces_) {
+        s.surface->setFocusCell(nullptr, -1);
+        s.surface->setInput(nullptr);
+    }
+    exercise_.reset();
+    focus_ = -1;
+}
+
+cells::CellSurface* ExerciseDesk::surfaceOf(const cells::CellGrid& grid) const
+{
+    for (const Surface& s : surfaces_) {
+        for (const cells::CellGrid* g : s.grids) {
+            if (g == &grid)
+                return s.surface;
+        }
+    }
+    return nullptr;
+}
+
+void ExerciseDesk::focusOn(int position)
+{
+    if (!exercise_ || position < 0 || position >= exercise_->size())
+        return;
+    focus_ = position;
+    const cells::CellGrid& grid = exercise_->gridAt(position);
+    cells::CellSurface* target = surfaceOf(grid);
+    for (const Surface& s : surfaces_) {
+        if (s.surface != target)
+            s.surface->setFocusCell(nullptr, -1);
+    }
+    if (target) {
+        target->setFocusCell(&grid, exercise_->indexAt(position));
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ExerciseDesk::cellClicked(cells::CellSurface&, const cells::CellGrid& grid, int index)
+{
+    if (!exercise_)
+        return;
+    if (const int position = exercise_->positionOf(grid, index); position >= 0)
+        focusOn(position);
+}
+
+void ExerciseDesk::surfaceFocused(cells::CellSurface& surface, Qt::FocusReason reason)
+{
+    if (!exercise_ || reason == Qt::MouseFocusReason)
+        return;
+    if (focus_ >= 0 && surfaceOf(exercise_->gridAt(focus_)) == &surface)
+        return;
+    // Tab into a grid: the first cell of it still to do, else its first cell.
+    int first = -1;
+    for (int position = 0; position < exercise_->size(); ++position) {
+        if (surfaceOf(exercise_->gridAt(position)) != &surface)
+            continue;
+        if (first < 0)
+            first = position;
+        const Exercise state = exercise_->state(position);
+        if (state == Exercise::Open || state == Exercise::Wrong) {
+            first = position;
+            break;
+        }
+    }
+    focusOn(first);
+}
+
+int ExerciseDesk::neighbour(int position, int dx, int dy) const
+{
+    const cells::CellGrid& grid = exercise_->gridAt(position);
+    const cells::Cell& from = grid.at(exercise_->indexAt(position));
+    int best = -1;
+    long bestDistance = std::numeric_limits<long>::max();
+    for (int other = 0; other < exercise_->size(); ++other) {
+        if (other == position || &exercise_->gridAt(other) != &grid)
+            continue;
+        const cells::Cell& to = grid.at(exercise_->indexAt(other));
+        const int ax = to.left - from.left;
+        const int ay = to.top - from.top;
+        // Along the direction only: the same row for left and right, the same column for up and down.
+        const bool along = dx != 0 ? (ay == 0 && ax * dx > 0) : (ax == 0 && ay * dy > 0);
+        if (!along)
+            continue;
+        const long distance = std::labs(ax) + std::labs(ay);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = other;
+        }
+    }
+    return best;
+}
+
+bool ExerciseDesk::cellKeyPressed(cells::CellSurface&, const QKeyEvent& event)
+{
+    if (!exercise_ || focus_ < 0)
+        return false;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const int key = event.key();
+    if (modifiers == Qt::ControlModifier && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        check();
+        return true;
+    }
+    if (event.matches(QKeySequence::Paste)) {
+        paste();
+        return true;
+    }
+    auto move = [this](int position) {
+        if (position >= 0)
+            focusOn(position);
+        return true;
+    };
+    switch (key) {
+    case Qt::Key_F1:
+        hint();
+        return true;
+    case Qt::Key_F2:
+        if (modifiers & Qt::ShiftModifier)
+            showStep();
+        else
+            showFocused();
+        return true;
+    case Qt::Key_Backspace:
+        eraseBack();
+        return true;
+    case Qt::Key_Delete:
+        exercise_->erase(focus_);
+        sayTally();
+        return true;
+    case Qt::Key_Home:
+        return move(0);
+    case Qt::Key_End:
+        return move(exercise_->size() - 1);
+    case Qt::Key_Left:
+        return move(neighbour(focus_, -1, 0));
+    case Qt::Key_Right:
+        return move(neighbour(focus_, 1, 0));
+    case Qt::Key_Up:
+        return move(neighbour(focus_, 0, -1));
+    case Qt::Key_Down:
+        return move(neighbour(focus_, 0, 1));
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.size() == 1 && text[0].isPrint() && !text[0].isSpace() &&
+        !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        type(text[0]);
+        return true;
+    }
+    return false;
+}
+
+void ExerciseDesk::type(QChar character)
+{
+    if (!exercise_->accepts(focus_, character)) {
+        say(exercise_->takes(focus_) == exercise::Takes::Digit ? tr("Diese Zelle nimmt nur eine Ziffer.")
+                                                               : tr("Diese Zelle nimmt nur einen Buchstaben."));
+        return;
+    }
+    if (!exercise_->enter(focus_, character, bar_->CheckAtOnce->isChecked())) {
+        say(tr("Diese Zelle wurde gezeigt."));
+        return;
+    }
+    focusOn(std::min(focus_ + 1, exercise_->size() - 1));
+    sayTally();
+    finishWhenSolved();
+}
+
+void ExerciseDesk::paste()
+{
+    const QString text = QApplication::clipboard()->text();
+    for (QChar character : text) {
+        if (character.isSpace())
+            continue;
+        if (!exercise_)
+            return;
+        const int before = focus_;
+        type(character);
+        // A refused character, or the last cell filled, ends the paste.
+        if (!exercise_ || focus_ == before)
+            return;
+    }
+}
+
+void ExerciseDesk::eraseBack()
+{
+    if (exercise_->entry(focus_).isEmpty() && focus_ > 0)
+        focusOn(focus_ - 1);
+    exercise_->erase(focus_);
+    sayTally();
+}
+
+void ExerciseDesk::check()
+{
+    if (!exercise_) {
+        say(tr("Kein Schritt ist offen."));
+        return;
+    }
+    exercise_->check();
+    sayTally();
+    finishWhenSolved();
+}
+
+void ExerciseDesk::hint()
+{
+    if (!exercise_ || focus_ < 0)
+        return;
+    const QString text = exercise_->hint(focus_);
+    say(text.isEmpty() ? tr("Für diese Zelle gibt es keinen Tipp.") : text);
+}
+
+void ExerciseDesk::showFocused()
+{
+    if (!exercise_ || focus_ < 0)
+        return;
+    exercise_->show(focus_);
+    focusOn(std::min(focus_ + 1, exercise_->size() - 1));
+    sayTally();
+    finishWhenSolved();
+}
+
+void ExerciseDesk::showStep()
+{
+    if (!exercise_)
+        return;
+    exercise_->showAll();
+    sayTally();
+    finishWhenSolved();
+}
+
+void ExerciseDesk::say(const QString& text)
+{
+    status_ = text;
+    bar_->StatusLine->setText(text);
+}
+
+void ExerciseDesk::sayTally()
+{
+    if (!exercise_)
+        return;
+    const exercise::Tally tally = exercise_->tally();
+    say(tr("%1 Zellen offen, %2 falsch.").arg(tally.open).arg(tally.wrong));
+}
+
+void ExerciseDesk::finishWhenSolved()
+{
+    if (!exercise_ || !exercise_->solved())
+        return;
+    const exercise::Score score = exercise_->score();
+    const work::ExerciseScore record{step_, score.mistakes, score.hints, score.shown, score.milliseconds};
+    lastScore_ = record;
+    const work::Step step = step_;
+    revealConcealed();
+    drop();
+    say(tr("Gelöst: %1.").arg(stepName(step)));
+    bar_->setVisible(modeOn());
+    work_.recordExerciseSolved(record);
+    Q_EMIT stepSolved(step);
+}
+
+QString ExerciseDesk::statusText() const { return status_; }
+
+namespace {
+
+QString figuresOf(const work::ExerciseScore& score)
+{
+    return QObject::tr("%1 Fehler, %2 Tipps, %3 gezeigt, %4 s")
+        .arg(score.mistakes)
+        .arg(score.hints)
+        .arg(score.shown)
+        .arg(score.milliseconds / 1000);
+}
+
+} // namespace
+
+QString ExerciseDesk::scoreText() const
+{
+    if (exercise_) {
+        const exercise::Score score = exercise_->score();
+        return stepName(step_) + QStringLiteral(": ") +
+               figuresOf({step_, score.mistakes, score.hints, score.shown, score.milliseconds});
+    }
+    return lastScore_ ? stepName(lastScore_->step) + QStringLiteral(": ") + figuresOf(*lastScore_) : QString();
+}
+
+QString ExerciseDesk::summary() const
+{
+    QStringList lines{tr("Auswertung")};
+    work::ExerciseScore total{};
+    for (const work::ExerciseScore& score : work_.exerciseScores(direction_)) {
+        lines << stepName(score.step) + QStringLiteral(": ") + figuresOf(score);
+        total.mistakes += score.mistakes;
+        total.hints += score.hints;
+        total.shown += score.shown;
+        total.milliseconds += score.milliseconds;
+    }
+    lines << tr("Zusammen: %1").arg(figuresOf(total));
+    return lines.join(u'\n');
+}
+
+QString ExerciseDesk::stepName(work::Step step)
+{
+    using work::Step;
+    switch (step) {
+    case Step::DeriveKeys: return tr("Schlüsselableitung");
+    case Step::LayBoard: return tr("Checkerboard");
+    case Step::Encode: return tr("Codierung");
+    case Step::WriteTable: return tr("Codesatz abholen");
+    case Step::Transpose: return tr("Spalten-Transposition");
+    case Step::MarkTriangles: return tr("Transpositions-Matrix");
+    case Step::WriteIn: return tr("Einschreiben in die Dreiecksmatrix");
+    case Step::ReadOut: return tr("Geheimtext auslesen");
+    case Step::OpenCipherText: return tr("Kenngruppe");
+    case Step::DeriveDecodingKeys: return tr("Schlüssel der Entschlüsselung");
+    case Step::UndoSecondTransposition: return tr("Zweite Transposition rückgängig");
+    case Step::UndoFirstTransposition: return tr("Erste Transposition rückgängig");
+    case Step::ReadPlainText: return tr("Klartext");
+    default: return tr("Schritt");
+    }
+}
+
+} // namespace exercise_view

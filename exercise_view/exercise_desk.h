@@ -1,0 +1,123 @@
+#pragma once
+
+#include "cell_view/cell_surface.h"
+#include "exercise/step_exercise.h"
+#include "work/work.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace exercise_view {
+
+// The exercise controls of a window: "sofort prüfen", "Prüfen", "Tipp", "Lösung zeigen", and
+// a line that says how the exercise stands.
+class ExerciseBar : public QWidget {
+    Q_OBJECT
+public:
+    // Laid out in one row within place, or in two where place is higher than one row.
+    ExerciseBar(QWidget* parent, const char* name, QRect place);
+
+    QCheckBox* CheckAtOnce = nullptr;
+    QPushButton* CheckButton = nullptr;
+    QPushButton* HintButton = nullptr;
+    QPushButton* ShowButton = nullptr;
+    QLabel* StatusLine = nullptr;
+};
+
+// A window's exercise: with the procedure's exercise mode on, a step hands the cells it just
+// wrote to the desk, which empties them for the learner, takes the keys typed into them, and
+// checks, hints and shows on the bar's buttons. Once every cell is right or shown the work
+// learns that the step is solved, and the next step becomes available.
+class ExerciseDesk : public QObject, public cells::CellInput {
+    Q_OBJECT
+public:
+    ExerciseDesk(QWidget& window, work::Work& work, work::Direction direction, ExerciseBar* bar);
+
+    // The surfaces whose grids a step may open, with the grids each shows.
+    void addSurface(cells::CellSurface* surface, std::vector<const cells::CellGrid*> grids);
+
+    bool modeOn() const { return work_.exerciseMode(direction_); }
+    // Switches the procedure's mode; off fills an open step in as shown.
+    void setMode(bool on);
+
+    // Called by a step after it wrote its results: with the mode on, the parts' cells become
+    // the learner's to fill, and the steps after this one wait until they are solved.
+    void openStep(work::Step step, std::vector<exercise::Part> parts);
+    // Texts the window shows that would give the open step's solution away: empty until it is solved.
+    void concealUntilSolved(std::vector<QWidget*> controls);
+    // Cells that repeat the open cells' solutions: empty until the step is solved.
+    void concealUntilSolved(cells::CellGrid& grid, const QList<int>& indexes);
+    bool isOpen() const { return exercise_ != nullptr; }
+    const exercise::StepExercise* current() const { return exercise_.get(); }
+    int focusPosition() const { return focus_; }
+
+    void check();
+    void hint();
+    void showFocused();
+    void showStep();
+
+    // The open or last solved step's figures, as the window lists them.
+    QString scoreText() const;
+    // The German summary of every step done as an exercise in the procedure.
+    QString summary() const;
+    // What the bar's line says.
+    QString statusText() const;
+
+    void cellClicked(cells::CellSurface& surface, const cells::CellGrid& grid, int index) override;
+    bool cellKeyPressed(cells::CellSurface& surface, const QKeyEvent& event) override;
+    void surfaceFocused(cells::CellSurface& surface, Qt::FocusReason reason) override;
+
+    // The button caption of a step, as the summary names it.
+    static QString stepName(work::Step step);
+
+Q_SIGNALS:
+    // The open step is solved; the summary may follow.
+    void stepSolved(work::Step step);
+
+private:
+    struct Surface {
+        cells::CellSurface* surface;
+        std::vector<const cells::CellGrid*> grids;
+    };
+    cells::CellSurface* surfaceOf(const cells::CellGrid& grid) const;
+    void focusOn(int position);
+    // The next position in a direction on the grid as it is drawn; -1 where none.
+    int neighbour(int position, int dx, int dy) const;
+    void type(QChar character);
+    void paste();
+    void eraseBack();
+    void say(const QString& text);
+    void sayTally();
+    void finishWhenSolved();
+    // Lets go of the open step without a score: its cells stay as they are.
+    void drop();
+    void followMode();
+    void revealConcealed();
+
+    QWidget& window_;
+    work::Work& work_;
+    work::Direction direction_;
+    ExerciseBar* bar_;
+    std::vector<Surface> surfaces_;
+    std::unique_ptr<exercise::StepExercise> exercise_;
+    work::Step step_ = work::Step::Clean;
+    int focus_ = -1;
+    QString status_;
+    std::optional<work::ExerciseScore> lastScore_;
+    std::vector<std::pair<QWidget*, QString>> concealed_;
+    struct ConcealedCell {
+        cells::CellGrid* grid;
+        int index;
+        QString text;
+    };
+    std::vector<ConcealedCell> concealedCells_;
+};
+
+} // namespace exercise_view

@@ -1,0 +1,122 @@
+#include "main_window/tform1.h"
+
+#include "cipher/key_derivation.h"
+#include "controls/builders.h"
+#include "controls/fonts.h"
+#include "controls/memo.h"
+#include "exercise/hints.h"
+#include "exercise_view/exercise_desk.h"
+#include "work/work.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+using exercise::Part;
+using exercise::Takes;
+namespace hints = exercise::hints;
+
+namespace {
+
+int digitOf(const QString& text, qsizetype i) { return text.mid(i, 1).toInt(); }
+
+QStringList cellsOf(const QString& line)
+{
+    QStringList list;
+    for (QChar c : line)
+        list << QString(c);
+    return list;
+}
+
+QList<int> basisRow(int row, int firstColumn, int count)
+{
+    QList<int> indexes;
+    for (int column = firstColumn; column < firstColumn + count; ++column)
+        indexes << TForm1::basisIndex(row, column);
+    return indexes;
+}
+
+// The digit a chain cell holds in the working: the column-order row, then the block.
+int chainDigit(const cipher::KeyWorking& keys, int cell)
+{
+    return cell < 10 ? keys.chainHead.value(cell).toInt() : digitOf(keys.chainBlock, cell - 10);
+}
+
+QString chainHint(const cipher::KeyWorking& keys, int cell)
+{
+    const cipher::ChainSum sum = cipher::chainSumOf(cell, keys.extendedBlock);
+    if (!sum.fromRecodedRow)
+        return hints::chainAddition(chainDigit(keys, sum.cells.first), chainDigit(keys, sum.cells.second));
+    const int second = sum.wraps ? chainDigit(keys, sum.cells.second) : keys.recodedCells.value(sum.cells.second).toInt();
+    return hints::chainAddition(keys.recodedCells.value(sum.cells.first).toInt(), second);
+}
+
+} // namespace
+
+void TForm1::createExercise()
+{
+    // Narrower than its place in the layout, so that the switch fits beside it.
+    BitBtn9->resize(90, BitBtn9->height());
+    CheckBox2 = controls::makeCheckBox(this, "CheckBox2", {BitBtn9->x() + 94, BitBtn9->y() + 4, 97, 17},
+                                       tr("Übungsmodus"), controls::windowFont());
+    CheckBox2->setToolTip(tr("Üben: Die Schritte lassen ihre Ergebnisse frei, Sie füllen sie von Hand aus und "
+                             "lassen jede Ziffer prüfen. Ausgeschaltet füllt das Programm einen offenen Schritt aus."));
+    // In the menu bar's row, right of the menus.
+    ExerciseBar1 = new exercise_view::ExerciseBar(this, "ExerciseBar1", {120, 0, 1000, MenuBar->height()});
+    ExerciseBar1->raise();
+    exerciseDesk_ = new exercise_view::ExerciseDesk(*this, work(), work::Direction::Encoding, ExerciseBar1);
+    exerciseDesk_->addSurface(digitSurface_, {&DateDigitCells, &RandomDigitCells, &DifferenceCells});
+    exerciseDesk_->addSurface(basisSurface_, {&BasisHeads, &BasisCells});
+    exerciseDesk_->addSurface(chainSurface_, {&ChainCells});
+    exerciseDesk_->addSurface(boardSurface_, {&BoardColumnHeads, &BoardTopRow, &BoardRowLabels, &BoardLowerRows});
+    keepFocusWhile([this] { return exerciseDesk_->isOpen(); });
+    connect(CheckBox2, &QCheckBox::toggled, exerciseDesk_, &exercise_view::ExerciseDesk::setMode);
+    connect(exerciseDesk_, &exercise_view::ExerciseDesk::stepSolved, this, &TForm1::focusFirstStepReady);
+}
+
+void TForm1::openKeyExercise(const cipher::KeyWorking& keys)
+{
+    const auto extension = [keys](int index) {
+        const cipher::DigitSum sum = cipher::extensionSumOf(index - basisIndex(2, 0));
+        return hints::chainAddition(digitOf(keys.extendedDigits, sum.first), digitOf(keys.extendedDigits, sum.second));
+    };
+    const auto ranks = [](const QString& letters, int firstColumn) {
+        return [row = cellsOf(letters), firstColumn](int index) {
+            return hints::rank(row, index - basisIndex(1, firstColumn), hints::RankOrder::Letters);
+        };
+    };
+    const auto sum = [keys](int index) {
+        const int column = index - basisIndex(3, 0);
+        return hints::rankPlusDigit(digitOf(keys.leftRanks, column), digitOf(keys.extendedDigits, column));
+    };
+    const auto recoding = [keys](int index) {
+        const int column = index - basisIndex(4, 0);
+        return hints::recoding(digitOf(keys.sumRow, column), keys.recodedCells.value(column));
+    };
+    const auto order = [keys](int index) {
+        return hints::rank(keys.recodedCells, index - basisIndex(5, 0), hints::RankOrder::KeyDigits);
+    };
+    const auto difference = [keys](int index) {
+        return hints::differenceWithoutBorrow(digitOf(keys.randomDigits, index), digitOf(keys.dateDigits, index));
+    };
+    QList<int> block;
+    for (int cell = 10; cell < 10 + keys.chainBlock.size(); ++cell)
+        block << cell;
+
+    exerciseDesk_->openStep(work::Step::DeriveKeys,
+                            {Part{&DifferenceCells, {0, 1, 2, 3, 4}, Takes::Digit, difference},
+                             Part{&BasisCells, basisRow(2, 5, 5), Takes::Digit, extension},
+                             Part{&BasisCells, basisRow(1, 0, 10), Takes::Digit, ranks(keys.leftLetters, 0)},
+                             Part{&BasisCells, basisRow(1, 11, 10), Takes::Digit, ranks(keys.rightLetters, 11)},
+                             Part{&BasisCells, basisRow(3, 0, 10), Takes::Digit, sum},
+                             Part{&BasisCells, basisRow(4, 0, 10), Takes::Digit, recoding},
+                             Part{&BasisCells, basisRow(5, 0, 10), Takes::Digit, order},
+                             Part{&ChainCells, block, Takes::Digit,
+                                  [keys](int cell) { return chainHint(keys, cell); }}});
+    // The extended digits, the block read out and the keys cut from it would give the cells away.
+    exerciseDesk_->concealUntilSolved({Edit6, Memo2, Label4, Label5, Label6, Label8});
+    // The difference again, as the first half of the extended row.
+    exerciseDesk_->concealUntilSolved(BasisCells, basisRow(2, 0, 5));
+}
