@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QTextCursor>
 
 #include <cstdlib>
 #include <limits>
@@ -100,9 +102,14 @@ ExerciseDesk::ExerciseDesk(QWidget& window, work::Work& work, work::Direction di
     });
     connect(&work_, &work::Work::changed, this, [this](work::Step step) {
         // Starting afresh puts the cells back as they were at start; the exercise goes with them.
-        if (isOpen() && (step == work::Step::Restart || step == work::Step::RestartDecoding ||
-                         (step == work::Step::OpenCipherText && step_ != work::Step::OpenCipherText)))
-            drop();
+        const bool afresh = step == work::Step::Restart || step == work::Step::RestartDecoding ||
+                            (step == work::Step::OpenCipherText && step_ != work::Step::OpenCipherText);
+        if (!afresh)
+            return;
+        drop();
+        for (controls::Memo* memo : markedTexts_)
+            memo->setProperty("vicExercise", QVariant());
+        markedTexts_.clear();
     });
     followMode();
 }
@@ -122,14 +129,37 @@ void ExerciseDesk::followMode()
     bar_->setVisible(modeOn() || isOpen());
 }
 
-void ExerciseDesk::openStep(work::Step step, std::vector<exercise::Part> parts)
+void ExerciseDesk::openStep(work::Step step, std::vector<exercise::Part> parts, std::vector<TextPart> texts)
 {
     if (!modeOn())
         return;
     drop();
     exercise_ = std::make_unique<exercise::StepExercise>(std::move(parts));
     step_ = step;
-    if (exercise_->size() == 0) {
+    textScore_ = {};
+    for (const TextPart& part : texts) {
+        Text text{part.memo, std::make_unique<exercise::TextExercise>(part.solution, part.takes, part.hint),
+                  part.memo->isReadOnly(), Exercise::Open};
+        part.memo->setText(QString());
+        part.memo->setReadOnly(false);
+        part.memo->installEventFilter(this);
+        connect(part.memo, &QPlainTextEdit::textChanged, this, [this, memo = part.memo] {
+            if (Text* t = openText(memo); t && t->state != Exercise::Shown && t->state != Exercise::Right) {
+                if (bar_->CheckAtOnce->isChecked()) {
+                    checkText(*t, true);
+                    finishWhenSolved();
+                } else {
+                    memo->setExtraSelections({});
+                    setTextState(*t, Exercise::Open);
+                }
+            }
+        });
+        if (std::find(markedTexts_.begin(), markedTexts_.end(), part.memo) == markedTexts_.end())
+            markedTexts_.push_back(part.memo);
+        texts_.push_back(std::move(text));
+        setTextState(texts_.back(), Exercise::Open);
+    }
+    if (exercise_->size() == 0 && texts_.empty()) {
         exercise_.reset();
         return;
     }
@@ -137,8 +167,153 @@ void ExerciseDesk::openStep(work::Step step, std::vector<exercise::Part> parts)
         s.surface->setInput(this);
     work_.recordExerciseOpened(step);
     bar_->setVisible(true);
-    focusOn(0);
+    if (exercise_->size() > 0)
+        focusOn(0);
+    else
+        texts_.front().memo->setFocus(Qt::OtherFocusReason);
     sayTally();
+}
+
+std::vector<controls::Memo*> ExerciseDesk::openTexts() const
+{
+    std::vector<controls::Memo*> memos;
+    for (const Text& text : texts_)
+        memos.push_back(text.memo);
+    return memos;
+}
+
+ExerciseDesk::Text* ExerciseDesk::openText(const QObject* memo)
+{
+    for (Text& text : texts_) {
+        if (text.memo == memo)
+            return &text;
+    }
+    return nullptr;
+}
+
+void ExerciseDesk::setTextState(Text& text, Exercise state)
+{
+    text.state = state;
+    static const char* const kNames[] = {"", "open", "right", "wrong", "shown"};
+    text.memo->setProperty("vicExercise", QString::fromLatin1(kNames[int(state)]));
+}
+
+bool ExerciseDesk::checkText(Text& text, bool countMistakes)
+{
+    const QString entry = text.memo->toPlainText();
+    const exercise::TextExercise::Compared compared = text.exercise->compare(entry);
+    if (compared.right()) {
+        text.memo->setExtraSelections({});
+        setTextState(text, Exercise::Right);
+        // Shown as the step shows it, groups and line breaks included.
+        const QSignalBlocker quiet(text.memo);
+        text.memo->setText(text.exercise->solution());
+        return true;
+    }
+    if (countMistakes)
+        textScore_.mistakes += int(compared.wrongAt.size() + std::size_t(compared.beyond));
+    QList<QTextEdit::ExtraSelection> marks;
+    QTextCharFormat wrong;
+    wrong.setBackground(QColor(Qt::red));
+    wrong.setForeground(QColor(Qt::white));
+    // Not by colour alone: the wrong characters are struck through.
+    wrong.setFontStrikeOut(true);
+    for (qsizetype place : compared.wrongAt) {
+        QTextCursor cursor(text.memo->document());
+        cursor.setPosition(int(place));
+        cursor.setPosition(int(place) + 1, QTextCursor::KeepAnchor);
+        marks.push_back({cursor, wrong});
+    }
+    text.memo->setExtraSelections(marks);
+    setTextState(text, compared.wrongAt.empty() && compared.beyond == 0 ? Exercise::Open : Exercise::Wrong);
+    return false;
+}
+
+void ExerciseDesk::showText(Text& text)
+{
+    if (text.state == Exercise::Right || text.state == Exercise::Shown)
+        return;
+    const exercise::TextExercise::Compared compared = text.exercise->compare(text.memo->toPlainText());
+    textScore_.shown += int(compared.wrongAt.size() + std::size_t(compared.missing));
+    text.memo->setExtraSelections({});
+    setTextState(text, Exercise::Shown);
+    const QSignalBlocker quiet(text.memo);
+    text.memo->setText(text.exercise->solution());
+}
+
+bool ExerciseDesk::textsSolved() const
+{
+    return std::all_of(texts_.begin(), texts_.end(),
+                       [](const Text& t) { return t.state == Exercise::Right || t.state == Exercise::Shown; });
+}
+
+exercise::Score ExerciseDesk::score() const
+{
+    exercise::Score score = exercise_ ? exercise_->score() : exercise::Score{};
+    score.mistakes += textScore_.mistakes;
+    score.hints += textScore_.hints;
+    score.shown += textScore_.shown;
+    return score;
+}
+
+bool ExerciseDesk::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    Text* text = openText(watched);
+    if (!text || text->state == Exercise::Right || text->state == Exercise::Shown)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool ownKey = key->key() == Qt::Key_F1 || key->key() == Qt::Key_F2 ||
+                        ((key->modifiers() & Qt::ControlModifier) &&
+                         (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter));
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The exercise's keys are the memo's while it is open, before any window shortcut.
+        if (ownKey)
+            event->accept();
+        return false;
+    }
+    bool taken = false;
+    textKey(*text, *key, taken);
+    return taken;
+}
+
+void ExerciseDesk::textKey(Text& text, const QKeyEvent& event, bool& taken)
+{
+    taken = true;
+    const bool control = event.modifiers() & Qt::ControlModifier;
+    if (control && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)) {
+        check();
+        return;
+    }
+    if (event.key() == Qt::Key_F1) {
+        const QString entry = text.memo->toPlainText();
+        ++textScore_.hints;
+        const QString hint =
+            text.exercise->hint(exercise::TextExercise::characterIndexAt(entry, text.memo->textCursor().position()));
+        say(hint.isEmpty() ? tr("Für dieses Zeichen gibt es keinen Tipp.") : hint);
+        return;
+    }
+    if (event.key() == Qt::Key_F2) {
+        if (event.modifiers() & Qt::ShiftModifier) {
+            showStep();
+            return;
+        }
+        if (const std::optional<QString> mended = text.exercise->withNextCharacterShown(text.memo->toPlainText())) {
+            ++textScore_.shown;
+            text.memo->setPlainText(*mended);
+            text.memo->moveCursor(QTextCursor::End);
+        }
+        sayTally();
+        return;
+    }
+    const QString typed = event.text();
+    if (!control && typed.size() == 1 && typed[0].isPrint() && !text.exercise->accepts(typed[0])) {
+        say(text.exercise->takes() == exercise::Takes::Digit ? tr("Hier gehören nur Ziffern hin.")
+                                                             : tr("Hier gehören nur Buchstaben hin."));
+        return;
+    }
+    taken = false;
 }
 
 void ExerciseDesk::concealUntilSolved(std::vector<QWidget*> controls)
@@ -182,6 +357,13 @@ void ExerciseDesk::drop()
         s.surface->setFocusCell(nullptr, -1);
         s.surface->setInput(nullptr);
     }
+    for (Text& text : texts_) {
+        text.memo->removeEventFilter(this);
+        disconnect(text.memo, &QPlainTextEdit::textChanged, this, nullptr);
+        text.memo->setExtraSelections({});
+        text.memo->setReadOnly(text.readOnly);
+    }
+    texts_.clear();
     exercise_.reset();
     focus_ = -1;
 }
@@ -376,6 +558,10 @@ void ExerciseDesk::check()
         return;
     }
     exercise_->check();
+    for (Text& text : texts_) {
+        if (text.state != Exercise::Right && text.state != Exercise::Shown)
+            checkText(text, true);
+    }
     sayTally();
     finishWhenSolved();
 }
@@ -403,6 +589,8 @@ void ExerciseDesk::showStep()
     if (!exercise_)
         return;
     exercise_->showAll();
+    for (Text& text : texts_)
+        showText(text);
     sayTally();
     finishWhenSolved();
 }
@@ -417,15 +605,22 @@ void ExerciseDesk::sayTally()
 {
     if (!exercise_)
         return;
-    const exercise::Tally tally = exercise_->tally();
+    exercise::Tally tally = exercise_->tally();
+    for (const Text& text : texts_) {
+        if (text.state == Exercise::Right || text.state == Exercise::Shown)
+            continue;
+        const exercise::TextExercise::Compared compared = text.exercise->compare(text.memo->toPlainText());
+        tally.open += int(compared.missing);
+        tally.wrong += int(compared.wrongAt.size() + std::size_t(compared.beyond));
+    }
     say(tr("%1 Zellen offen, %2 falsch.").arg(tally.open).arg(tally.wrong));
 }
 
 void ExerciseDesk::finishWhenSolved()
 {
-    if (!exercise_ || !exercise_->solved())
+    if (!exercise_ || !exercise_->solved() || !textsSolved())
         return;
-    const exercise::Score score = exercise_->score();
+    const exercise::Score score = this->score();
     const work::ExerciseScore record{step_, score.mistakes, score.hints, score.shown, score.milliseconds};
     lastScore_ = record;
     const work::Step step = step_;
@@ -455,7 +650,7 @@ QString figuresOf(const work::ExerciseScore& score)
 QString ExerciseDesk::scoreText() const
 {
     if (exercise_) {
-        const exercise::Score score = exercise_->score();
+        const exercise::Score score = this->score();
         return stepName(step_) + QStringLiteral(": ") +
                figuresOf({step_, score.mistakes, score.hints, score.shown, score.milliseconds});
     }

@@ -2,6 +2,7 @@
 
 #include "cell_view/cell_surface.h"
 #include "exercise/step_exercise.h"
+#include "exercise/text_exercise.h"
 #include "work/work.h"
 
 #include <QObject>
@@ -13,6 +14,10 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+
+namespace controls {
+class Memo;
+}
 
 namespace exercise_view {
 
@@ -29,6 +34,16 @@ public:
     QPushButton* HintButton = nullptr;
     QPushButton* ShowButton = nullptr;
     QLabel* StatusLine = nullptr;
+};
+
+// A memo the learner types a step's text into.
+struct TextPart {
+    controls::Memo* memo = nullptr;
+    // The text as the step shows it.
+    QString solution;
+    exercise::Takes takes = exercise::Takes::Digit;
+    // Given the index of a character among the text's characters without blanks.
+    exercise::HintOf hint;
 };
 
 // A window's exercise: with the procedure's exercise mode on, a step hands the cells it just
@@ -49,12 +64,14 @@ public:
 
     // Called by a step after it wrote its results: with the mode on, the parts' cells become
     // the learner's to fill, and the steps after this one wait until they are solved.
-    void openStep(work::Step step, std::vector<exercise::Part> parts);
+    void openStep(work::Step step, std::vector<exercise::Part> parts, std::vector<TextPart> texts = {});
     // Texts the window shows that would give the open step's solution away: empty until it is solved.
     void concealUntilSolved(std::vector<QWidget*> controls);
     // Cells that repeat the open cells' solutions: empty until the step is solved.
     void concealUntilSolved(cells::CellGrid& grid, const QList<int>& indexes);
     bool isOpen() const { return exercise_ != nullptr; }
+    // The memos of the open step, in their order.
+    std::vector<controls::Memo*> openTexts() const;
     const exercise::StepExercise* current() const { return exercise_.get(); }
     int focusPosition() const { return focus_; }
 
@@ -70,6 +87,7 @@ public:
     // What the bar's line says.
     QString statusText() const;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void cellClicked(cells::CellSurface& surface, const cells::CellGrid& grid, int index) override;
     bool cellKeyPressed(cells::CellSurface& surface, const QKeyEvent& event) override;
     void surfaceFocused(cells::CellSurface& surface, Qt::FocusReason reason) override;
@@ -101,12 +119,32 @@ private:
     void followMode();
     void revealConcealed();
 
+    struct Text {
+        controls::Memo* memo = nullptr;
+        std::unique_ptr<exercise::TextExercise> exercise;
+        bool readOnly = true;
+        cells::Exercise state = cells::Exercise::Open;
+    };
+    Text* openText(const QObject* memo);
+    void setTextState(Text& text, cells::Exercise state);
+    // Marks the wrong characters; true when the text is right, which then shows as the step shows it.
+    bool checkText(Text& text, bool countMistakes);
+    void showText(Text& text);
+    void textKey(Text& text, const QKeyEvent& event, bool& taken);
+    bool textsSolved() const;
+    exercise::Score score() const;
+
     QWidget& window_;
     work::Work& work_;
     work::Direction direction_;
     ExerciseBar* bar_;
     std::vector<Surface> surfaces_;
     std::unique_ptr<exercise::StepExercise> exercise_;
+    std::vector<Text> texts_;
+    // The mistakes, hints and shown characters of the step's texts.
+    exercise::Score textScore_;
+    // Every memo a step opened since the procedure started: its state stays until a new start.
+    std::vector<controls::Memo*> markedTexts_;
     work::Step step_ = work::Step::Clean;
     int focus_ = -1;
     QString status_;

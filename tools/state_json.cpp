@@ -132,6 +132,9 @@ QJsonObject controlState(const QObject* control)
     state.insert(QStringLiteral("top"), geometry.top());
     state.insert(QStringLiteral("width"), geometry.width());
     state.insert(QStringLiteral("height"), geometry.height());
+    // A memo the learner fills in an exercise.
+    if (const QString exercise = control->property("vicExercise").toString(); !exercise.isEmpty())
+        state.insert(QStringLiteral("exercise"), exercise);
     if (auto* check = qobject_cast<const QCheckBox*>(control))
         state.insert(QStringLiteral("checked"), check->isChecked());
     if (auto* upDown = qobject_cast<const controls::UpDown*>(control)) {
