@@ -83,4 +83,37 @@ QString recoding(int sumDigit, const QString& rank)
     return tr("Umcodierung: In der rechten Hälfte steht unter der Ziffer %1 der Rang %2").arg(sumDigit).arg(rank);
 }
 
+QString keywordLetter(const QString& letter, int number, const QString& keyword, int firstBlank, int secondBlank)
+{
+    return tr("Obere Zeile: %1 ist der %2. verschiedene Buchstabe des Keywords %3; die Spalten %4 und %5 bleiben als "
+              "Fehlstellen frei")
+        .arg(letter)
+        .arg(number)
+        .arg(keyword)
+        .arg(firstBlank)
+        .arg(secondBlank);
+}
+
+QString restSymbol(const QString& symbol, int number, bool reverse)
+{
+    if (reverse)
+        return tr("Untere Zeilen, revers: erst / und ., dann die übrigen Buchstaben von Z rückwärts, ohne die des "
+                  "Keywords: %1 ist das %2. Zeichen")
+            .arg(symbol)
+            .arg(number);
+    return tr("Untere Zeilen, direkt: die übrigen Buchstaben von A an, ohne die des Keywords, am Ende . und /: %1 ist "
+              "das %2. Zeichen")
+        .arg(symbol)
+        .arg(number);
+}
+
+QString codeDigit(const QString& character, int characterNumber, const QString& code, bool inTopRow)
+{
+    if (inTopRow)
+        return tr("Zeichen %1 (%2) steht in der oberen Zeile, Spalte %3: Code %3").arg(characterNumber).arg(character, code);
+    return tr("Zeichen %1 (%2) steht in der Zeile %3, Spalte %4: Code %5")
+        .arg(characterNumber)
+        .arg(character, code.left(1), code.mid(1), code);
+}
+
 } // namespace exercise::hints

@@ -24,4 +24,12 @@ QString rank(const QStringList& row, int position, RankOrder order);
 // A re-coded digit: the sum digit names a column of the right half, whose rank it takes.
 QString recoding(int sumDigit, const QString& rank);
 
+// A keyword letter of the checkerboard's top row: the how-many-th different letter of the
+// keyword it is, and the blank columns it skips.
+QString keywordLetter(const QString& letter, int number, const QString& keyword, int firstBlank, int secondBlank);
+// A cell of the board's lower rows: the how-many-th of the rest alphabet it holds, in which direction.
+QString restSymbol(const QString& symbol, int number, bool reverse);
+// A digit of the code digits: the message's character it belongs to and where it stands on the board.
+QString codeDigit(const QString& character, int characterNumber, const QString& code, bool inTopRow);
+
 } // namespace exercise::hints

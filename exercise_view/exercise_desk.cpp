@@ -326,13 +326,13 @@ void ExerciseDesk::concealUntilSolved(std::vector<QWidget*> controls)
     }
 }
 
-void ExerciseDesk::concealUntilSolved(cells::CellGrid& grid, const QList<int>& indexes)
+void ExerciseDesk::concealUntilSolved(cells::CellGrid& grid, const QList<int>& indexes, const QStringList& shownMeanwhile)
 {
     if (!exercise_)
         return;
     for (int index : indexes) {
         concealedCells_.push_back({&grid, index, grid.text(index)});
-        grid.setText(index, QString());
+        grid.setText(index, shownMeanwhile.value(index));
     }
 }
 

@@ -68,7 +68,8 @@ public:
     // Texts the window shows that would give the open step's solution away: empty until it is solved.
     void concealUntilSolved(std::vector<QWidget*> controls);
     // Cells that repeat the open cells' solutions: empty until the step is solved.
-    void concealUntilSolved(cells::CellGrid& grid, const QList<int>& indexes);
+    // shownMeanwhile: what the cells show until then, by index (empty where not given).
+    void concealUntilSolved(cells::CellGrid& grid, const QList<int>& indexes, const QStringList& shownMeanwhile = {});
     bool isOpen() const { return exercise_ != nullptr; }
     // The memos of the open step, in their order.
     std::vector<controls::Memo*> openTexts() const;

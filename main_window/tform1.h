@@ -23,6 +23,10 @@ namespace cipher {
 struct KeyWorking;
 struct TableFit;
 } // namespace cipher
+namespace work {
+struct Board;
+struct Encoding;
+} // namespace work
 namespace exercise_view {
 class ExerciseBar;
 class ExerciseDesk;
@@ -237,6 +241,9 @@ private:
     void createExercise();
     // With the exercise mode on, the key derivation's results become the learner's to fill in.
     void openKeyExercise(const cipher::KeyWorking& keys);
+    void openBoardExercise(const work::Board& board, bool reverse);
+    // letters: what the text cells showed before the codes went in, shown again until solved.
+    void openEncodingExercise(const work::Encoding& encoding, const QStringList& letters);
 
     // The connections of each behaviour area, made once at creation.
     void connectCleaningHandlers();

@@ -88,6 +88,8 @@ void TForm1::Button1Click()
 
     StatusBar1->setPanelText(kPhrasePanel, ComboBox3->currentText().left(kPhrasePanelLength));
     work().recordBoard(laid);
+    if (laid)
+        openBoardExercise(*laid, direction == cipher::RestDirection::Reverse);
 }
 
 void TForm1::Button2Click()
@@ -100,6 +102,7 @@ void TForm1::Button2Click()
         return;
     }
     const work::Encoding encoding = work().encoding(TextCells.size());
+    const QStringList letters = TextCells.texts();
     for (int n = 0; n < int(encoding.codes.size()); ++n) {
         const std::optional<cipher::SymbolCode>& code = encoding.codes[std::size_t(n)];
         if (!code)
@@ -113,6 +116,7 @@ void TForm1::Button2Click()
     // The transpositions open only for digits both their tables hold; a message that is too
     // long goes back to the cleaning, to be shortened there.
     work().recordEncoding(encoding);
+    openEncodingExercise(encoding, letters);
 }
 
 void TForm1::showTableFit(const std::optional<cipher::TableFit>& fit)

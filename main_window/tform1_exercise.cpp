@@ -1,5 +1,6 @@
 #include "main_window/tform1.h"
 
+#include "cipher/checkerboard.h"
 #include "cipher/key_derivation.h"
 #include "controls/builders.h"
 #include "controls/fonts.h"
@@ -7,6 +8,8 @@
 #include "exercise/hints.h"
 #include "exercise_view/exercise_desk.h"
 #include "work/work.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -73,7 +76,11 @@ void TForm1::createExercise()
     exerciseDesk_->addSurface(boardSurface_, {&BoardColumnHeads, &BoardTopRow, &BoardRowLabels, &BoardLowerRows});
     keepFocusWhile([this] { return exerciseDesk_->isOpen(); });
     connect(CheckBox2, &QCheckBox::toggled, exerciseDesk_, &exercise_view::ExerciseDesk::setMode);
-    connect(exerciseDesk_, &exercise_view::ExerciseDesk::stepSolved, this, &TForm1::focusFirstStepReady);
+    connect(exerciseDesk_, &exercise_view::ExerciseDesk::stepSolved, this, [this](work::Step step) {
+        if (step == work::Step::Encode)
+            BitBtn8->setEnabled(true);
+        focusFirstStepReady();
+    });
 }
 
 void TForm1::openKeyExercise(const cipher::KeyWorking& keys)
@@ -119,4 +126,73 @@ void TForm1::openKeyExercise(const cipher::KeyWorking& keys)
     exerciseDesk_->concealUntilSolved({Edit6, Memo2, Label4, Label5, Label6, Label8});
     // The difference again, as the first half of the extended row.
     exerciseDesk_->concealUntilSolved(BasisCells, basisRow(2, 0, 5));
+}
+
+void TForm1::openBoardExercise(const work::Board& laid, bool reverse)
+{
+    const cipher::Checkerboard& board = laid.board;
+    // The blank columns stay empty: nothing to fill there.
+    QList<int> keywordCells;
+    for (int column = 0; column < cipher::kBoardColumns; ++column) {
+        if (!board.topRow[std::size_t(column)].isEmpty())
+            keywordCells << column;
+    }
+    QList<int> restCells;
+    for (int k = 0; k < cipher::kLowerCells; ++k) {
+        if (!board.lowerRows[std::size_t(k)].isEmpty())
+            restCells << k;
+    }
+    const auto keywordHint = [board, laid](int column) {
+        const QString letter = board.topRow[std::size_t(column)];
+        return hints::keywordLetter(letter, int(board.keywordLetters.indexOf(letter)) + 1, laid.keyword,
+                                    laid.blanks.first, laid.blanks.second);
+    };
+    const auto restHint = [board, reverse](int k) {
+        return hints::restSymbol(board.lowerRows[std::size_t(k)], k + 1, reverse);
+    };
+    exerciseDesk_->openStep(work::Step::LayBoard, {Part{&BoardTopRow, keywordCells, Takes::Letter, keywordHint},
+                                                   Part{&BoardLowerRows, restCells, Takes::Letter, restHint}});
+    // The keyword's letters and the board's alphabet are the cells read in order.
+    exerciseDesk_->concealUntilSolved({Edit4, Memo3});
+}
+
+void TForm1::openEncodingExercise(const work::Encoding& encoding, const QStringList& letters)
+{
+    // A character that stands for itself leaves no digits to check.
+    const bool allDigits = std::all_of(encoding.codeDigits.begin(), encoding.codeDigits.end(),
+                                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!allDigits || encoding.codeDigits.isEmpty())
+        return;
+    // Each digit's character and code, in the order of the digits.
+    struct Origin {
+        QString character;
+        int number;
+        cipher::SymbolCode code;
+    };
+    std::vector<Origin> origins;
+    for (int n = 0; n < int(encoding.codes.size()); ++n) {
+        const std::optional<cipher::SymbolCode>& code = encoding.codes[std::size_t(n)];
+        if (!code)
+            continue;
+        for (qsizetype d = 0; d < code->digits.size(); ++d)
+            origins.push_back({letters.value(n), n + 1, *code});
+    }
+    const auto hint = [origins](int index) {
+        if (index < 0 || index >= int(origins.size()))
+            return QString();
+        const Origin& origin = origins[std::size_t(index)];
+        return hints::codeDigit(origin.character, origin.number, origin.code.digits, origin.code.inTopRow);
+    };
+    exerciseDesk_->openStep(work::Step::Encode, {},
+                            {exercise_view::TextPart{Memo4, encoding.codeDigits, Takes::Digit, hint}});
+    // The text view shows the message's characters again until the codes are typed.
+    QList<int> coded;
+    for (int n = 0; n < int(encoding.codes.size()); ++n) {
+        if (encoding.codes[std::size_t(n)])
+            coded << n;
+    }
+    exerciseDesk_->concealUntilSolved(TextCells, coded, letters);
+    // Switching the view to groups would write the digits over the learner's.
+    if (exerciseDesk_->isOpen())
+        BitBtn8->setEnabled(false);
 }

@@ -4,10 +4,13 @@
 
 #include "cell_view/cell_surface.h"
 #include "exercise_view/exercise_desk.h"
+#include "controls/memo.h"
+#include "tools/keyboard.h"
 #include "tools/state_json.h"
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
@@ -25,6 +28,11 @@ inline QJsonObject withoutExercise(QJsonObject windows)
         QJsonObject controls = form[QStringLiteral("controls")].toObject();
         for (const QString& name : kExerciseControls)
             controls.remove(name);
+        for (const QString& name : controls.keys()) {
+            QJsonObject control = controls[name].toObject();
+            control.remove(QStringLiteral("exercise"));
+            controls[name] = control;
+        }
         form[QStringLiteral("controls")] = controls;
         QJsonObject grids = form[QStringLiteral("grids")].toObject();
         for (const QString& gridName : grids.keys()) {
@@ -43,6 +51,32 @@ inline QJsonObject withoutExercise(QJsonObject windows)
         windows[formName] = form;
     }
     return windows;
+}
+
+// Where two states first differ, as a path of keys; empty when they are equal.
+inline QString firstDifference(const QJsonValue& a, const QJsonValue& b, const QString& path = {})
+{
+    if (a.type() != b.type() || !(a.isObject() || a.isArray()))
+        return a == b ? QString() : path + QStringLiteral(": ") + QString::fromUtf8(QJsonDocument(QJsonArray{a}).toJson(QJsonDocument::Compact)) +
+                                        QStringLiteral(" / ") + QString::fromUtf8(QJsonDocument(QJsonArray{b}).toJson(QJsonDocument::Compact));
+    if (a.isObject()) {
+        const QJsonObject x = a.toObject();
+        const QJsonObject y = b.toObject();
+        QStringList keys = x.keys() + y.keys();
+        keys.removeDuplicates();
+        for (const QString& key : keys) {
+            if (QString d = firstDifference(x.value(key), y.value(key), path + u'/' + key); !d.isEmpty())
+                return d;
+        }
+        return {};
+    }
+    const QJsonArray x = a.toArray();
+    const QJsonArray y = b.toArray();
+    for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
+        if (QString d = firstDifference(x.at(i), y.at(i), path + u'/' + QString::number(i)); !d.isEmpty())
+            return d;
+    }
+    return {};
 }
 
 // The fixture of a procedure done as exercises: the learner's keys go to the grid that has the
@@ -97,6 +131,36 @@ protected:
         return run[formName].toObject()[QStringLiteral("grids")].toObject()[gridName].toArray()[index]
             .toObject()[QStringLiteral("text")]
             .toString();
+    }
+
+    static QString controlText(const QJsonObject& run, const QString& formName, const QString& controlName)
+    {
+        return run[formName].toObject()[QStringLiteral("controls")].toObject()[controlName].toObject()
+            [QStringLiteral("text")]
+            .toString();
+    }
+
+    // Solves the desk's open step as a learner who knows the normal run: its cells key by key in
+    // their order, its memos typed whole, then Ctrl+Return.
+    static void solveByTyping(exercise_view::ExerciseDesk& desk, QWidget* window, const QJsonObject& normalRun)
+    {
+        ASSERT_TRUE(desk.isOpen());
+        const QString formName = window->objectName();
+        if (desk.current()->size() > 0) {
+            clickCell(window, desk.current()->gridAt(0), desk.current()->indexAt(0));
+            typeKeys(window, solutionOf(*desk.current(), normalRun, formName));
+        }
+        for (controls::Memo* memo : desk.openTexts())
+            tools::typeText(memo, controlText(normalRun, formName, memo->objectName()).remove(u'\r'));
+        press(window, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_FALSE(desk.isOpen()) << desk.statusText().toStdString();
+    }
+
+    // The windows as the probe shows them equal a normal run's, the exercise's own marks aside.
+    void expectNormalRun(const QJsonObject& normalRun)
+    {
+        EXPECT_EQ(firstDifference(withoutExercise(tools::windowsState(project())), withoutExercise(normalRun)).toStdString(),
+                  std::string());
     }
 
     void switchExerciseMode(bool on)

@@ -66,7 +66,7 @@ TEST_F(KeyExercise, TypingTheRightDigitsGivesExactlyTheNormalRun)
     press(&form1(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(desk1().isOpen());
     switchExerciseMode(false);
-    EXPECT_EQ(withoutExercise(tools::windowsState(project())), withoutExercise(normal));
+    expectNormalRun(normal);
     EXPECT_EQ(form1().BasisCells.at(TForm1::basisIndex(1, 0)).exercise, Exercise::Right);
 }
 
@@ -107,7 +107,7 @@ TEST_F(KeyExercise, ShowingFillsExactlyTheNormalRunsValues)
     press(&form1(), Qt::Key_F2, Qt::ShiftModifier);
     EXPECT_FALSE(desk1().isOpen());
     switchExerciseMode(false);
-    EXPECT_EQ(withoutExercise(tools::windowsState(project())), withoutExercise(normal));
+    expectNormalRun(normal);
     EXPECT_EQ(work().exerciseScores(work::Direction::Encoding).at(0).shown, 110);
 }
 
@@ -119,7 +119,7 @@ TEST_F(KeyExercise, SwitchingTheModeOffFillsTheOpenStepAsShown)
     EXPECT_FALSE(desk1().isOpen());
     EXPECT_TRUE(form1().Button1->isEnabled());
     EXPECT_EQ(form1().ChainCells.at(10).exercise, Exercise::Shown);
-    EXPECT_EQ(withoutExercise(tools::windowsState(project())), withoutExercise(normal));
+    expectNormalRun(normal);
 }
 
 TEST_F(KeyExercise, ALetterInADigitCellIsRefusedAndChangesNothing)
