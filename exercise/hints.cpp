@@ -83,6 +83,16 @@ QString recoding(int sumDigit, const QString& rank)
     return tr("Umcodierung: In der rechten Hälfte steht unter der Ziffer %1 der Rang %2").arg(sumDigit).arg(rank);
 }
 
+QString columnReadOut(int column, const QString& keyDigit, int pass, int row, const QString& digit)
+{
+    return tr("Spaltenweise in der Folge 1, 2, …, 9, 0: Spalte %1 mit %2 wird als %3. gelesen, Zeile %4: %5")
+        .arg(column)
+        .arg(keyDigit)
+        .arg(pass)
+        .arg(row)
+        .arg(digit);
+}
+
 QString keywordLetter(const QString& letter, int number, const QString& keyword, int firstBlank, int secondBlank)
 {
     return tr("Obere Zeile: %1 ist der %2. verschiedene Buchstabe des Keywords %3; die Spalten %4 und %5 bleiben als "

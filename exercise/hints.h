@@ -24,6 +24,9 @@ QString rank(const QStringList& row, int position, RankOrder order);
 // A re-coded digit: the sum digit names a column of the right half, whose rank it takes.
 QString recoding(int sumDigit, const QString& rank);
 
+// A digit read out of a table column by column in key order: the column, its key digit and the row.
+QString columnReadOut(int column, const QString& keyDigit, int pass, int row, const QString& digit);
+
 // A keyword letter of the checkerboard's top row: the how-many-th different letter of the
 // keyword it is, and the blank columns it skips.
 QString keywordLetter(const QString& letter, int number, const QString& keyword, int firstBlank, int secondBlank);

@@ -7,6 +7,7 @@
 #include "controls/memo.h"
 #include "exercise/hints.h"
 #include "exercise_view/exercise_desk.h"
+#include "text_rules/digits.h"
 #include "work/work.h"
 
 #include <algorithm>
@@ -112,6 +113,15 @@ void TForm1::openKeyExercise(const cipher::KeyWorking& keys)
     for (int cell = 10; cell < 10 + keys.chainBlock.size(); ++cell)
         block << cell;
 
+    // The block read column by column in the order of the column-order row; the keys are cut from it.
+    const int rowsPerColumn = keys.extendedBlock ? 10 : 5;
+    const auto readOut = [keys, rowsPerColumn](int index) {
+        const int pass = index / rowsPerColumn + 1;
+        const QString keyDigit = QString(QChar(text_rules::keyOrderDigit(pass)));
+        const int column = int(keys.columnOrder.indexOf(keyDigit));
+        const int row = index % rowsPerColumn;
+        return hints::columnReadOut(column + 1, keyDigit, pass, row + 1, keys.chainBlock.mid(row * 10 + column, 1));
+    };
     exerciseDesk_->openStep(work::Step::DeriveKeys,
                             {Part{&DifferenceCells, {0, 1, 2, 3, 4}, Takes::Digit, difference},
                              Part{&BasisCells, basisRow(2, 5, 5), Takes::Digit, extension},
@@ -121,9 +131,10 @@ void TForm1::openKeyExercise(const cipher::KeyWorking& keys)
                              Part{&BasisCells, basisRow(4, 0, 10), Takes::Digit, recoding},
                              Part{&BasisCells, basisRow(5, 0, 10), Takes::Digit, order},
                              Part{&ChainCells, block, Takes::Digit,
-                                  [keys](int cell) { return chainHint(keys, cell); }}});
-    // The extended digits, the block read out and the keys cut from it would give the cells away.
-    exerciseDesk_->concealUntilSolved({Edit6, Memo2, Label4, Label5, Label6, Label8});
+                                  [keys](int cell) { return chainHint(keys, cell); }}},
+                            {exercise_view::TextPart{Memo2, keys.readOut, Takes::Digit, readOut}});
+    // The extended digits and the keys cut from the read-out would give the cells away.
+    exerciseDesk_->concealUntilSolved({Edit6, Label4, Label5, Label6, Label8});
     // The difference again, as the first half of the extended row.
     exerciseDesk_->concealUntilSolved(BasisCells, basisRow(2, 0, 5));
 }

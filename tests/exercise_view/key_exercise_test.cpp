@@ -62,6 +62,9 @@ TEST_F(KeyExercise, TypingTheRightDigitsGivesExactlyTheNormalRun)
     EXPECT_FALSE(work().isAvailable(work::Step::FetchKeys));
 
     typeKeys(&form1(), solutionOf(exercise, normal, QStringLiteral("Form1")));
+    // The block read out column by column, which the keys are cut from.
+    EXPECT_EQ(desk1().openTexts(), std::vector<controls::Memo*>{form1().Memo2});
+    tools::typeText(form1().Memo2, controlText(normal, QStringLiteral("Form1"), QStringLiteral("Memo2")));
     EXPECT_TRUE(desk1().isOpen()) << "typed, not yet checked";
     press(&form1(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(desk1().isOpen());
@@ -78,11 +81,13 @@ TEST_F(KeyExercise, AWrongDigitIsMarkedAndHoldsTheNextStepBackUntilItIsMended)
     const QChar right = solution[7];
     solution[7] = right == u'9' ? u'0' : QChar(right.unicode() + 1);
     typeKeys(&form1(), solution);
+    tools::typeText(form1().Memo2, controlText(normal, QStringLiteral("Form1"), QStringLiteral("Memo2")));
     click(&form1(), QStringLiteral("CheckButton"));
     ASSERT_TRUE(desk1().isOpen());
     EXPECT_EQ(exercise.state(7), Exercise::Wrong);
     EXPECT_EQ(exercise.state(6), Exercise::Right);
     EXPECT_EQ(form1().ExerciseBar1->StatusLine->text(), QStringLiteral("0 Zellen offen, 1 falsch."));
+    EXPECT_EQ(form1().Memo2->property("vicExercise").toString(), QStringLiteral("right"));
     EXPECT_FALSE(form1().Button1->isEnabled());
 
     // Back to the wrong cell by mouse, the right digit typed over it.
@@ -108,7 +113,8 @@ TEST_F(KeyExercise, ShowingFillsExactlyTheNormalRunsValues)
     EXPECT_FALSE(desk1().isOpen());
     switchExerciseMode(false);
     expectNormalRun(normal);
-    EXPECT_EQ(work().exerciseScores(work::Direction::Encoding).at(0).shown, 110);
+    // The cells and the fifty digits of the read-out.
+    EXPECT_EQ(work().exerciseScores(work::Direction::Encoding).at(0).shown, 160);
 }
 
 TEST_F(KeyExercise, SwitchingTheModeOffFillsTheOpenStepAsShown)
@@ -160,7 +166,17 @@ TEST_F(KeyExercise, HintsNameTheNumbersOfTheFocusedCell)
         press(&form1(), Qt::Key_F1);
         EXPECT_EQ(form1().ExerciseBar1->StatusLine->text(), c.hint) << c.position;
     }
-    EXPECT_EQ(exercise.score().hints, int(std::size(cases)));
+    // In the read-out, the first digit comes from the top of the column ranked 1.
+    int firstColumn = 0;
+    while (digit(basis, TForm1::basisIndex(5, firstColumn)) != QStringLiteral("1"))
+        ++firstColumn;
+    form1().Memo2->setFocus();
+    press(&form1(), Qt::Key_F1);
+    EXPECT_EQ(form1().ExerciseBar1->StatusLine->text(),
+              exercise::hints::columnReadOut(firstColumn + 1, QStringLiteral("1"), 1, 1, digit(chain, 10 + firstColumn)));
+    EXPECT_EQ(desk1().scoreText().section(u':', 0, 0), QStringLiteral("Schlüsselableitung"));
+    EXPECT_TRUE(desk1().scoreText().contains(QStringLiteral("%1 Tipps").arg(std::size(cases) + 1)))
+        << desk1().scoreText().toStdString();
 }
 
 } // namespace
