@@ -1,11 +1,13 @@
 #include "cell_view/cell_surface.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -16,6 +18,11 @@ QRect rectOf(const Cell& cell) { return {cell.left, cell.top, cell.width, cell.h
 
 constexpr QRgb kBevelLight = 0xFFFFFFFF;
 constexpr QRgb kBevelShadow = 0xFF808080;
+constexpr QRgb kOpenFrame = 0xFF404040;
+constexpr QRgb kWrongBackground = 0xFFFF0000;
+// Black shows on the light backgrounds, yellow on the dark and the coloured ones.
+constexpr QRgb kFocusOuter = 0xFF000000;
+constexpr QRgb kFocusInner = 0xFFFFFF00;
 
 // The ring around a cell in which a text that reaches past the cell would show.
 constexpr int kSpillMargin = 4;
@@ -50,6 +57,123 @@ void paintCell(QPainter& painter, const QRect& rect, const Cell& cell, bool pane
     if (panel)
         paintPanel(painter, rect, cell);
     paintText(painter, rect, cell, panel);
+}
+
+// A one-pixel ring along the inside of the rectangle, `inset` pixels in from its edge.
+void fillRing(QPainter& painter, const QRect& rect, int inset, QRgb colour)
+{
+    const QRect ring = rect.adjusted(inset, inset, -inset, -inset);
+    if (ring.width() < 2 || ring.height() < 2)
+        return;
+    const QColor color = QColor::fromRgba(colour);
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), color);
+    painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), color);
+    painter.fillRect(QRect(ring.left(), ring.top() + 1, 1, ring.height() - 2), color);
+    painter.fillRect(QRect(ring.right(), ring.top() + 1, 1, ring.height() - 2), color);
+}
+
+// A cell still to be filled, or filled wrong: a box of its own that ignores the cell's
+// colours, so that the learner's entries look alike wherever the exercise stands. All of it
+// lies inside the cell's rectangle.
+void paintExerciseBox(QPainter& painter, const QRect& rect, const Cell& cell)
+{
+    const bool open = cell.exercise == Exercise::Open;
+    painter.fillRect(rect, QColor::fromRgba(open ? kOpenFrame : kWrongBackground));
+    if (open) {
+        painter.fillRect(rect.adjusted(1, 1, -1, -1), Qt::white);
+    } else {
+        // The stroke tells a wrong entry from a red cell to a learner who cannot tell red.
+        painter.setPen(Qt::white);
+        painter.drawLine(rect.topLeft() + QPoint(1, 1), rect.bottomRight() - QPoint(1, 1));
+    }
+    if (cell.text.isEmpty())
+        return;
+    if (!open) {
+        // A ring of background around the text keeps the stroke off its strokes.
+        painter.setPen(QColor::fromRgba(kWrongBackground));
+        for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1), QPoint(-1, -1),
+                                  QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
+            painter.drawText(rect.translated(step), Qt::AlignCenter, cell.text);
+    }
+    painter.setPen(open ? Qt::black : Qt::white);
+    painter.drawText(rect, Qt::AlignCenter, cell.text);
+}
+
+// The side of the corner mark of a cell filled by "Lösung zeigen".
+int shownMarkSide(const QRect& rect) { return std::max(3, std::min(rect.width(), rect.height()) * 2 / 7); }
+
+// A right-angled triangle in the top right corner, inside the bevel, in the text's colour,
+// which is chosen to stand out from the background; black or white where it is the same.
+void paintShownMark(QPainter& painter, const QRect& rect, const Cell& cell)
+{
+    const QRgb background = 0xFF000000u | cell.background;
+    const QRgb ink = cell.fontColor != cell.background ? 0xFF000000u | cell.fontColor
+                     : qGray(background) < 0x80                      ? kBevelLight
+                                                                     : 0xFF000000u;
+    const QColor colour = QColor::fromRgb(ink);
+    const int side = shownMarkSide(rect);
+    for (int row = 0; row < side; ++row) {
+        const int length = side - row;
+        painter.fillRect(QRect(rect.right() - length, rect.top() + 1 + row, length, 1), colour);
+    }
+}
+
+// Solid and two pixels wide while typing goes to the cell; a thin dashed ring while the
+// surface waits for the focus. Either way black and yellow, one of which shows on any
+// background, and neither hides more of the cell than its bevel and the ring inside it.
+void paintFocusFrame(QPainter& painter, const QRect& rect, bool focused)
+{
+    if (focused) {
+        fillRing(painter, rect, 0, kFocusOuter);
+        fillRing(painter, rect, 1, kFocusInner);
+        return;
+    }
+    fillRing(painter, rect, 0, kFocusOuter);
+    // Dashes of two pixels, yellow on the black ring.
+    const QColor dash = QColor::fromRgba(kFocusInner);
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        if ((x - rect.left()) % 4 < 2) {
+            painter.fillRect(QRect(x, rect.top(), 1, 1), dash);
+            painter.fillRect(QRect(x, rect.bottom(), 1, 1), dash);
+        }
+    }
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        if ((y - rect.top()) % 4 < 2) {
+            painter.fillRect(QRect(rect.left(), y, 1, 1), dash);
+            painter.fillRect(QRect(rect.right(), y, 1, 1), dash);
+        }
+    }
+}
+
+// The keys a learner uses in a grid; while a grid has the focus, the window's shortcuts on
+// them (F1 opens the guide) give way. Alt and Ctrl with other keys stay the window's.
+bool isGridKey(const QKeyEvent& key)
+{
+    if (key.matches(QKeySequence::Paste))
+        return true;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const int code = key.key();
+    if (modifiers == Qt::ControlModifier)
+        return code == Qt::Key_Return || code == Qt::Key_Enter;
+    if ((modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
+        return false;
+    switch (code) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    case Qt::Key_F1:
+        return modifiers == Qt::NoModifier;
+    default:
+        break;
+    }
+    const QString text = key.text();
+    return text.size() == 1 && text.at(0).isLetterOrNumber();
 }
 
 // At a scaled ratio a bevel line is wider than a device pixel and reaches into the pixels
@@ -243,8 +367,24 @@ QString CellSurface::hintAt(QPoint point) const
     return {};
 }
 
+std::pair<const CellGrid*, int> CellSurface::cellAt(QPoint point) const
+{
+    // The last drawn lies on top.
+    for (auto attached = grids_.crbegin(); attached != grids_.crend(); ++attached) {
+        const CellGrid& grid = *attached->grid;
+        for (int i = grid.size() - 1; i >= 0; --i) {
+            const Cell& cell = grid.at(i);
+            if (cell.visible && rectOf(cell).contains(point))
+                return {&grid, i};
+        }
+    }
+    return {nullptr, -1};
+}
+
 bool CellSurface::eventFilter(QObject* watched, QEvent* event)
 {
+    // Taking the mouse, the surface leaves the tooltip events to Qt, which passes them on
+    // to the box.
     if (watched == parent() && event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const QString hint = hintAt(mapFromParent(help->pos())); !hint.isEmpty()) {
@@ -253,6 +393,81 @@ bool CellSurface::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool CellSurface::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && input_ && isGridKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CellSurface::setInput(CellInput* input)
+{
+    input_ = input;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !input);
+    setFocusPolicy(input ? Qt::StrongFocus : Qt::NoFocus);
+    if (!input && hasFocus())
+        clearFocus();
+}
+
+void CellSurface::setFocusCell(const CellGrid* grid, int index)
+{
+    if (grid) {
+        if (std::none_of(grids_.cbegin(), grids_.cend(), [grid](const Attached& a) { return a.grid == grid; }))
+            qFatal("Cell surface: the grid \"%s\" is not attached", qUtf8Printable(grid->name()));
+        grid->at(index); // stops the program for an index outside the grid
+    } else {
+        index = -1;
+    }
+    if (grid == focusGrid_ && index == focusIndex_)
+        return;
+    if (focusGrid_)
+        updateCell(focusGrid_->at(focusIndex_));
+    focusGrid_ = grid;
+    focusIndex_ = index;
+    if (focusGrid_)
+        updateCell(focusGrid_->at(focusIndex_));
+}
+
+void CellSurface::mousePressEvent(QMouseEvent* event)
+{
+    const auto [grid, index] = input_ && event->button() == Qt::LeftButton
+                                   ? cellAt(event->position().toPoint())
+                                   : std::pair<const CellGrid*, int>{nullptr, -1};
+    if (!grid) {
+        // Beside the cells the click is the box's.
+        event->ignore();
+        return;
+    }
+    // Focused first, so that the receiver hears of the focus before the click.
+    setFocus(Qt::MouseFocusReason);
+    input_->cellClicked(*this, *grid, index);
+}
+
+void CellSurface::keyPressEvent(QKeyEvent* event)
+{
+    if (input_ && input_->cellKeyPressed(*this, *event))
+        return;
+    // Ignored, the key goes on to the box and the window.
+    QWidget::keyPressEvent(event);
+}
+
+// Not QWidget's, which repaints the whole surface: only the focus frame changes.
+void CellSurface::focusInEvent(QFocusEvent* event)
+{
+    if (focusGrid_)
+        updateCell(focusGrid_->at(focusIndex_));
+    if (input_)
+        input_->surfaceFocused(*this, event->reason());
+}
+
+void CellSurface::focusOutEvent(QFocusEvent*)
+{
+    if (focusGrid_)
+        updateCell(focusGrid_->at(focusIndex_));
 }
 
 void CellSurface::attach(CellGrid& grid)
@@ -269,8 +484,13 @@ void CellSurface::cellChanged(const CellGrid& grid, int index)
     const QRect rect = rectOf(cell);
     if (!this->rect().contains(rect))
         resize(std::max(width(), rect.right() + 1), std::max(height(), rect.bottom() + 1));
+    updateCell(cell);
+}
+
+void CellSurface::updateCell(const Cell& cell)
+{
     // With the ring around it, where a text that reached past the cell left its ink.
-    update(rect.adjusted(-kSpillMargin, -kSpillMargin, kSpillMargin, kSpillMargin));
+    update(rectOf(cell).adjusted(-kSpillMargin, -kSpillMargin, kSpillMargin, kSpillMargin));
 }
 
 void CellSurface::paintPanelCell(QPainter& painter, const DeviceGrid& device, Attached& attached, const Cell& cell)
@@ -316,11 +536,23 @@ void CellSurface::paintEvent(QPaintEvent* event)
             const Cell& cell = grid.at(i);
             if (!cell.visible || !dirty.intersects(reachOf(cell)))
                 continue;
+            if (cell.exercise == Exercise::Open || cell.exercise == Exercise::Wrong) {
+                // Few cells at a time: drawn straight.
+                paintExerciseBox(painter, rectOf(cell), cell);
+                continue;
+            }
             if (panel && device)
                 paintPanelCell(painter, *device, attached, cell);
             else
                 paintCell(painter, rectOf(cell), cell, panel);
+            if (cell.exercise == Exercise::Shown)
+                paintShownMark(painter, rectOf(cell), cell);
         }
+    }
+    if (focusGrid_) {
+        const Cell& cell = focusGrid_->at(focusIndex_);
+        if (cell.visible && dirty.intersects(reachOf(cell)))
+            paintFocusFrame(painter, rectOf(cell), hasFocus());
     }
 }
 
