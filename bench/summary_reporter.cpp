@@ -120,6 +120,8 @@ void SummaryReporter::printSummary() const
     const Medians floor2 =
         print("plain QPainter loop, device pixel ratio 2", "Drawing_Form2TablePlainQPainterLoopAtRatio2");
     ratio("ratio CellSurface / floor at ratio 2", surface2, floor2, "(target <= 1.3)");
+    std::printf("Exercise: one keystroke into 2,500 open cells, with its repaint\n");
+    print("a cell's text and state set, the window repainted", "Exercise_KeystrokeIntoA2500CellGrid");
 
     std::vector<std::pair<int64_t, std::string>> order;
     for (const auto& [name, index] : registered_)

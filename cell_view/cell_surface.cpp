@@ -103,10 +103,14 @@ void paintExerciseBox(QPainter& painter, const QRect& rect, const Cell& cell)
 int shownMarkSide(const QRect& rect) { return std::max(3, std::min(rect.width(), rect.height()) * 2 / 7); }
 
 // A right-angled triangle in the top right corner, inside the bevel, in the text's colour,
-// which the program always chooses to stand out from the cell's background.
+// which is chosen to stand out from the background; black or white where it is the same.
 void paintShownMark(QPainter& painter, const QRect& rect, const Cell& cell)
 {
-    const QColor colour = QColor::fromRgb(QRgb(0xFF000000u | cell.fontColor));
+    const QRgb background = 0xFF000000u | cell.background;
+    const QRgb ink = cell.fontColor != cell.background ? 0xFF000000u | cell.fontColor
+                     : qGray(background) < 0x80                      ? kBevelLight
+                                                                     : 0xFF000000u;
+    const QColor colour = QColor::fromRgb(ink);
     const int side = shownMarkSide(rect);
     for (int row = 0; row < side; ++row) {
         const int length = side - row;
@@ -377,42 +381,25 @@ std::pair<const CellGrid*, int> CellSurface::cellAt(QPoint point) const
     return {nullptr, -1};
 }
 
-bool CellSurface::showHint(const QHelpEvent& help, QPoint point)
-{
-    const QString hint = hintAt(point);
-    if (hint.isEmpty())
-        return false;
-    QToolTip::showText(help.globalPos(), hint, parentWidget());
-    return true;
-}
-
 bool CellSurface::eventFilter(QObject* watched, QEvent* event)
 {
+    // Taking the mouse, the surface leaves the tooltip events to Qt, which passes them on
+    // to the box.
     if (watched == parent() && event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        if (showHint(*help, mapFromParent(help->pos())))
+        if (const QString hint = hintAt(mapFromParent(help->pos())); !hint.isEmpty()) {
+            QToolTip::showText(help->globalPos(), hint, parentWidget());
             return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
 
 bool CellSurface::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        if (input_ && isGridKey(*static_cast<QKeyEvent*>(event))) {
-            event->accept();
-            return true;
-        }
-        break;
-    case QEvent::ToolTip:
-        // Taking the mouse, the surface gets the box's tooltip events over it; ignored ones
-        // go on to the box.
-        if (const auto* help = static_cast<QHelpEvent*>(event); showHint(*help, help->pos()))
-            return true;
-        break;
-    default:
-        break;
+    if (event->type() == QEvent::ShortcutOverride && input_ && isGridKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
     }
     return QWidget::event(event);
 }

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-class QHelpEvent;
 class QKeyEvent;
 
 namespace cells {
@@ -75,7 +74,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // Shows the hints while the surface lets the mouse through to its box.
+    // Shows the hints, which reach the box through the surface or past it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -122,8 +121,6 @@ private:
     void paintPanelCell(QPainter& painter, const DeviceGrid& device, Attached& attached, const Cell& cell);
     // Schedules the repaint of a cell's rectangle with the ring a spilt text may reach.
     void updateCell(const Cell& cell);
-    // Shows the tooltip of the cell at the point, if any; true when one was shown.
-    bool showHint(const QHelpEvent& help, QPoint point);
 
     std::vector<Attached> grids_;
     CellInput* input_ = nullptr;
