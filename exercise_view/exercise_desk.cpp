@@ -457,8 +457,13 @@ bool ExerciseDesk::cellKeyPressed(cells::CellSurface&, const QKeyEvent& event)
         return false;
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const int key = event.key();
-    if (modifiers == Qt::ControlModifier && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        check();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Let through, Enter would press the window's default button, which switches the
+        // message's view; a learner presses it out of habit after a digit.
+        if (modifiers == Qt::ControlModifier)
+            check();
+        else
+            say(tr("Strg+Eingabe prüft die Zellen."));
         return true;
     }
     if (event.matches(QKeySequence::Paste)) {

@@ -85,6 +85,15 @@ shot 12-hollow-nickel-tabellen Form5
 actions+=("click Form5.BitBtn6")
 shot 13-hollow-nickel-klartext Form5
 
+# The key derivation as an exercise: the difference typed with one digit wrong and checked, three
+# cells of its extension shown, the first ranks typed right; then the hint for the wrong cell.
+actions=("click Form1.BitBtn5" "type Form1.Memo1 $message" "click Form1.BitBtn2" "click Form1.CheckBox2"
+         "click Form1.BitBtn6" "type Form1.DifferenceCells 67188"
+         "click Form1.ShowButton" "click Form1.ShowButton" "click Form1.ShowButton"
+         "click Form1.BasisCells.21" "type Form1.BasisCells 1428756390" "click Form1.CheckButton"
+         "click Form1.DifferenceCells.4" "click Form1.HintButton")
+shot 16-ueben-schluessel Form1
+
 # The print preview and the first page of the example's worksheet.
 scripts/build.sh --target vic-sheet-preview-snapshot vic-cli
 build/vic-sheet-preview-snapshot "$images/14-druckvorschau.png"

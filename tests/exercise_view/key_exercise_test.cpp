@@ -137,6 +137,29 @@ TEST_F(KeyExercise, ALetterInADigitCellIsRefusedAndChangesNothing)
     EXPECT_EQ(form1().ExerciseBar1->StatusLine->text(), QStringLiteral("Diese Zelle nimmt nur eine Ziffer."));
 }
 
+// Enter in a cell, as a learner presses it after a digit, must not reach the window, whose
+// default button would switch the message's view; only Ctrl+Return checks.
+TEST_F(KeyExercise, EnterInACellSaysHowToCheckAndLeavesTheWindowAlone)
+{
+    const exercise::StepExercise& exercise = openExercise();
+    const QString message = form1().Memo1->text();
+    const QString groupsCaption = form1().BitBtn4->text();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {{Qt::Key_Return, {}}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Return, Qt::ShiftModifier}};
+    typeKeys(&form1(), QStringLiteral("5"));
+    for (const Case& c : cases) {
+        press(&form1(), c.key, c.modifiers);
+        EXPECT_EQ(form1().Memo1->text(), message) << c.key << " " << c.modifiers;
+        EXPECT_EQ(form1().BitBtn4->text(), groupsCaption);
+        EXPECT_EQ(form1().ExerciseBar1->StatusLine->text(), QStringLiteral("Strg+Eingabe prüft die Zellen."));
+        EXPECT_EQ(exercise.state(0), Exercise::Open) << "Enter alone does not check";
+        EXPECT_EQ(desk1().focusPosition(), 1);
+    }
+}
+
 TEST_F(KeyExercise, HintsNameTheNumbersOfTheFocusedCell)
 {
     const QJsonObject normal = normalRun();
