@@ -135,8 +135,10 @@ void TForm1::openKeyExercise(const cipher::KeyWorking& keys)
                             {exercise_view::TextPart{Memo2, keys.readOut, Takes::Digit, readOut}});
     // The extended digits and the keys cut from the read-out would give the cells away.
     exerciseDesk_->concealUntilSolved({Edit6, Label4, Label5, Label6, Label8});
-    // The difference again, as the first half of the extended row.
+    // The difference again, as the first half of the extended row, and the column order again,
+    // heading the block.
     exerciseDesk_->concealUntilSolved(BasisCells, basisRow(2, 0, 5));
+    exerciseDesk_->concealUntilSolved(ChainCells, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
 }
 
 void TForm1::openBoardExercise(const work::Board& laid, bool reverse)

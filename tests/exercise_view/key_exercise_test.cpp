@@ -57,6 +57,8 @@ TEST_F(KeyExercise, TypingTheRightDigitsGivesExactlyTheNormalRun)
     // The texts that would give the cells away wait for the solution.
     EXPECT_EQ(form1().Memo2->toPlainText(), QString());
     EXPECT_EQ(form1().Label6->text(), QString());
+    EXPECT_EQ(form1().ChainCells.text(0), QString());
+    EXPECT_EQ(form1().BasisCells.text(TForm1::basisIndex(2, 0)), QString());
     // The steps after it wait, in this window and the next.
     EXPECT_FALSE(form1().Button1->isEnabled());
     EXPECT_FALSE(work().isAvailable(work::Step::FetchKeys));

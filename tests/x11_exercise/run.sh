@@ -201,12 +201,14 @@ cp "$picture" "$outdir/geloest.png"
 [ -e "$work/guide" ] && fail "F1 in a cell opened the guide ($(cat "$work/guide"))"
 
 # The focus has gone on to "Keyword anwenden": F1 there is the window's and opens the guide,
-# and Enter applies the keyword, whose letters then stand in Edit4 (8, 24 in GroupBox7 at
+# and Enter lays the board, an exercise too, with the focus in its top row: Shift+F2 there
+# shows it whole, and the keyword's letters then stand in Edit4 (8, 24 in GroupBox7 at
 # 8, 272 in GroupBox4).
 keys F1
 for _ in $(seq 50); do [ -e "$work/guide" ] && break; sleep 0.1; done
 [ -e "$work/guide" ] || fail "F1 outside the grid did not open the guide"
 keys Return
+keys shift+F2
 # The field's whole text, copied with Ctrl+A Ctrl+C; the clipboard is empty until then.
 copied() {
   local text=
