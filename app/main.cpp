@@ -1,12 +1,19 @@
+#include "app/language_menu.h"
 #include "app/project1.h"
 #include "controls/message_sink.h"
+#include "text_rules/user_error.h"
+#include "translations/language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
+
+constexpr int kFailure = 2;
 
 void nameApplication()
 {
@@ -14,14 +21,30 @@ void nameApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(VIC_VERSION));
 }
 
+// The language asked for, else the one chosen in the menu, else the system's; false after
+// saying that the one asked for does not exist.
+bool speakChosenLanguage()
+{
+    const translations::Choice choice = translations::chooseLanguage(
+        translations::languageArgument(QCoreApplication::arguments()), language_menu::rememberedLanguage());
+    translations::install(choice.language);
+    if (!choice.refused)
+        return true;
+    const QString message =
+        text_rules::errorText(text_rules::ErrorCode::UnknownLanguage, {*choice.refused}) + u'\n';
+    std::fputs(message.toLocal8Bit().constData(), stderr);
+    return false;
+}
+
 void describeOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("VIC-Werkbank: eine Nachricht Schritt für Schritt mit dem VIC-Code verschlüsseln."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "VIC-Werkbank: eine Nachricht Schritt für Schritt mit dem VIC-Code verschlüsseln."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("DATEI.vic"),
-                                 QStringLiteral("Eine gespeicherte Arbeit, die beim Start geöffnet wird."));
+    parser.addOption(translations::languageOption());
+    parser.addPositionalArgument(QCoreApplication::translate("main", "DATEI.vic"),
+                                 QCoreApplication::translate("main", "Eine gespeicherte Arbeit, die beim Start geöffnet wird."));
 }
 
 // --version and --help answer on a machine without a display too: they are read before
@@ -42,6 +65,8 @@ void answerInformationRequest(int argc, char* argv[])
         return;
     QCoreApplication application(argc, argv);
     nameApplication();
+    if (!speakChosenLanguage())
+        std::exit(kFailure);
     QCommandLineParser parser;
     describeOptions(parser);
     parser.parse(QCoreApplication::arguments());
@@ -63,6 +88,8 @@ int main(int argc, char* argv[])
     nameApplication();
     // Lets the desktop match the windows to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VIC_APP_ID));
+    if (!speakChosenLanguage())
+        return kFailure;
 
     QCommandLineParser parser;
     describeOptions(parser);

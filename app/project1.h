@@ -80,6 +80,8 @@ private:
     void showTitle();
     void showAbout();
     void showGuide();
+    // "Sprache (Language)" in the help menu: the language of the next start.
+    void addLanguageMenu();
 
     // Every window back to its start, as after "Wiederholen", the decoding window too.
     void returnAllToStart();

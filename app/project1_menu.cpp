@@ -46,6 +46,7 @@ void Project1::connectMenus()
     QObject::connect(form.ActionGuide, &QAction::triggered, &form, [this] { showGuide(); });
     QObject::connect(form.ActionAbout, &QAction::triggered, &form, [this] { showAbout(); });
     QObject::connect(form.RecentMenu, &QMenu::aboutToShow, &form, [this] { showRecent(); });
+    addLanguageMenu();
     form.hasUnsavedWork = [this] { return session_.isModified(); };
     form.unsavedWorkMayGo = [this] { return unsavedWorkMayGo(); };
     QObject::connect(&session_, &WorkSession::modifiedChanged, &form, [this] { showTitle(); });

@@ -5,8 +5,10 @@
 #include "cipher/key_derivation.h"
 #include "text_rules/digits.h"
 #include "text_rules/user_error.h"
+#include "translations/language.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -18,7 +20,7 @@ using text_rules::UserError;
 
 // Options that take a value, the ones only encoding knows, and those of one board only.
 const QStringList kValueOptions = {"variant", "keyword",   "date", "random", "phrase", "agent", "blanks",
-                                   "direction", "fill", "start", "out",    "solution", "count", "save"};
+                                   "direction", "fill", "start", "out",    "solution", "count", "save", "lang"};
 const QStringList kEncodeOnly = {"random", "fill", "start"};
 const QStringList kWorksheetOnly = {"out", "solution", "count", "vary-keys"};
 const QStringList kRequired = {"date", "phrase", "agent"};
@@ -53,7 +55,8 @@ cipher::Rules chosenRules(const QCommandLineParser& parser)
     const QString name = parser.value(QStringLiteral("variant"));
     if (const auto variant = cipher::variantNamed(name))
         return cipher::rulesOf(*variant);
-    throw UserError(ErrorCode::UnknownVariant, name, cipher::variantNames().join(QStringLiteral(" und ")));
+    throw UserError(ErrorCode::UnknownVariant, name,
+                    cipher::variantNames().join(QCoreApplication::translate("cli", " und ")));
 }
 
 // Each variant refuses the options its board has no meaning for.
@@ -237,6 +240,11 @@ QString fillPattern(Fill fill)
     for (int i = 0; i < cipher::kRandomFillLength; ++i)
         pattern += QChar(u'0' + int(generator.bounded(10)));
     return pattern;
+}
+
+std::optional<QString> languageArgument(const QStringList& arguments)
+{
+    return translations::languageArgument(arguments, options());
 }
 
 std::optional<Request> parseArguments(const QStringList& arguments)

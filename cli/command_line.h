@@ -48,6 +48,10 @@ inline constexpr int kLargestClassSet = 100;
 // The parts of a date TT.MM.JJJJ; throws text_rules::UserError.
 DateParts datePartsOf(const QString& date);
 
+// The value of --lang among the arguments, read as parseArguments reads them; nullopt when
+// not given or without a value (which parseArguments then reports).
+std::optional<QString> languageArgument(const QStringList& arguments);
+
 // The request of the program's arguments (the program name first), or nullopt when help
 // was asked for. Throws text_rules::UserError for anything wrong.
 std::optional<Request> parseArguments(const QStringList& arguments);

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "text_rules/user_error.h"
+#include "translations/language.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -72,8 +73,10 @@ QByteArray standardInput()
 int main(int argc, char* argv[])
 {
     // Before anything opens a file: it could be given the closed descriptor's number and
-    // take the output in its place.
-    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1)
+    // take the output in its place. The number is kept taken until the failure is reported
+    // in the language asked for.
+    const bool outputClosed = ::fcntl(STDOUT_FILENO, F_GETFD) == -1;
+    if (outputClosed && ::open("/dev/null", O_WRONLY) != STDOUT_FILENO)
         return fail(outputFailure(EBADF));
     // A reader that went away makes the write fail, with a message, instead of killing us.
     std::signal(SIGPIPE, SIG_IGN);
@@ -91,6 +94,13 @@ int main(int argc, char* argv[])
         qInstallMessageHandler(dropNotes);
     const std::unique_ptr<QCoreApplication> application =
         worksheet ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    const translations::Choice language =
+        translations::chooseLanguage(cli::languageArgument(QCoreApplication::arguments()));
+    translations::install(language.language);
+    if (language.refused)
+        return fail(text_rules::errorText(text_rules::ErrorCode::UnknownLanguage, {*language.refused}));
+    if (outputClosed)
+        return fail(outputFailure(EBADF));
     QString output;
     try {
         const std::optional<cli::Request> request = cli::parseArguments(QCoreApplication::arguments());

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -272,7 +273,7 @@ StatusBar* makeStatusBar(QWidget* window, const char* objectName, std::vector<st
     return bar;
 }
 
-QString retryCaption() { return QStringLiteral("&Wiederholen"); }
-QString closeCaption() { return QStringLiteral("S&chließen"); }
+QString retryCaption() { return QCoreApplication::translate("Buttons", "&Wiederholen"); }
+QString closeCaption() { return QCoreApplication::translate("Buttons", "S&chließen"); }
 
 } // namespace controls

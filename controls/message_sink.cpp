@@ -6,6 +6,8 @@
 
 namespace controls {
 
+QString MessageSink::achtungCaption() { return QCoreApplication::translate("MessageSink", "Achtung"); }
+QString MessageSink::errorCaption() { return QCoreApplication::translate("MessageSink", "Fehler"); }
 QString MessageSink::questionCaption() { return QCoreApplication::translate("MessageSink", "Rückfrage"); }
 
 void ModalMessageBoxes::show(QWidget* parent, const QString& caption, const QString& text)

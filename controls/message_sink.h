@@ -27,8 +27,8 @@ public:
     // The error box of a failed number conversion or division.
     void error(QWidget* parent, const QString& text) { show(parent, errorCaption(), text); }
 
-    static QString achtungCaption() { return QStringLiteral("Achtung"); }
-    static QString errorCaption() { return QStringLiteral("Fehler"); }
+    static QString achtungCaption();
+    static QString errorCaption();
     static QString questionCaption();
 };
 

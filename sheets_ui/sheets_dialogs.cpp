@@ -15,8 +15,6 @@
 namespace sheets {
 namespace {
 
-using Texts = SheetDialogTexts;
-
 // The main window's spinners may hold one digit; the date wants two.
 QString twoDigitText(const QString& text)
 {
@@ -25,17 +23,17 @@ QString twoDigitText(const QString& text)
 
 QStringList choiceNames()
 {
-    return {Texts::tr("Arbeitsblatt"), Texts::tr("Lösungsblatt"), Texts::tr("Arbeitsblatt und Lösungsblatt")};
+    return {SheetDialogTexts::tr("Arbeitsblatt"), SheetDialogTexts::tr("Lösungsblatt"), SheetDialogTexts::tr("Arbeitsblatt und Lösungsblatt")};
 }
 
 QString suggestedFileName(SheetChoice choice)
 {
     switch (choice) {
-    case SheetChoice::Worksheet: return Texts::tr("arbeitsblatt.pdf");
-    case SheetChoice::AnswerKey: return Texts::tr("loesungsblatt.pdf");
+    case SheetChoice::Worksheet: return SheetDialogTexts::tr("arbeitsblatt.pdf");
+    case SheetChoice::AnswerKey: return SheetDialogTexts::tr("loesungsblatt.pdf");
     case SheetChoice::Both: break;
     }
-    return Texts::tr("arbeitsblatt-und-loesung.pdf");
+    return SheetDialogTexts::tr("arbeitsblatt-und-loesung.pdf");
 }
 
 } // namespace
@@ -77,7 +75,7 @@ QPrintPreviewDialog* sheetsPreview(QWidget* parent, const SheetInput& input)
     const cipher::Encoding encoding = encodingOf(input);
     auto* dialog = new QPrintPreviewDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(Texts::tr("Drucken – Arbeitsblatt und Lösungsblatt"));
+    dialog->setWindowTitle(SheetDialogTexts::tr("Drucken – Arbeitsblatt und Lösungsblatt"));
     dialog->printer()->setDocName(messageTitle(input.message));
 
     auto* choice = new QComboBox(dialog);
@@ -114,13 +112,13 @@ void exportSheetsPdf(QWidget* parent, const SheetInput& input, controls::Message
     try {
         const cipher::Encoding encoding = encodingOf(input);
         bool chosen = false;
-        const QString name = QInputDialog::getItem(parent, Texts::tr("Als PDF exportieren"), Texts::tr("Welche Blätter?"),
+        const QString name = QInputDialog::getItem(parent, SheetDialogTexts::tr("Als PDF exportieren"), SheetDialogTexts::tr("Welche Blätter?"),
                                                    choiceNames(), 2, false, &chosen);
         if (!chosen)
             return;
         const auto choice = SheetChoice(choiceNames().indexOf(name));
-        const QString path = QFileDialog::getSaveFileName(parent, Texts::tr("Als PDF exportieren"),
-                                                          suggestedFileName(choice), Texts::tr("PDF-Dateien (*.pdf)"));
+        const QString path = QFileDialog::getSaveFileName(parent, SheetDialogTexts::tr("Als PDF exportieren"),
+                                                          suggestedFileName(choice), SheetDialogTexts::tr("PDF-Dateien (*.pdf)"));
         if (path.isEmpty())
             return;
         writeSheetsPdf(path, sheetsOf(choice, input, encoding));

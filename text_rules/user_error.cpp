@@ -139,6 +139,8 @@ QString textWithPlaces(ErrorCode code)
     case ErrorCode::WorkFileVariant:
         return QCoreApplication::translate(
             "UserError", "Eine Arbeit für das Programm gibt es nur für die Variante standard, nicht für %1.");
+    case ErrorCode::UnknownLanguage:
+        return QCoreApplication::translate("UserError", "Die Sprache '%1' gibt es nicht - erlaubt sind de und en.");
     case ErrorCode::FileNotWritable:
         return QCoreApplication::translate("UserError", "Die Datei '%1' lässt sich nicht schreiben.");
     case ErrorCode::FileNotOpened:

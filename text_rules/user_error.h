@@ -67,6 +67,7 @@ enum class ErrorCode {
     WorksheetVariant,        // variant
     FileNotWritable,         // file
     WorkFileVariant,         // variant
+    UnknownLanguage,         // the language asked for (vic, vic-cli and vic-probe)
 
     // The work file.
     FileNotOpened,           // file name, reason
@@ -86,7 +87,7 @@ enum class ErrorCode {
     FileStepRefused,         // step number, window, step
 };
 
-// The German text of an error (translated where a translation is installed), each argument
+// The German text of an error (in English when the English texts are installed), each argument
 // in its place. The arguments are put in in one pass: an argument that itself holds "%1"
 // stays as it is.
 QString errorText(ErrorCode code, const QStringList& arguments = {});

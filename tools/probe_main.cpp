@@ -4,6 +4,8 @@
 #include "controls/message_sink.h"
 #include "tools/script_runner.h"
 #include "tools/state_json.h"
+#include "text_rules/user_error.h"
+#include "translations/language.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -20,15 +22,30 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
 
     std::optional<quint32> seed;
+    std::optional<QString> language;
     const QStringList arguments = QApplication::arguments();
     for (int i = 1; i < arguments.size(); ++i) {
         bool ok = false;
         if (arguments[i] == QLatin1String("--seed") && i + 1 < arguments.size())
             seed = arguments[++i].toUInt(&ok);
+        else if (arguments[i] == QLatin1String("--lang") && i + 1 < arguments.size()) {
+            language = arguments[++i];
+            ok = true;
+        }
         if (!ok) {
-            std::fputs("usage: vic-probe [--seed N] < script\n", stderr);
+            std::fputs("usage: vic-probe [--seed N] [--lang de|en] < script\n", stderr);
             return 2;
         }
+    }
+    // The windows in the language asked for, else the system's; never the one chosen in the
+    // program's menu, so that a script's state does not hang on what a user clicked there.
+    const translations::Choice choice = translations::chooseLanguage(language);
+    translations::install(choice.language);
+    if (choice.refused) {
+        const QString message =
+            text_rules::errorText(text_rules::ErrorCode::UnknownLanguage, {*choice.refused}) + u'\n';
+        std::fputs(message.toLocal8Bit().constData(), stderr);
+        return 2;
     }
 
     controls::MessageRecorder recorder;

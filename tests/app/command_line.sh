@@ -30,7 +30,36 @@ done
 out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$program" --version 2>/dev/null)
 [ "$out" = "vic $version" ] || fail "--version without a display printed '$out'"
 
+# Qt's own messages speak the program's language (German through Qt's translations).
 err=$("$program" --no-such-option 2>&1 >/dev/null) && fail "an unknown option was accepted"
-grep -qF "Unknown option 'no-such-option'" <<<"$err" || fail "an unknown option was refused with '$err'"
+grep -qF "Unbekannte Option 'no-such-option'" <<<"$err" || fail "an unknown option was refused with '$err'"
+err=$("$program" --lang en --no-such-option 2>&1 >/dev/null) && fail "an unknown option was accepted in English"
+grep -qF "Unknown option 'no-such-option'" <<<"$err" || fail "--lang en refused an unknown option with '$err'"
 
-echo "command line: --version, --help (also without a display), --help-all, Qt's -platform and an unknown option behave"
+# --lang: the help in either language, also without a display; a language that is not there
+# is refused with status 2 before any window opens.
+help=$(env -u DISPLAY -u QT_QPA_PLATFORM "$program" --lang en --help 2>/dev/null) || fail "--lang en --help ended with status $?"
+grep -qF "VIC Workbench: encipher a message with the VIC cipher, step by step." <<<"$help" ||
+  fail "--lang en --help printed '$help'"
+grep -qF -- "--lang <LANGUAGE>" <<<"$help" || fail "--lang en --help does not list --lang"
+grep -qF "eine Nachricht Schritt für Schritt" <<<"$("$program" --lang de --help 2>/dev/null)" ||
+  fail "--lang de --help is not German"
+for call in "--lang xx" "--lang=fr --version"; do
+  # shellcheck disable=SC2086
+  err=$("$program" $call 2>&1 >/dev/null)
+  status=$?
+  [ "$status" -eq 2 ] || fail "$call ended with status $status"
+  grep -qF "Die Sprache '" <<<"$err" || fail "$call was refused with '$err'"
+done
+
+# The language chosen in the menu is in the user's settings; --lang still wins over it.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+mkdir -p "$settings/Unknown Organization"
+printf '[General]\nlanguage=en\n' >"$settings/Unknown Organization/vic.conf"
+grep -qF "Usage:" <<<"$(XDG_CONFIG_HOME=$settings "$program" --help 2>/dev/null)" ||
+  fail "the remembered English is not spoken"
+grep -qF "Aufruf:" <<<"$(XDG_CONFIG_HOME=$settings "$program" --lang de --help 2>/dev/null)" ||
+  fail "--lang de does not win over the remembered English"
+
+echo "command line: --version, --help (also without a display), --help-all, Qt's -platform, --lang and an unknown option behave"

@@ -264,3 +264,35 @@ TEST(WorksheetRefusal, LeavesNoFileBehind)
 }
 
 } // namespace
+
+namespace {
+
+// The sheets in English carry the same cipher: the same groups under the same keys, the
+// headings and the confirmation in English.
+TEST(WorksheetInEnglish, HoldsTheSameCipherUnderEnglishHeadings)
+{
+    QTemporaryDir folder;
+    const QString sheetsPath = folder.filePath(QStringLiteral("sheets.pdf"));
+    const QString keyPath = folder.filePath(QStringLiteral("answers.pdf"));
+    const QStringList keys = {"--keyword", "SCHWARZWALD", "--date", "17.11.1989", "--random", "38275",
+                              "--phrase", kPhrase, "--agent", "13"};
+    const ProgramRun written = vicCli(QStringList{"--lang", "en", "worksheet", "--count", "2", "--out", sheetsPath,
+                                                  "--solution", keyPath} + keys,
+                                      kMessage);
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    EXPECT_EQ(written.out, QStringLiteral("2 worksheets in %1, the answer keys in %2.\n").arg(sheetsPath, keyPath));
+
+    const QString answers = words(pdfText(keyPath));
+    for (const char* heading : {"Answer key no. 1", "Inputs", "Key phrase", "Agent number", "Checkerboard",
+                                "Finished message", "Sheet 2, Page 1 of"})
+        EXPECT_TRUE(answers.contains(QString::fromLatin1(heading))) << heading;
+    for (const char* german : {"Lösungsblatt", "Kennsatz", "Eingaben", "Seite"})
+        EXPECT_FALSE(answers.contains(QString::fromUtf8(german))) << german;
+    EXPECT_TRUE(words(pdfText(sheetsPath)).contains(QStringLiteral("Worksheet no. 2")));
+    // The first sheet's groups are those vic-cli encode gives in German.
+    const QString groups = vicCli(QStringList{"encode"} + keys, kMessage).out.trimmed();
+    ASSERT_FALSE(groups.isEmpty());
+    EXPECT_TRUE(answers.contains(groups)) << groups.toStdString();
+}
+
+} // namespace

@@ -91,6 +91,7 @@ const CatalogueCase kCatalogue[] = {
     {ErrorCode::CountOutOfRange, {"0", "100"}, "Die Anzahl '0' ist keine ganze Zahl von 1 bis 100."},
     {ErrorCode::WorksheetVariant, {"1953"}, "Arbeitsblätter gibt es nur für die Variante standard, nicht für 1953."},
     {ErrorCode::FileNotWritable, {"/x/a.pdf"}, "Die Datei '/x/a.pdf' lässt sich nicht schreiben."},
+    {ErrorCode::UnknownLanguage, {"fr"}, "Die Sprache 'fr' gibt es nicht - erlaubt sind de und en."},
 };
 
 TEST(ErrorCatalogue, EachCodeGivesItsTextWithTheArgumentsInPlace)

@@ -164,3 +164,43 @@ TEST(Probe, KeyDerivationGivesTheHandWorkedDigits)
 }
 
 } // namespace
+
+namespace {
+
+// The probe speaks the language asked for: the program's own boxes and buttons in English,
+// the same in German as without --lang; a language it does not have is refused.
+TEST(Probe, SpeaksTheLanguageAskedFor)
+{
+    const QByteArray emptyMessage = "set Form1.Memo1 \nclick Form1.BitBtn2\n";
+    const struct {
+        QStringList arguments;
+        const char* caption;
+        const char* text;
+        const char* retry;
+    } cases[] = {
+        {{}, "Achtung", "Die Eingabeseite darf nicht leer sein!", "&Wiederholen"},
+        {{"--lang", "de"}, "Achtung", "Die Eingabeseite darf nicht leer sein!", "&Wiederholen"},
+        {{"--lang", "en"}, "Attention", "The message must not be empty!", "&Start over"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const QJsonObject state = runProbe(emptyMessage, c.arguments);
+        EXPECT_EQ(state[QStringLiteral("messages")].toArray(),
+                  (QJsonArray{QJsonObject{{QStringLiteral("caption"), QString::fromUtf8(c.caption)},
+                                          {QStringLiteral("text"), QString::fromUtf8(c.text)}}}));
+        EXPECT_EQ(state[QStringLiteral("windows")][QStringLiteral("Form1")][QStringLiteral("controls")]
+                       [QStringLiteral("BitBtn3")][QStringLiteral("text")]
+                           .toString(),
+                  QString::fromUtf8(c.retry));
+    }
+    QProcess refused;
+    refused.start(QStringLiteral(VIC_PROBE_PATH), {"--lang", "xx"});
+    refused.closeWriteChannel();
+    ASSERT_TRUE(refused.waitForFinished(60000));
+    EXPECT_EQ(refused.exitCode(), 2);
+    EXPECT_TRUE(refused.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(refused.readAllStandardError())
+                    .contains(QStringLiteral("Die Sprache 'xx' gibt es nicht - erlaubt sind de und en.")));
+}
+
+} // namespace
