@@ -65,9 +65,11 @@ exercise::HintOf fillHint(FillOrder fill, QString (*hint)(const hints::ColumnFil
 
 void TForm5::createExercise()
 {
-    // Right of the indicator group and its note, in the first rows of the controls.
-    CheckBox2 = controls::makeCheckBox(GroupBox5, "CheckBox2", {380, 105, 84, 17}, tr("Übungsmodus"),
+    // At the top of the controls, in the title row of their box, right of its title.
+    CheckBox2 = controls::makeCheckBox(GroupBox5, "CheckBox2", {0, 0, 0, 16}, tr("Übungsmodus"),
                                        controls::windowFont());
+    const int width = CheckBox2->sizeHint().width();
+    CheckBox2->setGeometry(GroupBox5->width() - 8 - width, 0, width, 16);
     CheckBox2->setToolTip(tr("Üben: Die Schritte der Entschlüsselung lassen ihre Ergebnisse frei, Sie füllen sie "
                              "von Hand aus und lassen sie prüfen. Ausgeschaltet füllt das Programm einen offenen "
                              "Schritt aus."));
