@@ -127,6 +127,8 @@ protected:
             openStep(step);
             if (HasFatalFailure())
                 return;
+            // The step left its results to the learner, and the next one waits.
+            EXPECT_NE(state(), normal[std::size_t(step)]);
             if (step + 1 < int(kSteps.size())) {
                 EXPECT_FALSE(control<QPushButton>(&form5(), kSteps[step + 1])->isEnabled());
             }
