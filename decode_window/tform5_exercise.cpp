@@ -23,8 +23,9 @@ namespace hints = exercise::hints;
 
 namespace {
 
-// The room the exercise's bar takes below the plain text.
-constexpr int kBarRoom = 26;
+// The room the exercise's bar takes below the plain text: its buttons, and a row below them
+// for hints as long as the box is wide.
+constexpr int kBarRoom = 48;
 
 // The cells of a table in the order a transposition's undoing fills them, with each cell's hint:
 // its column's turn, its key digit, its row and the digit of the text written in.
