@@ -178,10 +178,24 @@ QString shownText(const QStringList& symbols)
     return text;
 }
 
+std::vector<int> readingOrder(const QStringList& symbols)
+{
+    const int start = int(symbols.indexOf(kStartSign));
+    std::vector<int> order;
+    for (int step = 1; step <= int(symbols.size()); ++step) {
+        const int place = (start + step) % int(symbols.size());
+        if (symbols[place] != kNumberSign && symbols[place] != kStartSign)
+            order.push_back(place);
+    }
+    return order;
+}
+
 QString readableText(const QStringList& symbols)
 {
-    const qsizetype start = symbols.indexOf(kStartSign);
-    return shownText(start < 0 ? symbols : symbols.mid(start + 1) + symbols.mid(0, start));
+    QString text;
+    for (int place : readingOrder(symbols))
+        text += symbols[place];
+    return text;
 }
 
 } // namespace cipher

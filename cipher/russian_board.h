@@ -71,8 +71,11 @@ QStringList symbolTexts(const std::vector<DecodedSymbol>& symbols);
 // The symbols as one text in their order, without н/ц and н/т.
 QString shownText(const QStringList& symbols);
 
-// The text a reader sees: from the first н/т on, then what came before it, as shownText.
-// Without н/т, the symbols in their order.
+// The places of the symbols a reader takes, in the order taken: from the first н/т on, then
+// those before it; н/ц and н/т left out. Without н/т, the symbols in their order.
+std::vector<int> readingOrder(const QStringList& symbols);
+
+// The text a reader sees: the symbols in reading order, as one text.
 QString readableText(const QStringList& symbols);
 
 } // namespace cipher

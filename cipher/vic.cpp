@@ -304,6 +304,11 @@ PlainText readThrough(const Board& board, const QString& digits)
                                      [](const DecodedSymbol& symbol) { return symbol.symbol == kStartSign; });
     if (marker != plain.symbols.end())
         plain.startMarker = int(marker - plain.symbols.begin());
+    // The keyword board's text is its symbols in their order; it has no signs to leave out.
+    for (int place : readingOrder(symbolTexts(plain.symbols))) {
+        for (qsizetype c = 0; c < plain.symbols[std::size_t(place)].symbol.size(); ++c)
+            plain.symbolOfCharacter.push_back(place);
+    }
     return plain;
 }
 

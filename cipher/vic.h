@@ -109,6 +109,7 @@ Transposition undoFirstTransposition(const Rules& rules, const QString& digits, 
 // the Russian board the text from the start marker on, then what came before it.
 struct PlainText : Desubstitution {
     std::optional<int> startMarker; // where н/т stands among the symbols: the real beginning
+    std::vector<int> symbolOfCharacter; // for each character of the text, the symbol it was read from
 };
 PlainText readThrough(const Board& board, const QString& digits);
 

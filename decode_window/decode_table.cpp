@@ -47,6 +47,7 @@ void DecodeTable::clear() const
         cells.setText(i, QStringLiteral("?"));
         cells.setBackground(i, clSkyBlue);
         cells.setVisible(i, true);
+        cells.setExercise(i, cells::Exercise::None);
     }
     for (cells::CellGrid* heads : {&columnHeads, &rowHeads, &keyCells}) {
         for (int i = 0; i < heads->size(); ++i)

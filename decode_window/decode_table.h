@@ -42,7 +42,8 @@ struct DecodeTable {
     // row heads and the key cells.
     void build(cells::Rgb cellFontColor) const;
 
-    // Back to the start: every cell "?" on sky blue and hidden, the key cells empty.
+    // Back to the start: every cell "?" on sky blue and hidden, out of any exercise, the key
+    // cells empty.
     void clear() const;
 
     // Shows the columns of the key with its digits above them and the rows the digits need;

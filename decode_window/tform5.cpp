@@ -1,6 +1,7 @@
 #include "decode_window/tform5.h"
 
 #include "controls/memo.h"
+#include "exercise_view/exercise_desk.h"
 #include "work/work.h"
 
 #include <QComboBox>
@@ -39,6 +40,7 @@ TForm5::TForm5(controls::AppContext& context)
 {
     createControls();
     FormCreate();
+    createExercise();
     captureStepDisplays();
     connectHandlers();
     showVariantNotes();
@@ -92,7 +94,8 @@ QMap<QString, QString> TForm5::unitTexts() const
             {QStringLiteral("SecondKey"), results().secondKey},
             {QStringLiteral("FirstTranspositionText"), results().firstTranspositionText},
             {QStringLiteral("CodeDigits"), results().codeDigits},
-            {QStringLiteral("DecodedText"), results().decodedText}};
+            {QStringLiteral("DecodedText"), results().decodedText},
+            {QStringLiteral("ExerciseScore"), exerciseDesk_->scoreText()}};
 }
 
 void TForm5::showEvent(QShowEvent* event)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -22,6 +23,10 @@ class QScrollArea;
 namespace cells {
 class CellSurface;
 }
+namespace exercise_view {
+class ExerciseBar;
+class ExerciseDesk;
+} // namespace exercise_view
 namespace controls {
 class Memo;
 class RadioGroup;
@@ -135,6 +140,12 @@ public:
 
     controls::StatusBar* StatusBar1 = nullptr;
 
+    // "Übungsmodus" beside the indicator group, and the exercise's buttons under the plain text
+    // (which makes room for them while the mode is on).
+    QCheckBox* CheckBox2 = nullptr;
+    exercise_view::ExerciseBar* ExerciseBar1 = nullptr;
+    exercise_view::ExerciseDesk* exerciseDesk() const { return exerciseDesk_; }
+
     // Cell grids, counted from 0; the two tables by row and column through their accessors.
     cells::CellGrid MatrixCells;
     cells::CellGrid MatrixColumnHeads;
@@ -160,8 +171,10 @@ public:
     static constexpr int kTextRows = 26;
     static constexpr int kBlockColumns = 10;
     static constexpr int kBlockRows = 10;
-    // The plain text's width without the translation beside it.
+    // The plain text's width without the translation beside it, and its height without the
+    // exercise's bar below it.
     static constexpr int kPlainTextWidth = 826;
+    static constexpr int kPlainTextHeight = 207;
 
     // Handlers, one per event.
     void BitBtn2Click();
@@ -226,6 +239,21 @@ private:
     // The key material as the fields give it now.
     cipher::KeyMaterial keyMaterial() const;
 
+    // With the exercise mode on, each step leaves its results to the learner.
+    void createExercise();
+    void openIndicatorExercise(const cipher::OpenedCipherText& opened);
+    void openBlockExercise(const cipher::KeyDerivation& keys);
+    void openMatrixExercise(const cipher::TableWorking& working);
+    void openTableExercise(const cipher::TableWorking& working);
+    void openPlainTextExercise(const cipher::PlainText& plain);
+    // Status panels and marks that would give the open step away: empty until it is solved.
+    void withholdUntilSolved(work::Step step, std::initializer_list<int> panels, bool groupMark = false);
+    void showWithheld(work::Step step);
+    // The step solved: what it withheld, the summary after the plain text, the next step's focus.
+    void followSolvedStep(work::Step step);
+    // The plain text makes room for the exercise's bar while the mode is on.
+    void fitPlainTextToBar();
+
     // What each step shows of its result.
     void showIndicator(int groupIndex, int groupCount);
     // Marks the five digits of the group among the cipher text.
@@ -274,6 +302,16 @@ private:
 
     // The board of the last "Schlüssel ableiten", for "Klartext".
     cipher::Board board_;
+    // Where the last "Kenngruppe herauslösen" found the indicator group.
+    int indicatorGroupIndex_ = 0;
+
+    exercise_view::ExerciseDesk* exerciseDesk_ = nullptr;
+    struct Withheld {
+        work::Step step = work::Step::OpenCipherText;
+        std::vector<std::pair<int, QString>> panels;
+        bool groupMark = false;
+    };
+    std::optional<Withheld> withheld_;
 
     cells::CellSurface* matrixSurface_ = nullptr;
     cells::CellSurface* tableSurface_ = nullptr;

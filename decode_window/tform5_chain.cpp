@@ -29,6 +29,8 @@ void TForm5::captureStepDisplays()
 
 void TForm5::clearResultsFrom(int step)
 {
+    // What an exercise held back is cleared with the rest.
+    withheld_.reset();
     for (int cleared = std::max(step, 2); cleared <= 6; ++cleared)
         stepDisplaysAtStart_[std::size_t(cleared - 2)].restore();
     const auto clearPanels = [this](std::initializer_list<int> panels) {

@@ -146,12 +146,13 @@ void TForm5::createPlainTextBox()
     GroupBox8 = makeGroupBox(Panel1, "GroupBox8", {8, 581, 842, 247}, tr("Klartext"));
     StaticText16 = makeStaticText(GroupBox8, "StaticText16", {8, 16}, fillDigitNote(), font, clRed);
     // The 1953 text, 622 characters, fits without scrolling beside its translation.
-    Memo4 = makeResultMemo(GroupBox8, "Memo4", {8, 32, kPlainTextWidth, 207}, pixelFont(kCourier, 11, Bold));
+    Memo4 = makeResultMemo(GroupBox8, "Memo4", {8, 32, kPlainTextWidth, kPlainTextHeight},
+                           pixelFont(kCourier, 11, Bold));
     Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTextColour(Memo4, clYellow);
     setBaseColour(Memo4, clNavy);
     StaticText21 = makeStaticText(GroupBox8, "StaticText21", {384, 16}, tr("Deutsche Übersetzung:"), font, clNavy);
-    Memo5 = makeResultMemo(GroupBox8, "Memo5", {384, 32, 450, 207}, font);
+    Memo5 = makeResultMemo(GroupBox8, "Memo5", {384, 32, 450, kPlainTextHeight}, font);
     Memo5->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     showTranslation(false);

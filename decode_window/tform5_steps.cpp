@@ -49,7 +49,9 @@ void TForm5::BitBtn2Click()
 
     restartChain();
     work().recordOpenedCipherText(opened.cipherDigits, opened.indicator.indicator, opened.messageDigits);
+    indicatorGroupIndex_ = opened.indicator.groupIndex;
     showIndicator(opened.indicator.groupIndex, int(opened.groups.size()));
+    openIndicatorExercise(opened);
 }
 
 cipher::Rules TForm5::rules() const
@@ -73,6 +75,7 @@ void TForm5::BitBtn3Click()
     board_ = derived.board;
     work().recordDecodingKeys(derived.keys.key1, derived.keys.key2);
     showKeys(derived);
+    openBlockExercise(derived.keys);
 }
 
 void TForm5::BitBtn4Click()
@@ -86,6 +89,7 @@ void TForm5::BitBtn4Click()
     showWorkingTable(matrix(), undone.table, ScrollBox1, matrixSurface_);
     work().recordSecondTranspositionUndone(undone.text);
     Memo2->setText(results().firstTranspositionText);
+    openMatrixExercise(undone.table);
 }
 
 void TForm5::BitBtn5Click()
@@ -100,6 +104,7 @@ void TForm5::BitBtn5Click()
     showWorkingTable(table(), undone.table, ScrollBox2, tableSurface_);
     work().recordFirstTranspositionUndone(undone.text);
     Memo3->setText(results().codeDigits);
+    openTableExercise(undone.table);
 }
 
 void TForm5::BitBtn6Click()
@@ -111,4 +116,5 @@ void TForm5::BitBtn6Click()
     Memo4->setText(results().decodedText);
     showDecodedText(plain.symbols);
     explainPlainText(plain);
+    openPlainTextExercise(plain);
 }

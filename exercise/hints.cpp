@@ -126,4 +126,49 @@ QString codeDigit(const QString& character, int characterNumber, const QString& 
         .arg(character, code.left(1), code.mid(1), code);
 }
 
+QString indicatorDigit(int sixthDateDigit, int place, int groupNumber, int groupCount, int digitNumber,
+                       const QString& digit)
+{
+    const QString counted = sixthDateDigit == 0 ? tr("Sechste Datumsziffer 0, zählt als 10")
+                                                : tr("Sechste Datumsziffer %1").arg(sixthDateDigit);
+    const QString group = groupCount >= place
+                              ? tr("die Kenngruppe ist die %1. Gruppe von hinten, Gruppe %2 von %3")
+                                    .arg(place)
+                                    .arg(groupNumber)
+                                    .arg(groupCount)
+                              : tr("weniger als %1 Gruppen, also ist die erste Gruppe die Kenngruppe").arg(place);
+    return tr("%1: %2; ihre %3. Ziffer ist %4").arg(counted, group).arg(digitNumber).arg(digit);
+}
+
+namespace {
+
+QString columnFill(const ColumnFill& fill, const QString& source)
+{
+    return tr("Spalte %1 (Schlüsselziffer %2) wird als %3. gefüllt, von oben nach unten: Zeile %4 erhält die "
+              "%5. Ziffer %6, %7")
+        .arg(fill.column)
+        .arg(fill.keyDigit)
+        .arg(fill.turn)
+        .arg(fill.row)
+        .arg(fill.digitNumber)
+        .arg(source, fill.digit);
+}
+
+} // namespace
+
+QString matrixDigit(const ColumnFill& fill) { return columnFill(fill, tr("der Nachricht ohne Kenngruppe")); }
+
+QString tableDigit(const ColumnFill& fill) { return columnFill(fill, tr("der ersten Auslesung")); }
+
+QString boardSymbol(const QString& code, const QString& symbol)
+{
+    if (symbol == QStringLiteral("?"))
+        return tr("Code %1: eine Zeilenziffer ohne Spalte dahinter, also kein Zeichen – ?").arg(code);
+    if (code.size() == 1)
+        return tr("Code %1: obere Zeile, Spalte %1 – %2").arg(code, symbol);
+    if (code.size() == 2)
+        return tr("Code %1: Zeile %2, Spalte %3 – %4").arg(code, code.left(1), code.mid(1), symbol);
+    return tr("Code %1: im Ziffernmodus steht jede Ziffer dreimal – die Ziffer %2").arg(code, symbol);
+}
+
 } // namespace exercise::hints

@@ -34,5 +34,28 @@ QString keywordLetter(const QString& letter, int number, const QString& keyword,
 QString restSymbol(const QString& symbol, int number, bool reverse);
 // A digit of the code digits: the message's character it belongs to and where it stands on the board.
 QString codeDigit(const QString& character, int characterNumber, const QString& code, bool inTopRow);
+// A digit of the indicator group: the sixth date digit counts the groups from the end (0 as
+// ten, place); with fewer groups the first one is the indicator. Groups and digits count from 1.
+QString indicatorDigit(int sixthDateDigit, int place, int groupNumber, int groupCount, int digitNumber,
+                       const QString& digit);
+
+// A digit written into a column of a transposition table when it is undone: the column comes
+// at its turn in the key's order and is filled from the top down with the next digits of the
+// text. Columns, turns, rows and digits count from 1.
+struct ColumnFill {
+    int column = 0;
+    int turn = 0;
+    QString keyDigit;
+    int row = 0;
+    int digitNumber = 0;
+    QString digit;
+};
+// From the message digits into the triangle matrix, from the first read-out into the table.
+QString matrixDigit(const ColumnFill& fill);
+QString tableDigit(const ColumnFill& fill);
+
+// A symbol of the plain text from its code on the board: one digit a top-row letter under it,
+// two a lower row's label and column, three equal digits a digit in number mode.
+QString boardSymbol(const QString& code, const QString& symbol);
 
 } // namespace exercise::hints

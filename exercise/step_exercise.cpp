@@ -37,6 +37,8 @@ bool StepExercise::accepts(int position, QChar character) const
 {
     if (target(position).takes == Takes::Digit)
         return character >= u'0' && character <= u'9';
+    if (target(position).takes == Takes::Any)
+        return !character.isSpace() && character.isPrint();
     return !character.isDigit() && !character.isSpace() && character.isPrint();
 }
 

@@ -14,8 +14,9 @@
 // the cells show entry and state, so every view of a grid shows the exercise as it stands.
 namespace exercise {
 
-// What a cell takes from the keyboard.
-enum class Takes { Digit, Letter };
+// What a cell takes from the keyboard: a digit, a letter or sign, or any of them (a plain text
+// with numbers in it).
+enum class Takes { Digit, Letter, Any };
 
 // The rule of one cell spelt out with its numbers, for "Tipp"; given the cell's index in its grid.
 using HintOf = std::function<QString(int index)>;

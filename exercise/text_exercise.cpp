@@ -5,6 +5,9 @@ namespace {
 
 bool compared(QChar c) { return !c.isSpace(); }
 
+// Typed in either case: a text may hold small letters (the 1953 board's "пвт").
+bool same(QChar typed, QChar solution) { return typed.toUpper() == solution.toUpper(); }
+
 QString comparedCharacters(const QString& text)
 {
     QString characters;
@@ -28,6 +31,8 @@ bool TextExercise::accepts(QChar character) const
         return true;
     if (takes_ == Takes::Digit)
         return character >= u'0' && character <= u'9';
+    if (takes_ == Takes::Any)
+        return character.isPrint();
     return !character.isDigit() && character.isPrint();
 }
 
@@ -40,7 +45,7 @@ TextExercise::Compared TextExercise::compare(const QString& entry) const
             continue;
         if (index >= characters_.size())
             ++result.beyond;
-        else if (entry[place].toUpper() != characters_[index])
+        else if (!same(entry[place], characters_[index]))
             result.wrongAt.push_back(place);
         ++index;
     }
@@ -56,7 +61,7 @@ std::optional<QString> TextExercise::withNextCharacterShown(const QString& entry
             continue;
         if (index >= characters_.size())
             return entry.left(place);
-        if (entry[place].toUpper() != characters_[index]) {
+        if (!same(entry[place], characters_[index])) {
             QString mended = entry;
             mended[place] = characters_[index];
             return mended;

@@ -45,6 +45,53 @@ void setTextOf(QWidget* control, const QString& text)
         label->setText(text);
 }
 
+// The two kinds of field a text is typed into.
+void setReadOnly(QWidget* control, bool readOnly)
+{
+    if (auto* memo = qobject_cast<controls::Memo*>(control))
+        memo->setReadOnly(readOnly);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setReadOnly(readOnly);
+}
+
+bool isReadOnly(const QWidget* control)
+{
+    if (auto* memo = qobject_cast<const controls::Memo*>(control))
+        return memo->isReadOnly();
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->isReadOnly();
+    return true;
+}
+
+int cursorPlace(const QWidget* control)
+{
+    if (auto* memo = qobject_cast<const controls::Memo*>(control))
+        return memo->textCursor().position();
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->cursorPosition();
+    return 0;
+}
+
+// What the learner typed, with the memo's line breaks as the document holds them, so that a
+// place in it is a place in the document.
+QString entryOf(const QWidget* control)
+{
+    if (auto* memo = qobject_cast<const controls::Memo*>(control))
+        return memo->toPlainText();
+    return textOf(control);
+}
+
+void setEntryWithCursorAtEnd(QWidget* control, const QString& entry)
+{
+    if (auto* memo = qobject_cast<controls::Memo*>(control)) {
+        memo->setPlainText(entry);
+        memo->moveCursor(QTextCursor::End);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(entry);
+        edit->end(false);
+    }
+}
+
 } // namespace
 
 ExerciseBar::ExerciseBar(QWidget* parent, const char* name, QRect place) : QWidget(parent)
@@ -107,8 +154,8 @@ ExerciseDesk::ExerciseDesk(QWidget& window, work::Work& work, work::Direction di
         if (!afresh)
             return;
         drop();
-        for (controls::Memo* memo : markedTexts_)
-            memo->setProperty("vicExercise", QVariant());
+        for (QWidget* control : markedTexts_)
+            control->setProperty("vicExercise", QVariant());
         markedTexts_.clear();
     });
     followMode();
@@ -129,7 +176,8 @@ void ExerciseDesk::followMode()
     bar_->setVisible(modeOn() || isOpen());
 }
 
-void ExerciseDesk::openStep(work::Step step, std::vector<exercise::Part> parts, std::vector<TextPart> texts)
+void ExerciseDesk::openStep(work::Step step, std::vector<exercise::Part> parts, std::vector<TextPart> texts,
+                            std::vector<LinePart> lines)
 {
     if (!modeOn())
         return;
@@ -137,28 +185,10 @@ void ExerciseDesk::openStep(work::Step step, std::vector<exercise::Part> parts, 
     exercise_ = std::make_unique<exercise::StepExercise>(std::move(parts));
     step_ = step;
     textScore_ = {};
-    for (const TextPart& part : texts) {
-        Text text{part.memo, std::make_unique<exercise::TextExercise>(part.solution, part.takes, part.hint),
-                  part.memo->isReadOnly(), Exercise::Open};
-        part.memo->setText(QString());
-        part.memo->setReadOnly(false);
-        part.memo->installEventFilter(this);
-        connect(part.memo, &QPlainTextEdit::textChanged, this, [this, memo = part.memo] {
-            if (Text* t = openText(memo); t && t->state != Exercise::Shown && t->state != Exercise::Right) {
-                if (bar_->CheckAtOnce->isChecked()) {
-                    checkText(*t, true);
-                    finishWhenSolved();
-                } else {
-                    memo->setExtraSelections({});
-                    setTextState(*t, Exercise::Open);
-                }
-            }
-        });
-        if (std::find(markedTexts_.begin(), markedTexts_.end(), part.memo) == markedTexts_.end())
-            markedTexts_.push_back(part.memo);
-        texts_.push_back(std::move(text));
-        setTextState(texts_.back(), Exercise::Open);
-    }
+    for (const LinePart& part : lines)
+        addText(part.edit, part.solution, part.takes, part.hint);
+    for (const TextPart& part : texts)
+        addText(part.memo, part.solution, part.takes, part.hint);
     if (exercise_->size() == 0 && texts_.empty()) {
         exercise_.reset();
         return;
@@ -170,22 +200,54 @@ void ExerciseDesk::openStep(work::Step step, std::vector<exercise::Part> parts, 
     if (exercise_->size() > 0)
         focusOn(0);
     else
-        texts_.front().memo->setFocus(Qt::OtherFocusReason);
+        texts_.front().control->setFocus(Qt::OtherFocusReason);
     sayTally();
+}
+
+void ExerciseDesk::addText(QWidget* control, const QString& solution, exercise::Takes takes,
+                           const exercise::HintOf& hint)
+{
+    Text text{control, std::make_unique<exercise::TextExercise>(solution, takes, hint), isReadOnly(control),
+              Exercise::Open, control->palette(), control->font()};
+    setTextOf(control, QString());
+    setReadOnly(control, false);
+    control->installEventFilter(this);
+    const auto followEntry = [this, control] {
+        Text* t = openText(control);
+        if (!t || t->state == Exercise::Shown || t->state == Exercise::Right)
+            return;
+        if (bar_->CheckAtOnce->isChecked()) {
+            checkText(*t, true);
+            finishWhenSolved();
+        } else {
+            markWrong(*t, {});
+            setTextState(*t, Exercise::Open);
+        }
+    };
+    if (auto* memo = qobject_cast<controls::Memo*>(control))
+        connect(memo, &QPlainTextEdit::textChanged, this, followEntry);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        connect(edit, &QLineEdit::textChanged, this, followEntry);
+    if (std::find(markedTexts_.begin(), markedTexts_.end(), control) == markedTexts_.end())
+        markedTexts_.push_back(control);
+    texts_.push_back(std::move(text));
+    setTextState(texts_.back(), Exercise::Open);
 }
 
 std::vector<controls::Memo*> ExerciseDesk::openTexts() const
 {
     std::vector<controls::Memo*> memos;
-    for (const Text& text : texts_)
-        memos.push_back(text.memo);
+    for (const Text& text : texts_) {
+        if (auto* memo = qobject_cast<controls::Memo*>(text.control))
+            memos.push_back(memo);
+    }
     return memos;
 }
 
 ExerciseDesk::Text* ExerciseDesk::openText(const QObject* memo)
 {
     for (Text& text : texts_) {
-        if (text.memo == memo)
+        if (text.control == memo)
             return &text;
     }
     return nullptr;
@@ -195,36 +257,54 @@ void ExerciseDesk::setTextState(Text& text, Exercise state)
 {
     text.state = state;
     static const char* const kNames[] = {"", "open", "right", "wrong", "shown"};
-    text.memo->setProperty("vicExercise", QString::fromLatin1(kNames[int(state)]));
+    text.control->setProperty("vicExercise", QString::fromLatin1(kNames[int(state)]));
+}
+
+void ExerciseDesk::markWrong(Text& text, const std::vector<qsizetype>& places)
+{
+    if (auto* memo = qobject_cast<controls::Memo*>(text.control)) {
+        QList<QTextEdit::ExtraSelection> marks;
+        QTextCharFormat wrong;
+        wrong.setBackground(QColor(Qt::red));
+        wrong.setForeground(QColor(Qt::white));
+        // Not by colour alone: the wrong characters are struck through.
+        wrong.setFontStrikeOut(true);
+        for (qsizetype place : places) {
+            QTextCursor cursor(memo->document());
+            cursor.setPosition(int(place));
+            cursor.setPosition(int(place) + 1, QTextCursor::KeepAnchor);
+            marks.push_back({cursor, wrong});
+        }
+        memo->setExtraSelections(marks);
+        return;
+    }
+    // A line edit marks no single characters: the whole field shows wrong, struck through.
+    QPalette palette = text.palette;
+    QFont font = text.font;
+    if (!places.empty()) {
+        palette.setColor(QPalette::Base, QColor(Qt::red));
+        palette.setColor(QPalette::Text, QColor(Qt::white));
+        font.setStrikeOut(true);
+    }
+    text.control->setPalette(palette);
+    text.control->setFont(font);
 }
 
 bool ExerciseDesk::checkText(Text& text, bool countMistakes)
 {
-    const QString entry = text.memo->toPlainText();
+    const QString entry = entryOf(text.control);
     const exercise::TextExercise::Compared compared = text.exercise->compare(entry);
     if (compared.right()) {
-        text.memo->setExtraSelections({});
+        markWrong(text, {});
         setTextState(text, Exercise::Right);
         // Shown as the step shows it, groups and line breaks included.
-        const QSignalBlocker quiet(text.memo);
-        text.memo->setText(text.exercise->solution());
+        const QSignalBlocker quiet(text.control);
+        setTextOf(text.control, text.exercise->solution());
         return true;
     }
     if (countMistakes)
         textScore_.mistakes += int(compared.wrongAt.size() + std::size_t(compared.beyond));
-    QList<QTextEdit::ExtraSelection> marks;
-    QTextCharFormat wrong;
-    wrong.setBackground(QColor(Qt::red));
-    wrong.setForeground(QColor(Qt::white));
-    // Not by colour alone: the wrong characters are struck through.
-    wrong.setFontStrikeOut(true);
-    for (qsizetype place : compared.wrongAt) {
-        QTextCursor cursor(text.memo->document());
-        cursor.setPosition(int(place));
-        cursor.setPosition(int(place) + 1, QTextCursor::KeepAnchor);
-        marks.push_back({cursor, wrong});
-    }
-    text.memo->setExtraSelections(marks);
+    markWrong(text, compared.wrongAt);
     setTextState(text, compared.wrongAt.empty() && compared.beyond == 0 ? Exercise::Open : Exercise::Wrong);
     return false;
 }
@@ -233,12 +313,12 @@ void ExerciseDesk::showText(Text& text)
 {
     if (text.state == Exercise::Right || text.state == Exercise::Shown)
         return;
-    const exercise::TextExercise::Compared compared = text.exercise->compare(text.memo->toPlainText());
+    const exercise::TextExercise::Compared compared = text.exercise->compare(entryOf(text.control));
     textScore_.shown += int(compared.wrongAt.size() + std::size_t(compared.missing));
-    text.memo->setExtraSelections({});
+    markWrong(text, {});
     setTextState(text, Exercise::Shown);
-    const QSignalBlocker quiet(text.memo);
-    text.memo->setText(text.exercise->solution());
+    const QSignalBlocker quiet(text.control);
+    setTextOf(text.control, text.exercise->solution());
 }
 
 bool ExerciseDesk::textsSolved() const
@@ -287,10 +367,10 @@ void ExerciseDesk::textKey(Text& text, const QKeyEvent& event, bool& taken)
         return;
     }
     if (event.key() == Qt::Key_F1) {
-        const QString entry = text.memo->toPlainText();
+        const QString entry = entryOf(text.control);
         ++textScore_.hints;
         const QString hint =
-            text.exercise->hint(exercise::TextExercise::characterIndexAt(entry, text.memo->textCursor().position()));
+            text.exercise->hint(exercise::TextExercise::characterIndexAt(entry, cursorPlace(text.control)));
         say(hint.isEmpty() ? tr("Für dieses Zeichen gibt es keinen Tipp.") : hint);
         return;
     }
@@ -299,10 +379,9 @@ void ExerciseDesk::textKey(Text& text, const QKeyEvent& event, bool& taken)
             showStep();
             return;
         }
-        if (const std::optional<QString> mended = text.exercise->withNextCharacterShown(text.memo->toPlainText())) {
+        if (const std::optional<QString> mended = text.exercise->withNextCharacterShown(entryOf(text.control))) {
             ++textScore_.shown;
-            text.memo->setPlainText(*mended);
-            text.memo->moveCursor(QTextCursor::End);
+            setEntryWithCursorAtEnd(text.control, *mended);
         }
         sayTally();
         return;
@@ -358,10 +437,10 @@ void ExerciseDesk::drop()
         s.surface->setInput(nullptr);
     }
     for (Text& text : texts_) {
-        text.memo->removeEventFilter(this);
-        disconnect(text.memo, &QPlainTextEdit::textChanged, this, nullptr);
-        text.memo->setExtraSelections({});
-        text.memo->setReadOnly(text.readOnly);
+        text.control->removeEventFilter(this);
+        disconnect(text.control, nullptr, this, nullptr);
+        markWrong(text, {});
+        setReadOnly(text.control, text.readOnly);
     }
     texts_.clear();
     exercise_.reset();
@@ -614,7 +693,7 @@ void ExerciseDesk::sayTally()
     for (const Text& text : texts_) {
         if (text.state == Exercise::Right || text.state == Exercise::Shown)
             continue;
-        const exercise::TextExercise::Compared compared = text.exercise->compare(text.memo->toPlainText());
+        const exercise::TextExercise::Compared compared = text.exercise->compare(entryOf(text.control));
         tally.open += int(compared.missing);
         tally.wrong += int(compared.wrongAt.size() + std::size_t(compared.beyond));
     }

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace controls {
@@ -46,6 +47,15 @@ struct TextPart {
     exercise::HintOf hint;
 };
 
+// A line edit the learner types a step's short result into, checked as a memo's text is; a
+// wrong entry marks the whole field.
+struct LinePart {
+    QLineEdit* edit = nullptr;
+    QString solution;
+    exercise::Takes takes = exercise::Takes::Digit;
+    exercise::HintOf hint;
+};
+
 // A window's exercise: with the procedure's exercise mode on, a step hands the cells it just
 // wrote to the desk, which empties them for the learner, takes the keys typed into them, and
 // checks, hints and shows on the bar's buttons. Once every cell is right or shown the work
@@ -64,7 +74,8 @@ public:
 
     // Called by a step after it wrote its results: with the mode on, the parts' cells become
     // the learner's to fill, and the steps after this one wait until they are solved.
-    void openStep(work::Step step, std::vector<exercise::Part> parts, std::vector<TextPart> texts = {});
+    void openStep(work::Step step, std::vector<exercise::Part> parts, std::vector<TextPart> texts = {},
+                  std::vector<LinePart> lines = {});
     // Texts the window shows that would give the open step's solution away: empty until it is solved.
     void concealUntilSolved(std::vector<QWidget*> controls);
     // Cells that repeat the open cells' solutions: empty until the step is solved.
@@ -121,13 +132,20 @@ private:
     void revealConcealed();
 
     struct Text {
-        controls::Memo* memo = nullptr;
+        // A memo, or a line edit.
+        QWidget* control = nullptr;
         std::unique_ptr<exercise::TextExercise> exercise;
         bool readOnly = true;
         cells::Exercise state = cells::Exercise::Open;
+        // A line edit's look before it was marked wrong.
+        QPalette palette;
+        QFont font;
     };
+    void addText(QWidget* control, const QString& solution, exercise::Takes takes, const exercise::HintOf& hint);
     Text* openText(const QObject* memo);
     void setTextState(Text& text, cells::Exercise state);
+    // Marks the characters at the places wrong, or none; a line edit as a whole.
+    void markWrong(Text& text, const std::vector<qsizetype>& places);
     // Marks the wrong characters; true when the text is right, which then shows as the step shows it.
     bool checkText(Text& text, bool countMistakes);
     void showText(Text& text);
@@ -144,8 +162,8 @@ private:
     std::vector<Text> texts_;
     // The mistakes, hints and shown characters of the step's texts.
     exercise::Score textScore_;
-    // Every memo a step opened since the procedure started: its state stays until a new start.
-    std::vector<controls::Memo*> markedTexts_;
+    // Every text a step opened since the procedure started: its state stays until a new start.
+    std::vector<QWidget*> markedTexts_;
     work::Step step_ = work::Step::Clean;
     int focus_ = -1;
     QString status_;

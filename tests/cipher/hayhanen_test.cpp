@@ -73,6 +73,24 @@ TEST_F(RealMessage, DerivesThePublishedFigures)
     EXPECT_EQ(joined(decoding_.secondTable.ranks), QStringLiteral("5 13 2 9 7 6 14 8 3 12 10 11 1 4"));
 }
 
+// Each character of the text a reader sees leads back to the symbol, and so to the code, it came
+// from: "пвт" gives three characters, a number's digits stand without their н/ц.
+TEST_F(RealMessage, EveryCharacterOfThePlainTextNamesItsSymbol)
+{
+    const PlainText& plain = decoding_.text;
+    ASSERT_EQ(plain.symbolOfCharacter.size(), std::size_t(plain.text.size()));
+    QString rebuilt;
+    for (std::size_t c = 0; c < plain.symbolOfCharacter.size(); ++c) {
+        const DecodedSymbol& symbol = plain.symbols[std::size_t(plain.symbolOfCharacter[c])];
+        if (c == 0 || plain.symbolOfCharacter[c] != plain.symbolOfCharacter[c - 1])
+            rebuilt += symbol.symbol;
+    }
+    EXPECT_EQ(rebuilt, plain.text);
+    // The text begins behind н/т.
+    ASSERT_TRUE(plain.startMarker);
+    EXPECT_GT(plain.symbolOfCharacter.front(), *plain.startMarker);
+}
+
 TEST_F(RealMessage, TablesAreAsTallAsTheMessageNeeds)
 {
     EXPECT_EQ(decoding_.messageDigits.size(), 1030);
@@ -217,6 +235,8 @@ TEST(StartMarker, TheReaderBeginsAfterItAndWrapsAround)
               (QStringList{kNumberSign, "1", "2", kNumberSign, "В", kStartSign, "А", "Б"}));
     EXPECT_EQ(readableText(withStartMarker(symbols, 2)), QStringLiteral("АБ12В"));
     EXPECT_EQ(readableText(symbols), QStringLiteral("АБ12В"));
+    EXPECT_EQ(readingOrder(withStartMarker(symbols, 2)), (std::vector<int>{6, 7, 1, 2, 4}));
+    EXPECT_EQ(readingOrder(withStartMarker(symbols, 0)), (std::vector<int>{1, 2, 4, 5, 7}));
     // Not inside a number: between its н/ц the digits would be read as letters.
     for (const int begin : {0, 1, 2, 6})
         EXPECT_TRUE(canBeginAt(symbols, begin)) << begin;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
 
 using namespace cipher;
@@ -178,6 +179,10 @@ TEST(VicCipher, EncodesAsTheReferenceAndDecodesBack)
         EXPECT_EQ(d.firstTable.cells, filled);
         EXPECT_EQ(d.text.startMarker, std::nullopt);
         EXPECT_EQ(d.text.text, cleaned + desubstitute(e.fillDigits, laid.board, laid.blanks).text);
+        // One character a symbol, in their order.
+        std::vector<int> inOrder(d.text.symbols.size());
+        std::iota(inOrder.begin(), inOrder.end(), 0);
+        EXPECT_EQ(d.text.symbolOfCharacter, inOrder);
     }
     // Both paths are taken.
     EXPECT_GT(encoded, 300);

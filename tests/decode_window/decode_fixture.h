@@ -48,6 +48,35 @@ inline QString sixDigitDate(int day, int month, const QString& year)
     return QString::number(day % 10) + QString::number(month % 10) + year;
 }
 
+// Key material a user might hold: a keyword and a phrase of the main window's lists, any date,
+// set and computed blanks, both directions.
+inline DecodeInputs randomDecodeInputs(Dice& dice)
+{
+    DecodeInputs inputs;
+    cipher::KeyMaterial& m = inputs.material;
+    const QStringList& keywords = main_window::keywordItems();
+    do
+        m.keyword = keywords[dice.below(int(keywords.size()))];
+    while (!cipher::isUsableKeyword(m.keyword));
+    inputs.day = 1 + dice.below(31);
+    inputs.month = 1 + dice.below(12);
+    inputs.year = QString::number(1000 + dice.below(1031));
+    m.date = sixDigitDate(inputs.day, inputs.month, inputs.year);
+    m.randomNumber = dice.digits(5);
+    const QStringList& phrases = main_window::keyPhraseItems();
+    m.phrase = phrases[dice.below(int(phrases.size()))];
+    m.agentNumber = QString::number(10 + dice.below(16));
+    if (dice.below(2) == 0) {
+        int first = 1 + dice.below(8);
+        int second = 2 + dice.below(8);
+        if (first == second)
+            second = first == 9 ? 2 : first + 1;
+        m.blanks = cipher::Blanks{first, second};
+    }
+    m.direction = dice.below(2) == 0 ? cipher::RestDirection::Forward : cipher::RestDirection::Reverse;
+    return inputs;
+}
+
 // All windows as the program builds them, with the decoding window open.
 class DecodeFixture : public AppFixture {
 protected:

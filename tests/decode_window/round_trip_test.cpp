@@ -14,31 +14,11 @@ struct RoundTripCase {
 };
 
 // Key material a user might hold, and a message of letters, blanks, full stops and line
-// breaks of one to 625 characters; set and computed blanks, both directions, both fills.
+// breaks of one to 625 characters; both fills.
 RoundTripCase randomCase(Dice& dice)
 {
     RoundTripCase c;
-    cipher::KeyMaterial& m = c.inputs.material;
-    const QStringList& keywords = main_window::keywordItems();
-    do
-        m.keyword = keywords[dice.below(int(keywords.size()))];
-    while (!cipher::isUsableKeyword(m.keyword));
-    c.inputs.day = 1 + dice.below(31);
-    c.inputs.month = 1 + dice.below(12);
-    c.inputs.year = QString::number(1000 + dice.below(1031));
-    m.date = sixDigitDate(c.inputs.day, c.inputs.month, c.inputs.year);
-    m.randomNumber = dice.digits(5);
-    const QStringList& phrases = main_window::keyPhraseItems();
-    m.phrase = phrases[dice.below(int(phrases.size()))];
-    m.agentNumber = QString::number(10 + dice.below(16));
-    if (dice.below(2) == 0) {
-        int first = 1 + dice.below(8);
-        int second = 2 + dice.below(8);
-        if (first == second)
-            second = first == 9 ? 2 : first + 1;
-        m.blanks = cipher::Blanks{first, second};
-    }
-    m.direction = dice.below(2) == 0 ? cipher::RestDirection::Forward : cipher::RestDirection::Reverse;
+    c.inputs = randomDecodeInputs(dice);
     c.fill = dice.below(2) == 0 ? cipher::fixedFillPattern() : dice.digits(cipher::kRandomFillLength);
     const int length = 1 + (dice.below(3) == 0 ? dice.below(625) : dice.below(80));
     while (c.message.size() < length) {

@@ -42,6 +42,29 @@ TEST(Hints, NameTheOperandsOfEachRule)
                       QStringLiteral("Rang von 1: 0 der Reihe kommen in der Folge 1, 2, …, 9, 0 vor 1, 0 gleiche stehen links davon, also Rang 1")},
              HintCase{"recoding", hints::recoding(4, QStringLiteral("9")),
                       QStringLiteral("Umcodierung: In der rechten Hälfte steht unter der Ziffer 4 der Rang 9")},
+             HintCase{"indicator from the end", hints::indicatorDigit(5, 5, 203, 207, 3, QStringLiteral("8")),
+                      QStringLiteral("Sechste Datumsziffer 5: die Kenngruppe ist die 5. Gruppe von hinten, Gruppe 203 "
+                                     "von 207; ihre 3. Ziffer ist 8")},
+             HintCase{"date digit 0 counts ten", hints::indicatorDigit(0, 10, 3, 12, 1, QStringLiteral("4")),
+                      QStringLiteral("Sechste Datumsziffer 0, zählt als 10: die Kenngruppe ist die 10. Gruppe von "
+                                     "hinten, Gruppe 3 von 12; ihre 1. Ziffer ist 4")},
+             HintCase{"fewer groups than the place", hints::indicatorDigit(9, 9, 1, 4, 2, QStringLiteral("0")),
+                      QStringLiteral("Sechste Datumsziffer 9: weniger als 9 Gruppen, also ist die erste Gruppe die "
+                                     "Kenngruppe; ihre 2. Ziffer ist 0")},
+             HintCase{"matrix cell", hints::matrixDigit({5, 2, QStringLiteral("3"), 4, 31, QStringLiteral("7")}),
+                      QStringLiteral("Spalte 5 (Schlüsselziffer 3) wird als 2. gefüllt, von oben nach unten: Zeile 4 "
+                                     "erhält die 31. Ziffer der Nachricht ohne Kenngruppe, 7")},
+             HintCase{"table cell", hints::tableDigit({1, 12, QStringLiteral("0"), 2, 140, QStringLiteral("5")}),
+                      QStringLiteral("Spalte 1 (Schlüsselziffer 0) wird als 12. gefüllt, von oben nach unten: Zeile 2 "
+                                     "erhält die 140. Ziffer der ersten Auslesung, 5")},
+             HintCase{"top-row letter", hints::boardSymbol(QStringLiteral("3"), QStringLiteral("E")),
+                      QStringLiteral("Code 3: obere Zeile, Spalte 3 – E")},
+             HintCase{"lower-row symbol", hints::boardSymbol(QStringLiteral("82"), QStringLiteral("P")),
+                      QStringLiteral("Code 82: Zeile 8, Spalte 2 – P")},
+             HintCase{"a digit in number mode", hints::boardSymbol(QStringLiteral("444"), QStringLiteral("4")),
+                      QStringLiteral("Code 444: im Ziffernmodus steht jede Ziffer dreimal – die Ziffer 4")},
+             HintCase{"a lone row label at the end", hints::boardSymbol(QStringLiteral("6"), QStringLiteral("?")),
+                      QStringLiteral("Code 6: eine Zeilenziffer ohne Spalte dahinter, also kein Zeichen – ?")},
          }) {
         EXPECT_EQ(c.hint, c.expected) << c.what;
     }

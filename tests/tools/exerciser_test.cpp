@@ -202,8 +202,9 @@ TEST(ExerciserHandOver, KeyMaterialMatchesWhenItDecodesTheDigitsAlike)
 TEST(Exerciser, ARunOfFiveThousandActionsReachesTheFinishedMessage)
 {
     // Seed 1's only finished message had its key 2 edited on the way, which no decoding
-    // survives; seed 2 makes one the core can decode.
-    exerciser::Exerciser run(2);
+    // survives; seed 5 makes one the core can decode (the seed's actions follow the controls
+    // the windows have: the decoding window's exercise controls moved seed 2 off its message).
+    exerciser::Exerciser run(5);
     ASSERT_FALSE(run.run(5000).has_value());
     const exerciser::RunFigures& figures = run.figures();
     EXPECT_GT(figures.uses.value(QStringLiteral("click Form3.BitBtn5")), 0);
