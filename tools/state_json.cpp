@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,15 +62,37 @@ QString textOf(const QObject* control)
     return {};
 }
 
+// What the state shows of a cell.
+struct CellLook {
+    QString text;
+    cells::Rgb background;
+    cells::Rgb fontColor;
+    bool visible;
+
+    bool operator==(const CellLook&) const = default;
+};
+
+size_t qHash(const CellLook& look, size_t seed = 0)
+{
+    return qHashMulti(seed, look.text, look.background, look.fontColor, look.visible);
+}
+
 QJsonArray gridState(const cells::CellGrid& grid)
 {
+    // A grid of thousands of cells shows a few dozen looks: each look's object is made once
+    // and shared by its cells, which spares the probe and the tests most of the allocations.
+    QHash<CellLook, QJsonObject> looks;
     QJsonArray cells;
     for (int i = 0; i < grid.size(); ++i) {
         const cells::Cell& cell = grid.at(i);
-        cells.append(QJsonObject{{QStringLiteral("text"), cell.text},
-                                 {QStringLiteral("background"), colourName(cell.background)},
-                                 {QStringLiteral("fontColor"), colourName(cell.fontColor)},
-                                 {QStringLiteral("visible"), cell.visible}});
+        const CellLook look{cell.text, cell.background, cell.fontColor, cell.visible};
+        auto it = looks.find(look);
+        if (it == looks.end())
+            it = looks.insert(look, QJsonObject{{QStringLiteral("text"), cell.text},
+                                                {QStringLiteral("background"), colourName(cell.background)},
+                                                {QStringLiteral("fontColor"), colourName(cell.fontColor)},
+                                                {QStringLiteral("visible"), cell.visible}});
+        cells.append(*it);
     }
     return cells;
 }
