@@ -33,8 +33,8 @@ namespace {
 
 constexpr int kRecentActions = 12;
 // The windows paint what changed after every so many actions: painting after each one was
-// half the run under the sanitizers, and every tenth still paints each shown window
-// hundreds of times a seed.
+// half the run under the sanitizers, and every tenth still leaves hundreds of paints of
+// each shown window a seed.
 constexpr int kActionsPerPaint = 10;
 // How many actions after a hand-over the decoding's next step is the likely one.
 constexpr int kDecodingPlanActions = 12;
