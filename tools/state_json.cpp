@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,18 +74,42 @@ QString textOf(const QObject* control)
     return {};
 }
 
+// What the state shows of a cell.
+struct CellLook {
+    QString text;
+    cells::Rgb background;
+    cells::Rgb fontColor;
+    bool visible;
+    cells::Exercise exercise;
+
+    bool operator==(const CellLook&) const = default;
+};
+
+size_t qHash(const CellLook& look, size_t seed = 0)
+{
+    return qHashMulti(seed, look.text, look.background, look.fontColor, look.visible, int(look.exercise));
+}
+
 QJsonArray gridState(const cells::CellGrid& grid)
 {
+    // A grid of thousands of cells shows a few dozen looks: each look's object is made once
+    // and shared by its cells, which spares the probe and the tests most of the allocations.
+    QHash<CellLook, QJsonObject> looks;
     QJsonArray cells;
     for (int i = 0; i < grid.size(); ++i) {
         const cells::Cell& cell = grid.at(i);
-        QJsonObject state{{QStringLiteral("text"), cell.text},
-                          {QStringLiteral("background"), colourName(cell.background)},
-                          {QStringLiteral("fontColor"), colourName(cell.fontColor)},
-                          {QStringLiteral("visible"), cell.visible}};
-        if (cell.exercise != cells::Exercise::None)
-            state.insert(QStringLiteral("exercise"), exerciseName(cell.exercise));
-        cells.append(state);
+        const CellLook look{cell.text, cell.background, cell.fontColor, cell.visible, cell.exercise};
+        auto it = looks.find(look);
+        if (it == looks.end()) {
+            QJsonObject state{{QStringLiteral("text"), cell.text},
+                              {QStringLiteral("background"), colourName(cell.background)},
+                              {QStringLiteral("fontColor"), colourName(cell.fontColor)},
+                              {QStringLiteral("visible"), cell.visible}};
+            if (cell.exercise != cells::Exercise::None)
+                state.insert(QStringLiteral("exercise"), exerciseName(cell.exercise));
+            it = looks.insert(look, state);
+        }
+        cells.append(*it);
     }
     return cells;
 }

@@ -44,6 +44,9 @@ struct Program {
 // The first place where two states differ, for a readable failure.
 QString firstDifference(const QJsonValue& a, const QJsonValue& b, const QString& path = {})
 {
+    // Most states agree: one comparison instead of a walk that names every value.
+    if (a == b)
+        return {};
     if (a.type() != b.type())
         return path + QStringLiteral(": type");
     if (a.isObject()) {

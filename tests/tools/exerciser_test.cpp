@@ -3,11 +3,14 @@
 #include "tools/exerciser/checks.h"
 #include "tools/exerciser/exerciser.h"
 #include "tools/exerciser/hand_over.h"
+#include "tools/exerciser/held_repaints.h"
 
 #include "cipher/vic.h"
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QTest>
 
 #include <functional>
 
@@ -220,4 +223,79 @@ TEST(Exerciser, TheSameSeedRepeatsTheSameActions)
     ASSERT_EQ(first.size(), 300);
     EXPECT_EQ(actionsOf(11, 300), first);
     EXPECT_NE(actionsOf(12, 300), first);
+}
+
+namespace {
+
+class PaintCounter : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// Counts the paints of the cell surfaces of the main window.
+class CellPaints : public QObject {
+public:
+    explicit CellPaints(QWidget* window) : window_(window) { QCoreApplication::instance()->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->inherits("cells::CellSurface") &&
+            static_cast<QWidget*>(watched)->window() == window_)
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+// Held back, the changes of a window paint in one go when asked, and painting goes on as
+// usual once the hold ends.
+TEST(ExerciserHeldRepaints, AWindowPaintsItsChangesWhenAsked)
+{
+    QWidget window;
+    window.resize(120, 80);
+    auto* part = new PaintCounter(&window);
+    part->setGeometry(10, 10, 50, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const int shown = part->paints;
+    ASSERT_GT(shown, 0);
+    {
+        exerciser::HeldRepaints held;
+        part->update();
+        QCoreApplication::processEvents();
+        part->repaint();
+        EXPECT_EQ(part->paints, shown);
+        held.paint();
+        EXPECT_EQ(part->paints, shown + 1);
+        held.paint();
+        EXPECT_EQ(part->paints, shown + 1);
+        // Left held when the hold ends.
+        part->update();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(part->paints, shown + 1);
+    }
+    EXPECT_EQ(part->paints, shown + 2);
+    part->update();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(part->paints, shown + 3);
+}
+
+// The exerciser still paints what its actions change, so that a fault in painting shows.
+TEST(Exerciser, ARunPaintsTheWindowsItWorksIn)
+{
+    exerciser::Exerciser run(2);
+    CellPaints cells(&run.project().form1());
+    ASSERT_FALSE(run.run(25).has_value());
+    EXPECT_GT(cells.paints, 0);
 }

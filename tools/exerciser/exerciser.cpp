@@ -34,6 +34,10 @@ namespace exerciser {
 namespace {
 
 constexpr int kRecentActions = 12;
+// The windows paint what changed after every so many actions: painting after each one was
+// half the run under the sanitizers, and every tenth still leaves hundreds of paints of
+// each shown window a seed.
+constexpr int kActionsPerPaint = 10;
 // How many actions after a hand-over the decoding's next step is the likely one.
 constexpr int kDecodingPlanActions = 12;
 
@@ -297,7 +301,7 @@ std::optional<Exerciser::Action> Exerciser::typeIntoField()
                           QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
                       tools::typeText(field, text);
                   },
-                  field->window(), true};
+                  field->window(), true, clickFirst};
 }
 
 std::optional<Exerciser::Action> Exerciser::pasteLongRun()
@@ -771,10 +775,14 @@ std::optional<Finding> Exerciser::run(long long actions)
         QStringList breaches;
         const Before before = stateBefore();
         try {
+            if (action.pointsIntoText)
+                repaints_.paint();
             if (action.window && action.window->isVisible() && QApplication::activeWindow() != action.window)
                 QApplication::setActiveWindow(action.window);
             action.perform();
             QCoreApplication::processEvents();
+            if ((index + 1) % kActionsPerPaint == 0)
+                repaints_.paint();
         } catch (const std::exception& e) {
             breaches << QStringLiteral("an exception escaped a handler: %1").arg(QString::fromLocal8Bit(e.what()));
         }
@@ -794,6 +802,7 @@ std::optional<Finding> Exerciser::run(long long actions)
             ++figures_.programRuns;
         }
     }
+    repaints_.paint();
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/exerciser/hand_over.h"
+#include "tools/exerciser/held_repaints.h"
 #include "tools/exerciser/random_choice.h"
 
 #include "controls/message_sink.h"
@@ -52,8 +53,10 @@ struct RunFigures {
 // user could take, and checks after every action what must always hold. Now and then it
 // hands a message to the decoding window and follows with its steps; the digits of every
 // finished message and of every decoding whose key material matched are held to the
-// message they came from. Message boxes are answered at once. The same seed gives the same
-// actions, so that a finding can be replayed with the seed and the action count.
+// message they came from. Message boxes are answered at once. The windows paint what
+// changed every few actions, and before a click into a text field, which lands where the
+// user would see it. The same seed gives the same actions, so that a finding can be
+// replayed with the seed and the action count.
 class Exerciser {
 public:
     explicit Exerciser(std::uint64_t seed);
@@ -79,6 +82,9 @@ private:
         QWidget* window = nullptr;
         // Typing, pasting or an editing key: the user changed a text by hand.
         bool editsText = false;
+        // A click into a text field: where it lands depends on the part of the text the
+        // field shows, which the field works out when it paints.
+        bool pointsIntoText = false;
     };
 
     // What the checks after an action compare with.
@@ -157,6 +163,7 @@ private:
     std::uint64_t seed_;
     RandomChoice random_;
     controls::MessageRecorder messages_;
+    HeldRepaints repaints_;
     std::unique_ptr<Project1> project_;
     RunFigures figures_;
     std::function<void(long long, const QString&)> listener_;
