@@ -26,7 +26,8 @@ namespace exercise_view {
 class ExerciseBar : public QWidget {
     Q_OBJECT
 public:
-    // Laid out in one row within place, or in two where place is higher than one row.
+    // Laid out in one row within place, or in two where place is higher than one row; a place
+    // narrower than the row of controls takes them in rows, the status line below.
     ExerciseBar(QWidget* parent, const char* name, QRect place);
 
     QCheckBox* CheckAtOnce = nullptr;
