@@ -209,6 +209,15 @@ std::vector<controls::Memo*> ExerciseDesk::openTexts() const
     return memos;
 }
 
+QString ExerciseDesk::textSolution(const controls::Memo* memo) const
+{
+    for (const Text& text : texts_) {
+        if (text.memo == memo)
+            return text.exercise->solution();
+    }
+    return {};
+}
+
 ExerciseDesk::Text* ExerciseDesk::openText(const QObject* memo)
 {
     for (Text& text : texts_) {

@@ -74,6 +74,8 @@ public:
     bool isOpen() const { return exercise_ != nullptr; }
     // The memos of the open step, in their order.
     std::vector<controls::Memo*> openTexts() const;
+    // The text an open memo takes, as the step shows it; empty for any other memo.
+    QString textSolution(const controls::Memo* memo) const;
     const exercise::StepExercise* current() const { return exercise_.get(); }
     int focusPosition() const { return focus_; }
 
