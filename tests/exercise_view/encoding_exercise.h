@@ -3,7 +3,9 @@
 #include "tests/exercise_view/exercise_steps.h"
 #include "tests/whole_procedure/random_inputs.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -162,6 +164,97 @@ protected:
             tools::typeText(memo, controlText(normalRun, window->objectName(), memo->objectName()).remove(u'\r'));
         press(window, Qt::Key_Return, Qt::ControlModifier);
         EXPECT_FALSE(desk.isOpen()) << desk.statusText().toStdString();
+    }
+
+    // The steps before it pressed without the mode, then the step with the mode on.
+    void openAsExercise(work::Step step)
+    {
+        for (const Press& p : encodingSteps()) {
+            if (p.step == step) {
+                switchExerciseMode(true);
+                p.press();
+                return;
+            }
+            p.press();
+        }
+    }
+
+    // One wrong character typed among the right ones: in the cells at a position, or in the
+    // memo at an index among its characters without blanks.
+    struct WrongEntry {
+        work::Step step;
+        bool inMemo;
+        int at;
+        // The steps that must wait until it is mended.
+        std::vector<QString> waiting;
+    };
+    // The place in a text of its n-th character that is no blank (counted from 0).
+    static qsizetype placeOfCharacter(const QString& text, int n)
+    {
+        for (qsizetype place = 0; place < text.size(); ++place) {
+            if (!text[place].isSpace() && n-- == 0)
+                return place;
+        }
+        return -1;
+    }
+    static QChar otherThan(QChar c, exercise::Takes takes)
+    {
+        if (takes == exercise::Takes::Mark)
+            return c == u'x' ? u'-' : u'x';
+        return c == u'9' ? u'0' : QChar(c.unicode() + 1);
+    }
+    // Prüfen finds the wrong character and the next steps wait; mended, the step is solved and
+    // the windows are as a normal run left them.
+    void expectHeldBackUntilMended(const WrongEntry& c)
+    {
+        const QJsonObject normal = normalRun(c.step).at(c.step);
+        openAsExercise(c.step);
+        exercise_view::ExerciseDesk& desk = deskOf(c.step);
+        QWidget* window = windowOf(c.step);
+        ASSERT_TRUE(desk.isOpen());
+        const exercise::StepExercise& exercise = *desk.current();
+        QString cells = typedSolution(exercise, normal, window->objectName());
+        const QChar right = c.inMemo ? QChar() : cells[c.at];
+        if (!c.inMemo)
+            cells[c.at] = otherThan(right, exercise.takes(c.at));
+        if (!cells.isEmpty()) {
+            clickCell(window, exercise.gridAt(0), exercise.indexAt(0));
+            typeKeys(window, cells);
+        }
+        controls::Memo* memo = desk.openTexts().empty() ? nullptr : desk.openTexts().front();
+        const QString text = memo ? controlText(normal, window->objectName(), memo->objectName()).remove(u'\r') : QString();
+        if (memo) {
+            QString typed = text;
+            if (c.inMemo) {
+                const qsizetype place = placeOfCharacter(typed, c.at);
+                typed[place] = otherThan(typed[place], exercise::Takes::Digit);
+            }
+            tools::typeText(memo, typed);
+        }
+        click(window, QStringLiteral("CheckButton"));
+        ASSERT_TRUE(desk.isOpen());
+        if (c.inMemo)
+            EXPECT_EQ(memo->property("vicExercise").toString(), QStringLiteral("wrong"));
+        else
+            EXPECT_EQ(exercise.state(c.at), cells::Exercise::Wrong);
+        EXPECT_TRUE(desk.statusText().contains(QStringLiteral("1 falsch"))) << desk.statusText().toStdString();
+        for (const QString& name : c.waiting)
+            EXPECT_FALSE(findControl(windowOf(c.step), name)->isEnabled()) << name.toStdString();
+
+        if (c.inMemo) {
+            memo->setFocus();
+            QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+            tools::typeText(memo, text);
+        } else {
+            clickCell(window, exercise.gridAt(c.at), exercise.indexAt(c.at));
+            typeKeys(window, QString(right));
+        }
+        press(window, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_FALSE(desk.isOpen()) << desk.statusText().toStdString();
+        for (const QString& name : c.waiting)
+            EXPECT_TRUE(findControl(windowOf(c.step), name)->isEnabled()) << name.toStdString();
+        EXPECT_EQ(work().exerciseScores(work::Direction::Encoding).back().mistakes, 1);
+        expectNormalRun(normal);
     }
 
     QString message_;
