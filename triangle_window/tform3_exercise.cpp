@@ -117,7 +117,7 @@ void TForm3::openReadOutExercise(const work::Indicator& indicator)
     const std::vector<int> columns = cipher::keyOrderColumns(key);
     const int keyLength = int(key.size());
     const int fromEnd = cipher::indicatorPlace(indicator.sixthDateDigit);
-    const auto hint = [=](int i) {
+    const auto hint = [finished, indicator, fromEnd, readCells, columns, keyLength, key, readOut](int i) {
         const int group = i / 5;
         if (group == finished.indicatorIndex)
             return hints::indicatorGroup(group + 1, indicator.group, indicator.sixthDateDigit, fromEnd,
