@@ -98,25 +98,53 @@ protected:
                 {work::Step::ReadOut, [this] { readOutCipherText(); }, true}};
     }
     // The steps up to the one given, pressed without the mode; returns the state after each
-    // exercise step, by step.
-    std::map<work::Step, QJsonObject> pressUpTo(work::Step last)
+    // exercise step from the first one asked for, by step.
+    std::map<work::Step, QJsonObject> pressUpTo(work::Step last, work::Step firstKept = work::Step::Clean)
     {
         std::map<work::Step, QJsonObject> states;
         for (const Press& p : encodingSteps()) {
             if (p.step > last)
                 break;
             p.press();
-            if (p.exercise)
-                states[p.step] = tools::windowsState(project());
+            if (p.exercise && p.step >= firstKept)
+                states[p.step] = p.step == work::Step::ReadOut ? tools::windowsState(project()) : encodingState();
         }
         return states;
     }
-    // The normal run up to a step; the windows then start afresh.
-    std::map<work::Step, QJsonObject> normalRun(work::Step last = work::Step::ReadOut)
+    // The normal run, the state after each exercise step from firstKept on; the windows then
+    // start afresh.
+    std::map<work::Step, QJsonObject> normalRun(work::Step firstKept = work::Step::Clean)
     {
-        std::map<work::Step, QJsonObject> states = pressUpTo(last);
+        std::map<work::Step, QJsonObject> states = pressUpTo(work::Step::ReadOut, firstKept);
         startAfresh();
         return states;
+    }
+    // The normal run up to a step, and the state after it.
+    QJsonObject normalRunTo(work::Step last)
+    {
+        const QJsonObject state = pressUpTo(last, last).at(last);
+        startAfresh();
+        return state;
+    }
+
+    // The three windows of the encoding as the probe shows them; the others stay as they are.
+    QJsonObject encodingState()
+    {
+        return {{QStringLiteral("Form1"), tools::formState(form1())},
+                {QStringLiteral("Form2"), tools::formState(form2())},
+                {QStringLiteral("Form3"), tools::formState(form3())}};
+    }
+    // The windows a normal run's state holds equal it, the exercise's own marks aside.
+    void expectAsNormalRun(const QJsonObject& normal)
+    {
+        if (normal.contains(QStringLiteral("Form5"))) {
+            expectNormalRun(normal);
+            return;
+        }
+        const QJsonObject now = withoutExercise(encodingState());
+        const QJsonObject expected = withoutExercise(normal);
+        if (now != expected)
+            ADD_FAILURE() << firstDifference(now, expected).toStdString();
     }
 
     // The window a step of the encoding is taken in.
@@ -207,7 +235,7 @@ protected:
     // the windows are as a normal run left them.
     void expectHeldBackUntilMended(const WrongEntry& c)
     {
-        const QJsonObject normal = normalRun(c.step).at(c.step);
+        const QJsonObject normal = normalRunTo(c.step);
         openAsExercise(c.step);
         exercise_view::ExerciseDesk& desk = deskOf(c.step);
         QWidget* window = windowOf(c.step);
@@ -254,7 +282,7 @@ protected:
         for (const QString& name : c.waiting)
             EXPECT_TRUE(findControl(windowOf(c.step), name)->isEnabled()) << name.toStdString();
         EXPECT_EQ(work().exerciseScores(work::Direction::Encoding).back().mistakes, 1);
-        expectNormalRun(normal);
+        expectAsNormalRun(normal);
     }
 
     QString message_;

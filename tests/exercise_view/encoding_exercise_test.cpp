@@ -25,7 +25,7 @@ TEST_P(WholeEncodingExercise, EachStepTypedRightGivesTheNormalRunAndTheEvaluatio
             EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
         }
         solveStep(p.step, normal.at(p.step));
-        expectNormalRun(normal.at(p.step));
+        expectAsNormalRun(normal.at(p.step));
     }
     // Each step done as an exercise with its figures, then the figures together.
     const QString summary = form3().exerciseDesk()->summary();

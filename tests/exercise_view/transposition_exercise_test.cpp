@@ -22,7 +22,7 @@ protected:
 
 TEST_F(TranspositionExercise, OpensTheSortedKeyRowAndTheReadOutWhileTheTableIsSortedAsWithoutTheMode)
 {
-    const QJsonObject normal = normalRun(work::Step::Transpose).at(work::Step::Transpose);
+    const QJsonObject normal = normalRunTo(work::Step::Transpose);
     openAsExercise(work::Step::Transpose);
     exercise_view::ExerciseDesk& desk = *form2().exerciseDesk();
     ASSERT_TRUE(desk.isOpen());
@@ -52,7 +52,7 @@ TEST_F(TranspositionExercise, AWrongDigitInTheReadOutHoldsTheTriangleWindowBackU
 
 TEST_F(TranspositionExercise, HintsNameTheColumnItsKeyDigitAndRankAndTheRow)
 {
-    const QJsonObject normal = normalRun(work::Step::Transpose).at(work::Step::Transpose);
+    const QJsonObject normal = normalRunTo(work::Step::Transpose);
     openAsExercise(work::Step::Transpose);
     // Key 1 08228013901455300143 holds the 1 in columns 7, 11 and 18, which the sort takes
     // first in that order; the table has 27 full rows.

@@ -64,7 +64,7 @@ TEST_F(TriangleExercise, TheMarkingTakesTheRowsTheCodeTextFillsAndOnlyMarks)
 
 TEST_F(TriangleExercise, ShowingTheWriteInFillsTheNormalRunsDigitsCellByCellOrAll)
 {
-    const QJsonObject normal = normalRun(work::Step::WriteIn).at(work::Step::WriteIn);
+    const QJsonObject normal = normalRunTo(work::Step::WriteIn);
     openAsExercise(work::Step::WriteIn);
     const exercise::StepExercise& exercise = *form3().exerciseDesk()->current();
     ASSERT_EQ(exercise.size(), 540);
@@ -76,13 +76,13 @@ TEST_F(TriangleExercise, ShowingTheWriteInFillsTheNormalRunsDigitsCellByCellOrAl
     press(&form3(), Qt::Key_F2, Qt::ShiftModifier);
     EXPECT_FALSE(form3().exerciseDesk()->isOpen());
     EXPECT_TRUE(form3().BitBtn5->isEnabled());
-    expectNormalRun(normal);
+    expectAsNormalRun(normal);
     EXPECT_EQ(work().exerciseScores(work::Direction::Encoding).back().shown, 540);
 }
 
 TEST_F(TriangleExercise, HintsNameTheTriangleTheCodeDigitAndTheColumnReadNext)
 {
-    const std::map<work::Step, QJsonObject> normal = normalRun();
+    const std::map<work::Step, QJsonObject> normal = normalRun(work::Step::MarkTriangles);
     const QString form = QStringLiteral("Form3");
     const QString digits = controlText(normal.at(work::Step::WriteIn), form, QStringLiteral("Memo1")).remove(u'\r').remove(u'\n');
     // Key 2 126163108789892: the 1s in columns 1, 4 and 7 start the triangles 1 to 3. The first
@@ -155,7 +155,7 @@ TEST_F(TriangleExercise, HintsNameTheTriangleTheCodeDigitAndTheColumnReadNext)
 
 TEST_F(TriangleExercise, TheEvaluationFollowsTheFinishedMessageOnlyWhereTheModeWasUsed)
 {
-    pressUpTo(work::Step::ReadOut);
+    pressUpTo(work::Step::ReadOut, work::Step::TakeOver);
     EXPECT_EQ(messages(), std::vector<controls::ShownMessage>());
     startAfresh();
     // Switched off during the write-in: the open step is filled in as shown, and the message
