@@ -30,4 +30,24 @@ TrianglePasses markTriangles(const QStringList& keyDigits, int rows, LaterTriang
     return passes;
 }
 
+std::vector<TriangleInRow> trianglesInRow(const QStringList& keyDigits, int rows, int row, LaterTriangles later)
+{
+    std::vector<TriangleInRow> crossing;
+    TriangleInRow triangle;
+    for (const std::vector<MarkedRun>& runs : markTriangles(keyDigits, rows, later)) {
+        const MarkedRun* previous = nullptr;
+        for (const MarkedRun& run : runs) {
+            // A triangle goes on one row lower and one column narrower; anything else
+            // (a separator row, or the last row marked again) starts the next one.
+            if (!previous || run.row != previous->row + 1 || run.firstColumn != previous->firstColumn + 1)
+                triangle = {triangle.number + 1, run.firstColumn, run.row, run};
+            triangle.run = run;
+            if (run.row == row)
+                crossing.push_back(triangle);
+            previous = &run;
+        }
+    }
+    return crossing;
+}
+
 } // namespace cipher

@@ -31,4 +31,20 @@ enum class LaterTriangles { MarkedInLastRow, Dropped };
 TrianglePasses markTriangles(const QStringList& keyDigits, int rows,
                              LaterTriangles later = LaterTriangles::MarkedInLastRow);
 
+// One triangle of the marking as it crosses a row: the how-many-th triangle marked it is
+// (which is the rank of its key column), the key column it starts under, its first row, and
+// the run it marks in that row.
+struct TriangleInRow {
+    int number = 0;
+    int keyColumn = 0;
+    int firstRow = 0;
+    MarkedRun run{};
+    bool operator==(const TriangleInRow&) const = default;
+};
+
+// The triangles that mark cells of a row (counted from 1), in the order they were marked;
+// none in a separator row or below the last triangle.
+std::vector<TriangleInRow> trianglesInRow(const QStringList& keyDigits, int rows, int row,
+                                          LaterTriangles later = LaterTriangles::MarkedInLastRow);
+
 } // namespace cipher

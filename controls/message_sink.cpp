@@ -14,6 +14,8 @@ void ModalMessageBoxes::show(QWidget* parent, const QString& caption, const QStr
 {
     QMessageBox box(caption == errorCaption() ? QMessageBox::Critical : QMessageBox::NoIcon,
                     caption, text, QMessageBox::Ok, parent);
+    // A box's text may be selected and copied (an evaluation, an error to pass on); it looks the same.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
 

@@ -93,6 +93,96 @@ QString columnReadOut(int column, const QString& keyDigit, int pass, int row, co
         .arg(digit);
 }
 
+QString sortedKeyDigit(int place, const QString& keyDigit, int column)
+{
+    return tr("Sortiert in der Folge 1, 2, …, 9, 0: an die %1. Stelle kommt die Schlüsselziffer %2 aus Spalte %3, "
+              "mit ihr die Ziffern ihrer Spalte")
+        .arg(place)
+        .arg(keyDigit)
+        .arg(column);
+}
+
+QString sortedColumnReadOut(int place, int column, const QString& keyDigit, int row, const QString& digit)
+{
+    return tr("Spaltenweise in der Folge 1, 2, …, 9, 0: als %1. wird die Spalte mit %2 gelesen (unter dem Schlüssel "
+              "Spalte %3, sortiert Spalte %1), Zeile %4: %5")
+        .arg(place)
+        .arg(keyDigit)
+        .arg(column)
+        .arg(row)
+        .arg(digit);
+}
+
+QString insideTriangle(int row, int column, int number, const QString& keyDigit, int keyColumn, int firstRow,
+                       int firstColumn, int lastColumn)
+{
+    return tr("Zeile %1, Spalte %2 liegt im %3. Dreieck: es beginnt unter der Schlüsselziffer %4 (Spalte %5, Rang %3) "
+              "in Zeile %6, jede Zeile eine Spalte schmaler, und reicht hier von Spalte %7 bis %8")
+        .arg(row)
+        .arg(column)
+        .arg(number)
+        .arg(keyDigit)
+        .arg(keyColumn)
+        .arg(firstRow)
+        .arg(firstColumn)
+        .arg(lastColumn);
+}
+
+QString outsideTriangle(int row, int column, int firstColumn, int lastColumn)
+{
+    return tr("Zeile %1, Spalte %2 liegt außerhalb: das Dreieck reicht in dieser Zeile von Spalte %3 bis %4")
+        .arg(row)
+        .arg(column)
+        .arg(firstColumn)
+        .arg(lastColumn);
+}
+
+QString rowWithoutTriangle(int row)
+{
+    return tr("Zeile %1 gehört zu keinem Dreieck (eine Trennzeile oder unter dem letzten): alle ihre Zellen liegen "
+              "außerhalb")
+        .arg(row);
+}
+
+QString writtenOutside(int row, int column, int number, const QString& digit)
+{
+    return tr("Zeile %1, Spalte %2 liegt außerhalb der Dreiecke: als %3. Zelle außerhalb, Zeile für Zeile, bekommt sie "
+              "die %3. Ziffer des Codesatzes: %4")
+        .arg(row)
+        .arg(column)
+        .arg(number)
+        .arg(digit);
+}
+
+QString writtenInTriangle(int row, int column, int outsideCells, int number, const QString& digit)
+{
+    return tr("Zeile %1, Spalte %2 liegt im Dreieck: die Zelle wird erst nach allen %3 Zellen außerhalb beschrieben; "
+              "als %4. Dreieckszelle, Zeile für Zeile, bekommt sie die %5. Ziffer des Codesatzes: %6")
+        .arg(row)
+        .arg(column)
+        .arg(outsideCells)
+        .arg(number)
+        .arg(outsideCells + number)
+        .arg(digit);
+}
+
+QString indicatorGroup(int group, const QString& indicator, int sixthDateDigit, int fromEnd, bool placedFirst)
+{
+    if (placedFirst)
+        return tr("Die %1. Gruppe ist die Kenngruppe %2, die Zufallszahl: die sechste Ziffer des Datums (%3) stellt sie "
+                  "an die %4. Stelle von hinten; so viele Gruppen hat die Nachricht nicht, also steht sie vorn")
+            .arg(group)
+            .arg(indicator)
+            .arg(sixthDateDigit)
+            .arg(fromEnd);
+    return tr("Die %1. Gruppe ist die Kenngruppe %2, die Zufallszahl: die sechste Ziffer des Datums (%3) stellt sie an "
+              "die %4. Stelle von hinten")
+        .arg(group)
+        .arg(indicator)
+        .arg(sixthDateDigit)
+        .arg(fromEnd);
+}
+
 QString keywordLetter(const QString& letter, int number, const QString& keyword, int firstBlank, int secondBlank)
 {
     return tr("Obere Zeile: %1 ist der %2. verschiedene Buchstabe des Keywords %3; die Spalten %4 und %5 bleiben als "

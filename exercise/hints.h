@@ -27,6 +27,33 @@ QString recoding(int sumDigit, const QString& rank);
 // A digit read out of a table column by column in key order: the column, its key digit and the row.
 QString columnReadOut(int column, const QString& keyDigit, int pass, int row, const QString& digit);
 
+// A key digit of the key row sorted in the order 1, 2, ..., 9, 0: the place it takes, and the
+// column of the key it comes from with its column of digits.
+QString sortedKeyDigit(int place, const QString& keyDigit, int column);
+// A digit read out of the sorted table: the place of its column in the read-out (its rank), the
+// column it stood in under the key, its key digit, the row and the digit.
+QString sortedColumnReadOut(int place, int column, const QString& keyDigit, int row, const QString& digit);
+
+// A cell of the triangle marking inside a triangle: the how-many-th triangle it is (the rank of
+// its key column), the key digit and column it starts under, its first row and the columns it
+// covers in the cell's row.
+QString insideTriangle(int row, int column, int number, const QString& keyDigit, int keyColumn, int firstRow,
+                       int firstColumn, int lastColumn);
+// A cell left of the triangle that crosses its row.
+QString outsideTriangle(int row, int column, int firstColumn, int lastColumn);
+// A row no triangle crosses: a separator row, or one below the last triangle.
+QString rowWithoutTriangle(int row);
+
+// A cell of the write-in outside the triangles: the how-many-th cell outside it is, row by row,
+// which is the number of the code digit it takes.
+QString writtenOutside(int row, int column, int number, const QString& digit);
+// A cell inside a triangle: written only after every cell outside, as the how-many-th triangle cell.
+QString writtenInTriangle(int row, int column, int outsideCells, int number, const QString& digit);
+
+// The indicator group in the finished message: the group it makes, the random number, and the
+// place from the end the sixth date digit gives it (placed first: the message has too few groups).
+QString indicatorGroup(int group, const QString& indicator, int sixthDateDigit, int fromEnd, bool placedFirst);
+
 // A keyword letter of the checkerboard's top row: the how-many-th different letter of the
 // keyword it is, and the blank columns it skips.
 QString keywordLetter(const QString& letter, int number, const QString& keyword, int firstBlank, int secondBlank);

@@ -7,10 +7,11 @@ using cells::Exercise;
 StepExercise::StepExercise(std::vector<Part> parts) : parts_(std::move(parts))
 {
     for (const Part& part : parts_) {
-        for (int index : part.indexes) {
-            const cells::Cell& cell = part.grid->at(index);
-            targets_.push_back({part.grid, index, part.takes, &part.hint,
-                                {cell.text, cell.background, cell.fontColor}, QString()});
+        for (qsizetype i = 0; i < part.indexes.size(); ++i) {
+            const cells::Cell& cell = part.grid->at(part.indexes[i]);
+            const QString solution = i < part.solutions.size() ? part.solutions[i] : cell.text;
+            targets_.push_back({part.grid, part.indexes[i], part.takes, &part.hint,
+                                {solution, cell.text, cell.background, cell.fontColor}, QString()});
         }
     }
     for (Target& target : targets_)
@@ -35,10 +36,16 @@ Exercise StepExercise::state(int position) const
 
 bool StepExercise::accepts(int position, QChar character) const
 {
-    if (target(position).takes == Takes::Digit)
+    switch (target(position).takes) {
+    case Takes::Digit:
         return character >= u'0' && character <= u'9';
-    if (target(position).takes == Takes::Any)
+    case Takes::Any:
         return !character.isSpace() && character.isPrint();
+    case Takes::Mark:
+        return character == u'x' || character == u'X' || character == u'-';
+    case Takes::Letter:
+        break;
+    }
     return !character.isDigit() && !character.isSpace() && character.isPrint();
 }
 
@@ -143,7 +150,7 @@ Score StepExercise::score() const
 void StepExercise::showAs(Target& t, Exercise state)
 {
     const bool solutionLook = state == Exercise::Right || state == Exercise::Shown;
-    t.grid->setText(t.index, solutionLook ? t.solution.text : t.entry);
+    t.grid->setText(t.index, solutionLook ? t.solution.cellText : t.entry);
     t.grid->setBackground(t.index, t.solution.background);
     t.grid->setFontColor(t.index, t.solution.fontColor);
     t.grid->setExercise(t.index, state);

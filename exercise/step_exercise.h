@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <functional>
@@ -14,9 +15,10 @@
 // the cells show entry and state, so every view of a grid shows the exercise as it stands.
 namespace exercise {
 
-// What a cell takes from the keyboard: a digit, a letter or sign, or any of them (a plain text
-// with numbers in it).
-enum class Takes { Digit, Letter, Any };
+// What a cell takes from the keyboard: a digit, a letter or sign, any of them (a plain text
+// with numbers in it), or a mark, which says whether the cell belongs to a marked region:
+// X it does, - it does not.
+enum class Takes { Digit, Letter, Any, Mark };
 
 // The rule of one cell spelt out with its numbers, for "Tipp"; given the cell's index in its grid.
 using HintOf = std::function<QString(int index)>;
@@ -27,6 +29,9 @@ struct Part {
     QList<int> indexes;
     Takes takes = Takes::Digit;
     HintOf hint;
+    // What the learner types for each index, where that is not the cell's text (a mark for
+    // a cell the step coloured); empty: the cells' texts.
+    QStringList solutions = {};
 };
 
 // How one step went: wrong cells found at checks, hints asked for, cells shown, time taken.
@@ -85,7 +90,9 @@ public:
 
 private:
     struct Solution {
+        // What the learner types, and the cell's text once right or shown.
         QString text;
+        QString cellText;
         cells::Rgb background = 0;
         cells::Rgb fontColor = 0;
     };

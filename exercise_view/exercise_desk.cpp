@@ -92,6 +92,20 @@ void setEntryWithCursorAtEnd(QWidget* control, const QString& entry)
     }
 }
 
+QString refusalOf(exercise::Takes takes)
+{
+    switch (takes) {
+    case exercise::Takes::Digit:
+        return ExerciseDesk::tr("Diese Zelle nimmt nur eine Ziffer.");
+    case exercise::Takes::Mark:
+        return ExerciseDesk::tr("Diese Zelle nimmt nur x (markiert) oder - (frei).");
+    case exercise::Takes::Letter:
+    case exercise::Takes::Any:
+        break;
+    }
+    return ExerciseDesk::tr("Diese Zelle nimmt nur einen Buchstaben.");
+}
+
 } // namespace
 
 ExerciseBar::ExerciseBar(QWidget* parent, const char* name, QRect place) : QWidget(parent)
@@ -99,13 +113,22 @@ ExerciseBar::ExerciseBar(QWidget* parent, const char* name, QRect place) : QWidg
     setObjectName(QString::fromLatin1(name));
     setGeometry(place);
     const QFont font = controls::windowFont();
-    // One row of controls, the status line beside it or, where there is room, below it.
-    const bool twoRows = place.height() >= 44;
+    // One row of controls, the status line beside it or, where there is room, below it; in a
+    // place narrower than that row, the controls in two rows and the status line below them.
+    constexpr int kGap = 4;
+    constexpr int kRowWidth = 100 + 70 + 50 + 100 + 3 * kGap;
+    const bool stacked = place.width() < kRowWidth;
+    const bool twoRows = stacked || place.height() >= 44;
     const int rowHeight = twoRows ? 22 : place.height();
     int x = 0;
+    int y = 0;
     auto next = [&](int width) {
-        const QRect rect(x, 0, width, rowHeight);
-        x += width + 4;
+        if (stacked && x + width > place.width()) {
+            x = 0;
+            y += rowHeight + kGap;
+        }
+        const QRect rect(x, y, width, rowHeight);
+        x += width + kGap;
         return rect;
     };
     CheckAtOnce = controls::makeCheckBox(this, "CheckAtOnce", next(100), tr("sofort prüfen"), font);
@@ -117,11 +140,16 @@ ExerciseBar::ExerciseBar(QWidget* parent, const char* name, QRect place) : QWidg
     HintButton->setToolTip(tr("Die Regel der gewählten Zelle mit ihren Zahlen (F1 in der Zelle)"));
     ShowButton->setToolTip(tr("Die gewählte Zelle ausfüllen (F2); mit Umschalt den ganzen Schritt (Umschalt+F2)"));
     StatusLine = controls::makeLabel(this, "StatusLine", {0, 0}, QString(), font);
-    if (twoRows)
-        StatusLine->setGeometry(0, rowHeight + 2, place.width(), place.height() - rowHeight - 2);
-    else
+    if (twoRows) {
+        const int top = y + rowHeight + 2;
+        StatusLine->setGeometry(0, top, place.width(), place.height() - top);
+    } else {
         StatusLine->setGeometry(x, 0, std::max(0, place.width() - x), rowHeight);
+    }
     StatusLine->setWordWrap(twoRows);
+    // A tall line reads from its top, as the hints grow.
+    if (stacked)
+        StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 ExerciseDesk::ExerciseDesk(QWidget& window, work::Work& work, work::Direction direction, ExerciseBar* bar)
@@ -242,6 +270,15 @@ std::vector<controls::Memo*> ExerciseDesk::openTexts() const
             memos.push_back(memo);
     }
     return memos;
+}
+
+QString ExerciseDesk::textSolution(const controls::Memo* memo) const
+{
+    for (const Text& text : texts_) {
+        if (text.control == memo)
+            return text.exercise->solution();
+    }
+    return {};
 }
 
 ExerciseDesk::Text* ExerciseDesk::openText(const QObject* memo)
@@ -598,8 +635,7 @@ bool ExerciseDesk::cellKeyPressed(cells::CellSurface&, const QKeyEvent& event)
 void ExerciseDesk::type(QChar character)
 {
     if (!exercise_->accepts(focus_, character)) {
-        say(exercise_->takes(focus_) == exercise::Takes::Digit ? tr("Diese Zelle nimmt nur eine Ziffer.")
-                                                               : tr("Diese Zelle nimmt nur einen Buchstaben."));
+        say(refusalOf(exercise_->takes(focus_)));
         return;
     }
     if (!exercise_->enter(focus_, character, bar_->CheckAtOnce->isChecked())) {

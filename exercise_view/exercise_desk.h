@@ -27,7 +27,8 @@ namespace exercise_view {
 class ExerciseBar : public QWidget {
     Q_OBJECT
 public:
-    // Laid out in one row within place, or in two where place is higher than one row.
+    // Laid out in one row within place, or in two where place is higher than one row; a place
+    // narrower than the row of controls takes them in rows, the status line below.
     ExerciseBar(QWidget* parent, const char* name, QRect place);
 
     QCheckBox* CheckAtOnce = nullptr;
@@ -84,6 +85,8 @@ public:
     bool isOpen() const { return exercise_ != nullptr; }
     // The memos of the open step, in their order.
     std::vector<controls::Memo*> openTexts() const;
+    // The text an open memo takes, as the step shows it; empty for any other memo.
+    QString textSolution(const controls::Memo* memo) const;
     const exercise::StepExercise* current() const { return exercise_.get(); }
     int focusPosition() const { return focus_; }
 

@@ -114,6 +114,8 @@ QJsonArray gridState(const cells::CellGrid& grid)
     return cells;
 }
 
+} // namespace
+
 QJsonObject formState(const controls::FormBase& form)
 {
     QJsonObject controls;
@@ -134,8 +136,6 @@ QJsonObject formState(const controls::FormBase& form)
             {QStringLiteral("grids"), grids},
             {QStringLiteral("texts"), texts}};
 }
-
-} // namespace
 
 QJsonObject controlState(const QObject* control)
 {

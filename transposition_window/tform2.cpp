@@ -1,5 +1,7 @@
 #include "transposition_window/tform2.h"
 
+#include "exercise_view/exercise_desk.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +21,7 @@ TForm2::TForm2(controls::AppContext& context)
     createControls();
     FormCreate();
     connectHandlers();
+    createExercise();
     connectGroupToggle();
     createHints();
     orderTabsByLayout();
@@ -63,5 +66,6 @@ void TForm2::followWork()
 
 QMap<QString, QString> TForm2::unitTexts() const
 {
-    return {{QStringLiteral("FirstTranspositionText"), work().transposition().readOut.value_or(QString())}};
+    return {{QStringLiteral("FirstTranspositionText"), work().transposition().readOut.value_or(QString())},
+            {QStringLiteral("ExerciseScore"), exerciseDesk_->scoreText()}};
 }

@@ -19,6 +19,10 @@ namespace controls {
 class Memo;
 class StatusBar;
 } // namespace controls
+namespace exercise_view {
+class ExerciseBar;
+class ExerciseDesk;
+} // namespace exercise_view
 
 // "Spaltentranspositions-Tabelle - erste Transposition": takes the keys over, fills the
 // digits up to a multiple of five, writes them under key 1 and transposes the columns. What
@@ -71,6 +75,9 @@ public:
     QPushButton* BitBtn1 = nullptr;
     controls::StatusBar* StatusBar2 = nullptr;
     QTimer* Timer1 = nullptr;
+    // The exercise's buttons, shown in the exercise mode.
+    exercise_view::ExerciseBar* ExerciseBar1 = nullptr;
+    exercise_view::ExerciseDesk* exerciseDesk() const { return exerciseDesk_; }
 
     // The table and its heads. Stored from index 0; use the accessors below, which count
     // rows and columns from 1.
@@ -105,6 +112,10 @@ private:
     void followWork();
     // Rearranges the key cells and rows 1 to rows of columns 1 to width into key order.
     void sortColumns(int width, int rows);
+    void createExercise();
+    // With the exercise mode on, the sorted key row and the read-out become the learner's.
+    void openTransposeExercise(const QString& key, const QString& readOut);
 
     cells::CellSurface* tableSurface_ = nullptr;
+    exercise_view::ExerciseDesk* exerciseDesk_ = nullptr;
 };

@@ -39,6 +39,7 @@ void TForm2::BitBtn4Click()
     Memo2->setText(readOut);
     Label5->setText(QString::number(readOut.size()));
     StatusBar2->setPanelText(kCodeDigitsPanel, Label5->text());
+    openTransposeExercise(work().transposition().keys ? work().transposition().keys->key1 : QString(), readOut);
 }
 
 void TForm2::sortColumns(int width, int rows)

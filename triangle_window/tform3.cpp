@@ -1,5 +1,7 @@
 #include "triangle_window/tform3.h"
 
+#include "exercise_view/exercise_desk.h"
+
 #include <QPushButton>
 
 namespace {
@@ -16,6 +18,7 @@ TForm3::TForm3(controls::AppContext& context)
     createControls();
     FormCreate();
     connectHandlers();
+    createExercise();
     createHints();
     orderTabsByLayout();
     captureStartState();
@@ -23,7 +26,8 @@ TForm3::TForm3(controls::AppContext& context)
 
 QMap<QString, QString> TForm3::unitTexts() const
 {
-    return {{QStringLiteral("FinalCipherText"), work().triangles().finishedMessage}};
+    return {{QStringLiteral("FinalCipherText"), work().triangles().finishedMessage},
+            {QStringLiteral("ExerciseScore"), exerciseDesk_->scoreText()}};
 }
 
 void TForm3::connectHandlers()

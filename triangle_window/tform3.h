@@ -20,6 +20,10 @@ namespace controls {
 class Memo;
 class StatusBar;
 } // namespace controls
+namespace exercise_view {
+class ExerciseBar;
+class ExerciseDesk;
+} // namespace exercise_view
 
 // "Dreieckstransposition - zweite Transposition": takes key 2 and the code text over from the
 // work, marks the triangles of the second transposition, writes the read-out of the first
@@ -53,6 +57,9 @@ public:
     QPushButton* BitBtn1 = nullptr;
     controls::Memo* Memo2 = nullptr;
     controls::StatusBar* StatusBar1 = nullptr;
+    // The exercise's buttons, shown in the exercise mode.
+    exercise_view::ExerciseBar* ExerciseBar1 = nullptr;
+    exercise_view::ExerciseDesk* exerciseDesk() const { return exerciseDesk_; }
 
     // The matrix and its heads. Stored from index 0; use the accessors below, which count
     // rows and columns from 1.
@@ -87,5 +94,14 @@ private:
     void showWrittenRows(int keyLength, int digitCount);
     void markReadOrder(const std::vector<int>& columnOrder);
 
+    // With the exercise mode on, the marking, the write-in and the finished message become the
+    // learner's; after the finished message the evaluation of every step done as an exercise.
+    void createExercise();
+    void openMarkingExercise(const QStringList& keyDigits);
+    void openWriteInExercise(const QString& key, const QString& digits);
+    void openReadOutExercise(const work::Indicator& indicator);
+    void showSummary();
+
     cells::CellSurface* matrixSurface_ = nullptr;
+    exercise_view::ExerciseDesk* exerciseDesk_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "cipher/triangle_transposition.h"
 #include "controls/memo.h"
 #include "controls/message_sink.h"
+#include "exercise_view/exercise_desk.h"
 #include "text_rules/conversion.h"
 #include "work/work.h"
 
@@ -44,6 +45,7 @@ void TForm3::BitBtn3Click()
         }
         Edit2->setText(QString::number(pass + 1));
     }
+    openMarkingExercise(keyDigits);
 }
 
 void TForm3::BitBtn4Click()
@@ -69,6 +71,7 @@ void TForm3::BitBtn4Click()
         return;
     }
     writeMatrix(key, *digits);
+    openWriteInExercise(key, *digits);
 }
 
 // Why the digits cannot be written under this key, or an empty text when they can.
@@ -140,6 +143,10 @@ void TForm3::BitBtn5Click()
 
     markReadOrder(cipher::keyOrderColumns(work().triangles().writtenKey.value_or(QString())));
     Memo2->setText(work().finishMessage(*indicator));
+    openReadOutExercise(*indicator);
+    // Done as an exercise, the evaluation follows once it is solved.
+    if (!exerciseDesk_->isOpen())
+        showSummary();
 }
 
 // The column heads show where each column comes in the read-out (columns counted from 0), so

@@ -80,4 +80,35 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     {{1, {{1, 1, 2}, {2, 2, 2}}}}}));
 
+struct RowCase {
+    const char* name;
+    QStringList key;
+    int rows;
+    int row;
+    std::vector<cipher::TriangleInRow> expected;
+};
+
+// The triangles crossing a row, as the hints of the marking name them: the number of the
+// triangle is the rank of the key column it starts under.
+TEST(TrianglesInRow, NameTheTriangleItsKeyColumnAndItsRunInTheRow)
+{
+    using cipher::TriangleInRow;
+    const QStringList key = {"1", "2", "3", "1"};
+    for (const RowCase& c : {
+             RowCase{"first row of the first triangle", key, 50, 1, {TriangleInRow{1, 1, 1, {1, 1, 4}}}},
+             RowCase{"a lower row is one column narrower", key, 50, 3, {TriangleInRow{1, 1, 1, {3, 3, 4}}}},
+             RowCase{"the separator row after it", key, 50, 5, {}},
+             RowCase{"the equal digit on the right is the second triangle", key, 50, 6,
+                     {TriangleInRow{2, 4, 6, {6, 4, 4}}}},
+             RowCase{"the third triangle under the digit 2", key, 50, 9, {TriangleInRow{3, 2, 8, {9, 3, 4}}}},
+             RowCase{"below the last triangle", key, 50, 20, {}},
+             // 1 1 1 over three rows: the later triangles are marked in the last row again.
+             RowCase{"the last row holds three triangles", {"1", "1", "1"}, 3, 3,
+                     {TriangleInRow{1, 1, 1, {3, 3, 3}}, TriangleInRow{2, 2, 3, {3, 2, 3}},
+                      TriangleInRow{3, 3, 3, {3, 3, 3}}}},
+         }) {
+        EXPECT_EQ(cipher::trianglesInRow(c.key, c.rows, c.row), c.expected) << c.name;
+    }
+}
+
 } // namespace

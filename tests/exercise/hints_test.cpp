@@ -65,6 +65,36 @@ TEST(Hints, NameTheOperandsOfEachRule)
                       QStringLiteral("Code 444: im Ziffernmodus steht jede Ziffer dreimal – die Ziffer 4")},
              HintCase{"a lone row label at the end", hints::boardSymbol(QStringLiteral("6"), QStringLiteral("?")),
                       QStringLiteral("Code 6: eine Zeilenziffer ohne Spalte dahinter, also kein Zeichen – ?")},
+             HintCase{"sorted key digit", hints::sortedKeyDigit(4, QStringLiteral("2"), 7),
+                      QStringLiteral("Sortiert in der Folge 1, 2, …, 9, 0: an die 4. Stelle kommt die Schlüsselziffer 2 "
+                                     "aus Spalte 7, mit ihr die Ziffern ihrer Spalte")},
+             HintCase{"read out of the sorted table", hints::sortedColumnReadOut(4, 7, QStringLiteral("2"), 5, QStringLiteral("8")),
+                      QStringLiteral("Spaltenweise in der Folge 1, 2, …, 9, 0: als 4. wird die Spalte mit 2 gelesen (unter "
+                                     "dem Schlüssel Spalte 7, sortiert Spalte 4), Zeile 5: 8")},
+             HintCase{"inside a triangle", hints::insideTriangle(18, 6, 2, QStringLiteral("1"), 4, 17, 5, 15),
+                      QStringLiteral("Zeile 18, Spalte 6 liegt im 2. Dreieck: es beginnt unter der Schlüsselziffer 1 "
+                                     "(Spalte 4, Rang 2) in Zeile 17, jede Zeile eine Spalte schmaler, und reicht hier von "
+                                     "Spalte 5 bis 15")},
+             HintCase{"left of a triangle", hints::outsideTriangle(3, 2, 3, 15),
+                      QStringLiteral("Zeile 3, Spalte 2 liegt außerhalb: das Dreieck reicht in dieser Zeile von Spalte 3 bis 15")},
+             HintCase{"a row without a triangle", hints::rowWithoutTriangle(16),
+                      QStringLiteral("Zeile 16 gehört zu keinem Dreieck (eine Trennzeile oder unter dem letzten): alle "
+                                     "ihre Zellen liegen außerhalb")},
+             HintCase{"written outside", hints::writtenOutside(3, 2, 3, QStringLiteral("9")),
+                      QStringLiteral("Zeile 3, Spalte 2 liegt außerhalb der Dreiecke: als 3. Zelle außerhalb, Zeile für "
+                                     "Zeile, bekommt sie die 3. Ziffer des Codesatzes: 9")},
+             // The cells inside come after all outside: the 12th of them after 430 takes digit 442.
+             HintCase{"written in a triangle", hints::writtenInTriangle(4, 12, 430, 12, QStringLiteral("7")),
+                      QStringLiteral("Zeile 4, Spalte 12 liegt im Dreieck: die Zelle wird erst nach allen 430 Zellen "
+                                     "außerhalb beschrieben; als 12. Dreieckszelle, Zeile für Zeile, bekommt sie die 442. "
+                                     "Ziffer des Codesatzes: 7")},
+             HintCase{"the indicator group", hints::indicatorGroup(100, QStringLiteral("38275"), 9, 9, false),
+                      QStringLiteral("Die 100. Gruppe ist die Kenngruppe 38275, die Zufallszahl: die sechste Ziffer des "
+                                     "Datums (9) stellt sie an die 9. Stelle von hinten")},
+             HintCase{"the indicator group of a short message", hints::indicatorGroup(1, QStringLiteral("38275"), 0, 10, true),
+                      QStringLiteral("Die 1. Gruppe ist die Kenngruppe 38275, die Zufallszahl: die sechste Ziffer des "
+                                     "Datums (0) stellt sie an die 10. Stelle von hinten; so viele Gruppen hat die "
+                                     "Nachricht nicht, also steht sie vorn")},
          }) {
         EXPECT_EQ(c.hint, c.expected) << c.what;
     }

@@ -148,3 +148,33 @@ TEST(StepExercise, HintsNameTheCellAndCount)
 }
 
 } // namespace
+
+namespace {
+
+// Cells a step coloured rather than wrote: the learner marks each x (green) or - (blue); right,
+// they show the step's text and colour again.
+TEST(StepExercise, MarkedCellsAreCheckedByTheirMarkAndShowTheStepsCellsOnceRight)
+{
+    cells::CellGrid grid{QStringLiteral("Marks"), {QStringLiteral("Arial"), 9, true, true}};
+    grid.add({0, 0, 15, 15, QStringLiteral("?"), clMoneyGreen, clMaroon, true});
+    grid.add({20, 0, 15, 15, QStringLiteral("?"), clSkyBlue, clMaroon, true});
+    StepExercise exercise({{&grid, {0, 1}, Takes::Mark, {}, {QStringLiteral("X"), QStringLiteral("-")}}});
+    EXPECT_EQ(exercise.solution(0), QStringLiteral("X"));
+    EXPECT_FALSE(exercise.enter(0, u'1', true));
+    EXPECT_FALSE(exercise.enter(0, u'a', true));
+    EXPECT_TRUE(exercise.enter(0, u'x', true));
+    EXPECT_EQ(exercise.entry(0), QStringLiteral("X"));
+    EXPECT_TRUE(exercise.enter(1, u'x', true));
+    EXPECT_EQ(exercise.state(1), Exercise::Wrong);
+    EXPECT_EQ(grid.text(1), QStringLiteral("X"));
+    EXPECT_TRUE(exercise.enter(1, u'-', true));
+    EXPECT_TRUE(exercise.solved());
+    for (int index : {0, 1}) {
+        EXPECT_EQ(grid.text(index), QStringLiteral("?"));
+        EXPECT_EQ(grid.at(index).fontColor, clMaroon);
+    }
+    EXPECT_EQ(grid.at(0).background, clMoneyGreen);
+    EXPECT_EQ(grid.at(1).background, clSkyBlue);
+}
+
+} // namespace

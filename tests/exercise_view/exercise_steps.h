@@ -159,8 +159,12 @@ protected:
     // The windows as the probe shows them equal a normal run's, the exercise's own marks aside.
     void expectNormalRun(const QJsonObject& normalRun)
     {
-        EXPECT_EQ(firstDifference(withoutExercise(tools::windowsState(project())), withoutExercise(normalRun)).toStdString(),
-                  std::string());
+        // Equal states are common and cheap to compare; only a difference is looked for.
+        const QJsonObject now = withoutExercise(tools::windowsState(project()));
+        const QJsonObject normal = withoutExercise(normalRun);
+        if (now == normal)
+            return;
+        EXPECT_EQ(firstDifference(now, normal).toStdString(), std::string());
     }
 
     void switchExerciseMode(bool on)

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -443,7 +444,12 @@ std::optional<Exerciser::Action> Exerciser::workExercise()
                 desk = candidate;
         }
     }
-    if (!desk || desk->focusPosition() < 0)
+    if (!desk)
+        return std::nullopt;
+    // The memos now and then before the cells are done, always once they are.
+    if (!desk->openTexts().empty() && (desk->focusPosition() < 0 || desk->current()->solved() || random_.below(4) == 0))
+        return workExerciseText(*desk);
+    if (desk->focusPosition() < 0)
         return std::nullopt;
     const exercise::StepExercise& exercise = *desk->current();
     const int position = desk->focusPosition();
@@ -506,6 +512,41 @@ std::optional<Exerciser::Action> Exerciser::workExercise()
                       }
                   },
                   window};
+}
+
+std::optional<Exerciser::Action> Exerciser::workExerciseText(exercise_view::ExerciseDesk& desk)
+{
+    const std::vector<controls::Memo*> memos = desk.openTexts();
+    controls::Memo* memo = memos[std::size_t(random_.below(int(memos.size())))];
+    QString text = desk.textSolution(memo);
+    const int roll = random_.below(100);
+    // The whole text typed over what is there: right, or with one digit or letter wrong.
+    if (roll < 40) {
+        const bool wrong = roll < 10;
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("\\S")));
+        if (wrong && at >= 0)
+            text[at] = text[at] == u'7' ? u'3' : u'7';
+        return Action{QStringLiteral("exercise %1.%2 %3").arg(memo->window()->objectName(), memo->objectName(),
+                                                               wrong ? QStringLiteral("wrong") : QStringLiteral("right")),
+                      [memo, text] {
+                          memo->setFocus();
+                          QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+                          tools::typeText(memo, text);
+                      },
+                      memo->window()};
+    }
+    static constexpr EditingKey kTextKeys[] = {{Qt::Key_Return, Qt::ControlModifier, "Prüfen"},
+                                               {Qt::Key_F1, Qt::NoModifier, "Tipp"},
+                                               {Qt::Key_F2, Qt::NoModifier, "Lösung zeigen"},
+                                               {Qt::Key_F2, Qt::ShiftModifier, "Lösung zeigen (Schritt)"}};
+    const EditingKey& key = kTextKeys[random_.below(int(std::size(kTextKeys)))];
+    return Action{QStringLiteral("exercise %1.%2 %3").arg(memo->window()->objectName(), memo->objectName(),
+                                                           QString::fromUtf8(key.name)),
+                  [memo, key] {
+                      memo->setFocus();
+                      QTest::keyClick(memo, key.key, key.modifiers);
+                  },
+                  memo->window()};
 }
 
 QString Exerciser::sourceName(Source source)

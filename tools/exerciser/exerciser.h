@@ -17,6 +17,9 @@
 
 class Project1;
 class QWidget;
+namespace exercise_view {
+class ExerciseDesk;
+}
 
 namespace exerciser {
 
@@ -138,6 +141,8 @@ private:
     std::optional<Action> pressWindowKey();
     // With a step open as an exercise: right or wrong keys into its cells, Prüfen, Tipp, Lösung zeigen.
     std::optional<Action> workExercise();
+    // The learner at a memo the open step left to them.
+    std::optional<Action> workExerciseText(exercise_view::ExerciseDesk& desk);
     std::optional<Action> handOverMessage();
     std::optional<Action> pressDecodingStep();
 
