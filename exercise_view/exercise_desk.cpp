@@ -272,10 +272,18 @@ std::vector<controls::Memo*> ExerciseDesk::openTexts() const
     return memos;
 }
 
-QString ExerciseDesk::textSolution(const controls::Memo* memo) const
+std::vector<QWidget*> ExerciseDesk::openFields() const
+{
+    std::vector<QWidget*> fields;
+    for (const Text& text : texts_)
+        fields.push_back(text.control);
+    return fields;
+}
+
+QString ExerciseDesk::textSolution(const QWidget* field) const
 {
     for (const Text& text : texts_) {
-        if (text.control == memo)
+        if (text.control == field)
             return text.exercise->solution();
     }
     return {};

@@ -85,8 +85,10 @@ public:
     bool isOpen() const { return exercise_ != nullptr; }
     // The memos of the open step, in their order.
     std::vector<controls::Memo*> openTexts() const;
-    // The text an open memo takes, as the step shows it; empty for any other memo.
-    QString textSolution(const controls::Memo* memo) const;
+    // The memos and line edits of the open step, in their order.
+    std::vector<QWidget*> openFields() const;
+    // The text an open memo or line edit takes, as the step shows it; empty for any other.
+    QString textSolution(const QWidget* field) const;
     const exercise::StepExercise* current() const { return exercise_.get(); }
     int focusPosition() const { return focus_; }
 

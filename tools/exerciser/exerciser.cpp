@@ -447,7 +447,7 @@ std::optional<Exerciser::Action> Exerciser::workExercise()
     if (!desk)
         return std::nullopt;
     // The memos now and then before the cells are done, always once they are.
-    if (!desk->openTexts().empty() && (desk->focusPosition() < 0 || desk->current()->solved() || random_.below(4) == 0))
+    if (!desk->openFields().empty() && (desk->focusPosition() < 0 || desk->current()->solved() || random_.below(4) == 0))
         return workExerciseText(*desk);
     if (desk->focusPosition() < 0)
         return std::nullopt;
@@ -516,9 +516,9 @@ std::optional<Exerciser::Action> Exerciser::workExercise()
 
 std::optional<Exerciser::Action> Exerciser::workExerciseText(exercise_view::ExerciseDesk& desk)
 {
-    const std::vector<controls::Memo*> memos = desk.openTexts();
-    controls::Memo* memo = memos[std::size_t(random_.below(int(memos.size())))];
-    QString text = desk.textSolution(memo);
+    const std::vector<QWidget*> fields = desk.openFields();
+    QWidget* field = fields[std::size_t(random_.below(int(fields.size())))];
+    QString text = desk.textSolution(field);
     const int roll = random_.below(100);
     // The whole text typed over what is there: right, or with one digit or letter wrong.
     if (roll < 40) {
@@ -526,27 +526,27 @@ std::optional<Exerciser::Action> Exerciser::workExerciseText(exercise_view::Exer
         const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("\\S")));
         if (wrong && at >= 0)
             text[at] = text[at] == u'7' ? u'3' : u'7';
-        return Action{QStringLiteral("exercise %1.%2 %3").arg(memo->window()->objectName(), memo->objectName(),
+        return Action{QStringLiteral("exercise %1.%2 %3").arg(field->window()->objectName(), field->objectName(),
                                                                wrong ? QStringLiteral("wrong") : QStringLiteral("right")),
-                      [memo, text] {
-                          memo->setFocus();
-                          QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
-                          tools::typeText(memo, text);
+                      [field, text] {
+                          field->setFocus();
+                          QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                          tools::typeText(field, text);
                       },
-                      memo->window()};
+                      field->window()};
     }
     static constexpr EditingKey kTextKeys[] = {{Qt::Key_Return, Qt::ControlModifier, "Prüfen"},
                                                {Qt::Key_F1, Qt::NoModifier, "Tipp"},
                                                {Qt::Key_F2, Qt::NoModifier, "Lösung zeigen"},
                                                {Qt::Key_F2, Qt::ShiftModifier, "Lösung zeigen (Schritt)"}};
     const EditingKey& key = kTextKeys[random_.below(int(std::size(kTextKeys)))];
-    return Action{QStringLiteral("exercise %1.%2 %3").arg(memo->window()->objectName(), memo->objectName(),
+    return Action{QStringLiteral("exercise %1.%2 %3").arg(field->window()->objectName(), field->objectName(),
                                                            QString::fromUtf8(key.name)),
-                  [memo, key] {
-                      memo->setFocus();
-                      QTest::keyClick(memo, key.key, key.modifiers);
+                  [field, key] {
+                      field->setFocus();
+                      QTest::keyClick(field, key.key, key.modifiers);
                   },
-                  memo->window()};
+                  field->window()};
 }
 
 QString Exerciser::sourceName(Source source)
