@@ -23,21 +23,17 @@ mkdir -p "$outdir"
 
 fail() { echo "x11 exercise: $*" >&2; exit 1; }
 
+. "$(dirname "$0")/../support/xvfb.sh"
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
+xvfb_pid=
 app_pid=
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY
+start_xvfb 1920x1080 "$work/display"
 
 # The guide opens through xdg-open; a stand-in that notes each call shows whether F1 went to it.
 mkdir "$work/bin"

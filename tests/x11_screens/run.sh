@@ -9,6 +9,7 @@
 # scrolls only up and down, with every button whole. The pictures go to OUTDIR.
 #   run.sh PROGRAM OUTDIR
 set -uo pipefail
+. "$(dirname "$0")/../support/xvfb.sh"
 program=$1
 outdir=$2
 mkdir -p "$outdir"
@@ -40,13 +41,7 @@ picture_after() {
 
 check_screen() {
   local width=$1 height=$2
-  : >"$displayfile"
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$displayfile" 2>/dev/null &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-  [ -s "$displayfile" ] || fail "Xvfb did not start at ${width}x${height}"
-  export DISPLAY=":$(head -n1 "$displayfile")"
-  unset WAYLAND_DISPLAY
+  start_xvfb "${width}x${height}" "$displayfile"
 
   QT_QPA_PLATFORM=xcb "$program" &
   app_pid=$!
@@ -111,12 +106,7 @@ steps_without_jumps() {
 window_geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y $WIDTH $HEIGHT"; }
 
 check_small_screen_work() {
-  : >"$displayfile"
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-  [ -s "$displayfile" ] || fail "Xvfb did not start at 1366x768"
-  export DISPLAY=":$(head -n1 "$displayfile")"
+  start_xvfb 1366x768 "$displayfile"
   QT_QPA_PLATFORM=xcb "$program" &
   app_pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^DER VIC-Code - Encoding$' | head -n1)

@@ -22,21 +22,17 @@ screenshot=$2
 
 fail() { echo "x11 smoke: $*" >&2; exit 1; }
 
+. "$(dirname "$0")/../support/xvfb.sh"
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb_pid=$!
+xvfb_pid=
 app_pid=
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -f "$displayfile"
 }
 trap cleanup EXIT
-
-for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-[ -s "$displayfile" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$displayfile")"
-unset WAYLAND_DISPLAY
+start_xvfb 1920x1080 "$displayfile"
 
 QT_QPA_PLATFORM=xcb "$program" &
 app_pid=$!
