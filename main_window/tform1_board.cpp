@@ -73,7 +73,7 @@ void TForm1::Button1Click()
     const std::optional<work::Board> laid = work().boardFor(keyword, blanks, direction);
     if (!laid) {
         // The window's message as its users have always read it, spelling included.
-        messages().achtung(this, QStringLiteral("... die Felstellenpositionen dürfen nicht gleich sein!"));
+        messages().achtung(this, tr("... die Felstellenpositionen dürfen nicht gleich sein!"));
     } else {
         const cipher::Checkerboard& board = laid->board;
         for (int column = 0; column < cipher::kBoardColumns; ++column)

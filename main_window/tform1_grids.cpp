@@ -33,7 +33,7 @@ struct GridStyles {
 #define VIC_GRID(name, style) name(QStringLiteral(#name), style)
 
 TForm1::TForm1(controls::AppContext& context)
-    : FormBase(context, "Form1", QStringLiteral("DER VIC-Code - Encoding"), {253, 52, 1447, 933}),
+    : FormBase(context, "Form1", tr("DER VIC-Code - Encoding"), {253, 52, 1447, 933}),
       VIC_GRID(TextCells, GridStyles::text()),
       VIC_GRID(TextRowLabels, GridStyles::rowLabels()),
       VIC_GRID(TextColumnHeads, GridStyles::columnHeads()),

@@ -13,15 +13,15 @@ void TForm1::connectGroupToggles()
 
 void TForm1::BitBtn4Click()
 {
-    const controls::FiveGroupCaptions captions{QStringLiteral("Fünfer-Gruppen schalten"),
-                                               QStringLiteral("Blocktext schalten")};
+    const controls::FiveGroupCaptions captions{tr("Fünfer-Gruppen schalten"),
+                                               tr("Blocktext schalten")};
     controls::toggleFiveGroups(*BitBtn4, *Memo1, captions, work().cleanedText(), work().cleanedLength());
     work().recordGroupedView(work::GroupedView::Message, BitBtn4->text() == captions.showBlock);
 }
 
 void TForm1::BitBtn8Click()
 {
-    const controls::FiveGroupCaptions captions{QStringLiteral("Fünfer-Gruppen"), QStringLiteral("Blocktext")};
+    const controls::FiveGroupCaptions captions{tr("Fünfer-Gruppen"), tr("Blocktext")};
     const QString digits = work().codeDigits();
     controls::toggleFiveGroups(*BitBtn8, *Memo4, captions, digits, int(digits.size()));
     work().recordCodeView(digits);

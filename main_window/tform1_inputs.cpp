@@ -193,7 +193,7 @@ void TForm1::Edit5Change()
 void TForm1::RadioGroup1Click()
 {
     StatusBar1->setPanelText(kDirectionPanel,
-                             RadioGroup1->itemIndex() == 0 ? QStringLiteral("revers") : QStringLiteral("direkt"));
+                             RadioGroup1->itemIndex() == 0 ? tr("revers") : tr("direkt"));
 }
 
 void TForm1::BitBtn3Click()
@@ -220,7 +220,7 @@ void TForm1::BitBtn3Click()
     Edit6->clear();
 
     BitBtn4->setEnabled(false);
-    BitBtn4->setText(QStringLiteral("Fünfer-Gruppen schalten"));
+    BitBtn4->setText(tr("Fünfer-Gruppen schalten"));
 
     Memo1->clear();
     Memo2->clear();

@@ -1,11 +1,13 @@
 // Writes one PNG per window, rendered offscreen, optionally after a probe script:
-//   vic-snapshot [--seed N] [--out DIR] [--script FILE]
+//   vic-snapshot [--seed N] [--lang de|en] [--out DIR] [--script FILE]
 #include "app/project1.h"
 #include "blank_window/tform4.h"
 #include "controls/message_sink.h"
 #include "decode_window/tform5.h"
 #include "main_window/tform1.h"
+#include "text_rules/user_error.h"
 #include "tools/script_runner.h"
+#include "translations/language.h"
 #include "transposition_window/tform2.h"
 #include "triangle_window/tform3.h"
 
@@ -26,6 +28,7 @@ int main(int argc, char* argv[])
     std::optional<quint32> seed;
     QString outDir = QStringLiteral("snapshots");
     QString scriptPath;
+    std::optional<QString> language;
     const QStringList arguments = QApplication::arguments();
     for (int i = 1; i + 1 < arguments.size(); i += 2) {
         if (arguments[i] == QLatin1String("--seed"))
@@ -34,6 +37,17 @@ int main(int argc, char* argv[])
             outDir = arguments[i + 1];
         else if (arguments[i] == QLatin1String("--script"))
             scriptPath = arguments[i + 1];
+        else if (arguments[i] == QLatin1String("--lang"))
+            language = arguments[i + 1];
+    }
+    // As in the probe: the language asked for, else the system's, never the menu's choice.
+    const translations::Choice choice = translations::chooseLanguage(language);
+    translations::install(choice.language);
+    if (choice.refused) {
+        const QString message =
+            text_rules::errorText(text_rules::ErrorCode::UnknownLanguage, {*choice.refused}) + u'\n';
+        std::fputs(message.toLocal8Bit().constData(), stderr);
+        return 2;
     }
 
     controls::MessageRecorder recorder;

@@ -126,6 +126,508 @@ Licence: %2</translation>
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Das Programm beenden?
+Die Nachricht und alle Zwischenergebnisse gehen verloren.</source>
+        <translation>Quit the program?
+The message and all intermediate results will be lost.</translation>
+    </message>
+    <message>
+        <source>... die Felstellenpositionen dürfen nicht gleich sein!</source>
+        <translation>... the two blank positions must not be the same!</translation>
+    </message>
+    <message>
+        <source>Die Fehlstellen sind nicht mehr die, mit denen das Checkerboard angelegt wurde - bitte &quot;Keyword anwenden&quot; erneut drücken.</source>
+        <translation>The blank positions are no longer the ones the checkerboard was laid out with - please press &quot;Apply keyword&quot; again.</translation>
+    </message>
+    <message>
+        <source>Passt in beide Tabellen: %1 Ziffern, %2 und %3 von %4 Zeilen unter Schlüssel 1 und 2.</source>
+        <translation>Fits both tables: %1 digits, %2 and %3 of %4 rows under keys 1 and 2.</translation>
+    </message>
+    <message>
+        <source>Passt nicht: %1 Ziffern, %2 und %3 von %4 Zeilen unter Schlüssel 1 und 2 - %5 Zeichen zu lang.</source>
+        <translation>Does not fit: %1 digits, %2 and %3 of %4 rows under keys 1 and 2 - %5 characters too long.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n entfernt)</source>
+        <translation>
+            <numerusform>%1 (%n removed)</numerusform>
+            <numerusform>%1 (%n removed)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Den Eingabetext löschen?
+Strg+Z im Eingabefeld holt ihn zurück.</source>
+        <translation>Clear the message?
+Ctrl+Z in the text field brings it back.</translation>
+    </message>
+    <message>
+        <source>Übungsmodus</source>
+        <translation>Exercise mode</translation>
+    </message>
+    <message>
+        <source>Üben: Die Schritte lassen ihre Ergebnisse frei, Sie füllen sie von Hand aus und lassen jede Ziffer prüfen. Ausgeschaltet füllt das Programm einen offenen Schritt aus.</source>
+        <translation>Practice: the steps leave their results blank, you work them out by hand and have every digit checked. Switched off, the program fills in an open step itself.</translation>
+    </message>
+    <message>
+        <source>DER VIC-Code - Encoding</source>
+        <translation>THE VIC cipher - Encoding</translation>
+    </message>
+    <message>
+        <source>Fünfer-Gruppen schalten</source>
+        <translation>Show groups of five</translation>
+    </message>
+    <message>
+        <source>Blocktext schalten</source>
+        <translation>Show as one block</translation>
+    </message>
+    <message>
+        <source>Fünfer-Gruppen</source>
+        <translation>Five-figure groups</translation>
+    </message>
+    <message>
+        <source>Blocktext</source>
+        <translation>One block</translation>
+    </message>
+    <message>
+        <source>Der Text der Nachricht. Esc leert ihn, Strg+Z hier im Feld holt ihn zurück.</source>
+        <translation>The text of the message. Esc clears it, Ctrl+Z in this field brings it back.</translation>
+    </message>
+    <message>
+        <source>Bringt die Nachricht ins Alphabet des Checkerboards (A bis Z, &quot;/&quot; und &quot;.&quot;) und legt sie in die Codierungs-Ansicht. Der erste Schritt.</source>
+        <translation>Reduces the message to the alphabet of the checkerboard (A to Z, &quot;/&quot; and &quot;.&quot;) and lays it out in the encoding view. The first step. Digits and umlauts are spelled out in German: 7 becomes SIEBEN, Ä becomes AE.</translation>
+    </message>
+    <message>
+        <source>Zeigt den bereinigten Text in Fünfergruppen oder wieder als Block. Zuerst &quot;Eingabetext bereinigen&quot; drücken.</source>
+        <translation>Shows the cleaned text in groups of five letters or again as one block. Press &quot;Clean up text&quot; first.</translation>
+    </message>
+    <message>
+        <source>Leert nach einer Rückfrage das Eingabefeld für eine neue Nachricht (auch mit Esc); Strg+Z im Eingabefeld holt den Text zurück.</source>
+        <translation>After asking, empties the text field for a new message (Esc does too); Ctrl+Z in the text field brings the text back.</translation>
+    </message>
+    <message>
+        <source>Die Spalte der ersten Fehlstelle im Checkerboard; mit den Pfeilen daneben einstellen.</source>
+        <translation>The column of the first blank position in the checkerboard; set it with the arrows beside it.</translation>
+    </message>
+    <message>
+        <source>Die Spalte der zweiten Fehlstelle im Checkerboard; mit den Pfeilen daneben einstellen.</source>
+        <translation>The column of the second blank position in the checkerboard; set it with the arrows beside it.</translation>
+    </message>
+    <message>
+        <source>Berechnet die beiden Fehlstellen aus dem Schlüsselblock und zeigt den Rechenweg. Zuerst &quot;alle Basisdaten gültig und richtig?&quot; drücken.</source>
+        <translation>Works out both blank positions from the key block and shows the working. Press &quot;All key data valid and correct?&quot; first.</translation>
+    </message>
+    <message>
+        <source>Die fünfstellige Zufallszahl; rot, solange sie nicht fünf Zeichen hat.</source>
+        <translation>The five-digit random number (the indicator group); red while it does not have five characters.</translation>
+    </message>
+    <message>
+        <source>Die Agenten-Kennzahl von 10 bis 25; die Pfeiltasten oder die Pfeile daneben ändern sie.</source>
+        <translation>The agent number, 10 to 25; the arrow keys or the arrows beside it change it.</translation>
+    </message>
+    <message>
+        <source>Das Keyword des Checkerboards: Großbuchstaben ohne J, mindestens acht verschiedene. Kleinbuchstaben werden groß, andere Zeichen bleiben draußen.</source>
+        <translation>The keyword of the checkerboard: capital letters without J, at least eight different ones. Small letters become capitals, other characters are left out.</translation>
+    </message>
+    <message>
+        <source>Der Tag des historischen Datums, zweistellig; rot, solange er das nicht ist. Die Pfeiltasten oder die Pfeile daneben ändern ihn.</source>
+        <translation>The day of the historic date, two digits; red while it is not. The arrow keys or the arrows beside it change it.</translation>
+    </message>
+    <message>
+        <source>Der Monat des historischen Datums, zweistellig; rot, solange er das nicht ist. Die Pfeiltasten oder die Pfeile daneben ändern ihn.</source>
+        <translation>The month of the historic date, two digits; red while it is not. The arrow keys or the arrows beside it change it.</translation>
+    </message>
+    <message>
+        <source>Das Jahr des historischen Datums, vierstellig; rot, solange es das nicht ist. Die Pfeiltasten oder die Pfeile daneben ändern es.</source>
+        <translation>The year of the historic date, four digits; red while it is not. The arrow keys or the arrows beside it change it.</translation>
+    </message>
+    <message>
+        <source>Der Kennsatz: seine ersten 20 Buchstaben ergeben die Grunddaten der Schlüssel.</source>
+        <translation>The key phrase: its first 20 letters give the basic data of the keys.</translation>
+    </message>
+    <message>
+        <source>Setzt das Hauptfenster für eine neue Nachricht zurück und schließt die anderen Fenster.</source>
+        <translation>Resets the main window for a new message and closes the other windows.</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm; steht eine Nachricht im Eingabefeld, erst nach einer Rückfrage.</source>
+        <translation>Quits the program; asks first if there is a message in the text field.</translation>
+    </message>
+    <message>
+        <source>Berechnet aus Datum, Zufallszahl, Kennsatz und Agenten-Kennzahl den Schlüsselblock und beide Transpositionsschlüssel. Zuerst &quot;Eingabetext bereinigen&quot; drücken.</source>
+        <translation>Derives the key block and both transposition keys from the date, random number, key phrase and agent number. Press &quot;Clean up text&quot; first.</translation>
+    </message>
+    <message>
+        <source>Baut aus Keyword und Fehlstellen das Checkerboard. Zuerst &quot;alle Basisdaten gültig und richtig?&quot; drücken.</source>
+        <translation>Lays out the straddling checkerboard from the keyword and the blank positions. Press &quot;All key data valid and correct?&quot; first.</translation>
+    </message>
+    <message>
+        <source>Ersetzt jedes Zeichen der Nachricht durch seine Ziffern aus dem Checkerboard. Zuerst &quot;Keyword anwenden&quot; drücken.</source>
+        <translation>Replaces every character of the message by its digits from the checkerboard. Press &quot;Apply keyword&quot; first.</translation>
+    </message>
+    <message>
+        <source>Zeigt das Fenster der ersten Transposition, auch wieder, nachdem es geschlossen wurde. Zuerst &quot;ENCODING&quot; drücken.</source>
+        <translation>Shows the window of the first (columnar) transposition, again too after it was closed. Press &quot;ENCODE&quot; first.</translation>
+    </message>
+    <message>
+        <source>Öffnet das Fenster, in dem eine fertige Nachricht Schritt für Schritt entschlüsselt wird; es übernimmt die Basisdaten dieses Fensters.</source>
+        <translation>Opens the window in which a finished message is decoded step by step; it takes over the key data of this window.</translation>
+    </message>
+    <message>
+        <source>Ob das Restalphabet im Checkerboard rückwärts (revers) oder vorwärts (direkt) hinter dem Keyword steht.</source>
+        <translation>Whether the rest of the alphabet follows the keyword in the checkerboard backwards (reversed) or forwards (in order).</translation>
+    </message>
+    <message>
+        <source>Zeigt die codierten Ziffern in Fünfergruppen oder wieder als Block.</source>
+        <translation>Shows the encoded digits in five-figure groups or again as one block.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Zeichen des bereinigten Textes.</source>
+        <translation>The number of characters of the cleaned text.</translation>
+    </message>
+    <message>
+        <source>Die verschiedenen Buchstaben des Keywords, in der Reihenfolge des Keywords.</source>
+        <translation>The different letters of the keyword, in the order of the keyword.</translation>
+    </message>
+    <message>
+        <source>Das Alphabet des Checkerboards.</source>
+        <translation>The alphabet of the checkerboard.</translation>
+    </message>
+    <message>
+        <source>Die Differenz aus Zufallszahl und Datum, erweitert auf zehn Ziffern.</source>
+        <translation>The difference of random number and date, extended to ten digits.</translation>
+    </message>
+    <message>
+        <source>Der Schlüsselblock spaltenweise in der Reihenfolge seiner ersten Zeile gelesen: daraus stammen beide Transpositionsschlüssel.</source>
+        <translation>The key block read out column by column in the order of its first row: both transposition keys come from it.</translation>
+    </message>
+    <message>
+        <source>Die codierte Nachricht als Ziffernfolge.</source>
+        <translation>The encoded message as a string of digits.</translation>
+    </message>
+    <message>
+        <source>Die bereinigte Nachricht, ein Zeichen je Feld, &quot;?&quot; nach dem Ende; nach ENCODING die Ziffern jedes Zeichens.</source>
+        <translation>The cleaned message, one character per cell, &quot;?&quot; after its end; after ENCODE the digits of each character.</translation>
+    </message>
+    <message>
+        <source>Die Zeilennummern der Codierungs-Ansicht.</source>
+        <translation>The row numbers of the encoding view.</translation>
+    </message>
+    <message>
+        <source>Die Spaltennummern der Codierungs-Ansicht.</source>
+        <translation>The column numbers of the encoding view.</translation>
+    </message>
+    <message>
+        <source>Die Spaltenziffern 0 bis 9 des Checkerboards.</source>
+        <translation>The column digits 0 to 9 of the checkerboard.</translation>
+    </message>
+    <message>
+        <source>Die obere Zeile des Checkerboards: diese Buchstaben haben einen einstelligen Code; die Fehlstellen bleiben leer.</source>
+        <translation>The top row of the checkerboard: these letters have a one-digit code; the blank positions stay empty.</translation>
+    </message>
+    <message>
+        <source>Die Zeilenziffern der beiden unteren Zeilen: die Spalten der beiden Fehlstellen.</source>
+        <translation>The row digits of the two lower rows: the columns of the two blank positions.</translation>
+    </message>
+    <message>
+        <source>Die unteren Zeilen des Checkerboards: Zeilenziffer und Spaltenziffer ergeben den zweistelligen Code.</source>
+        <translation>The lower rows of the checkerboard: row digit and column digit make the two-digit code.</translation>
+    </message>
+    <message>
+        <source>Die fünf Ziffern der Zufallszahl.</source>
+        <translation>The five digits of the random number.</translation>
+    </message>
+    <message>
+        <source>Die sechs Ziffern des bereinigten Datums.</source>
+        <translation>The six digits of the date.</translation>
+    </message>
+    <message>
+        <source>Zufallszahl minus Datum, Ziffer für Ziffer ohne Übertrag.</source>
+        <translation>Random number minus date, digit by digit without borrowing.</translation>
+    </message>
+    <message>
+        <source>Die Spaltennummern 1 bis 0 der beiden Hälften.</source>
+        <translation>The column numbers 1 to 0 of the two halves.</translation>
+    </message>
+    <message>
+        <source>Die Grunddaten: die Buchstaben des Kennsatzes, ihre Rangfolge, die erweiterte Differenz und daraus die Spaltenfolge des Schlüsselblocks.</source>
+        <translation>The basic data: the letters of the key phrase, their ranking, the extended difference and from these the column order of the key block.</translation>
+    </message>
+    <message>
+        <source>Der Schlüsselblock: jede Ziffer ist die Summe zweier Ziffern davor, ohne Übertrag.</source>
+        <translation>The key block by chain addition: every digit is the sum of two digits before it, without carrying.</translation>
+    </message>
+    <message>
+        <source>revers</source>
+        <translation>reversed</translation>
+    </message>
+    <message>
+        <source>direkt</source>
+        <translation>in order</translation>
+    </message>
+    <message>
+        <source>Codierungs-Asnsicht des Eingabetextes</source>
+        <translation>Encoding view of the message</translation>
+    </message>
+    <message>
+        <source>E&amp;ntschlüsseln …</source>
+        <translation>&amp;Decode …</translation>
+    </message>
+    <message>
+        <source>VIC-Code/Chiffre</source>
+        <translation>VIC code/cipher</translation>
+    </message>
+    <message>
+        <source>... begonnen:</source>
+        <translation>... started:</translation>
+    </message>
+    <message>
+        <source>... letzter Arbeitsstand:</source>
+        <translation>... last revised:</translation>
+    </message>
+    <message>
+        <source>2. Fehlstelle</source>
+        <translation>2nd blank</translation>
+    </message>
+    <message>
+        <source>zweiter Transpositionsschlüssel:</source>
+        <translation>second transposition key:</translation>
+    </message>
+    <message>
+        <source>Eingabe-Texlänge:</source>
+        <translation>Text length:</translation>
+    </message>
+    <message>
+        <source>Historisches Datum:</source>
+        <translation>Historic date:</translation>
+    </message>
+    <message>
+        <source>Zufallszahl:</source>
+        <translation>Random no.:</translation>
+    </message>
+    <message>
+        <source>Keyword:</source>
+        <translation>Keyword:</translation>
+    </message>
+    <message>
+        <source>1. Fehlstelle:</source>
+        <translation>1st blank:</translation>
+    </message>
+    <message>
+        <source>2. Fehlstelle:</source>
+        <translation>2nd blank:</translation>
+    </message>
+    <message>
+        <source>Restalphabet:</source>
+        <translation>Alphabet rest:</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Kennsatz-Verbleib</source>
+        <translation>Key phrase</translation>
+    </message>
+    <message>
+        <source>Transpositionen</source>
+        <translation>Transpositions</translation>
+    </message>
+    <message>
+        <source>Eingabeseite</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Eingabetext &amp;bereinigen</source>
+        <translation>Clean &amp;up text</translation>
+    </message>
+    <message>
+        <source>Eingabetext löschen</source>
+        <translation>Clear text</translation>
+    </message>
+    <message>
+        <source>Aktuelle Zeichenzahl</source>
+        <translation>Current length</translation>
+    </message>
+    <message>
+        <source>1. Fehlstelle</source>
+        <translation>1st blank</translation>
+    </message>
+    <message>
+        <source>Fehlstellen automatisch berechnen?</source>
+        <translation>Work out the blanks automatically?</translation>
+    </message>
+    <message>
+        <source>... fünstellige Zufallszahl:</source>
+        <translation>... five-digit random number:</translation>
+    </message>
+    <message>
+        <source>Nummer:</source>
+        <translation>No.:</translation>
+    </message>
+    <message>
+        <source>... Agenten-Kennzahl:</source>
+        <translation>... agent number:</translation>
+    </message>
+    <message>
+        <source>Ablaufsteuerung</source>
+        <translation>Procedure</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>Auswahlnummer 1. Keyword</source>
+        <translation>Keyword no. in the list</translation>
+    </message>
+    <message>
+        <source>sechstelliges Datum</source>
+        <translation>six-digit date</translation>
+    </message>
+    <message>
+        <source>die Grunddaten mit allen Keyelementen bereit zur Verarbeitung</source>
+        <translation>the basic data with all key elements, ready for use</translation>
+    </message>
+    <message>
+        <source>Bedienkonsole</source>
+        <translation>Control panel</translation>
+    </message>
+    <message>
+        <source>&amp;alle Basisdaten gültig und richtig?</source>
+        <translation>&amp;All key data valid and correct?</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword anwenden</source>
+        <translation>Apply &amp;keyword</translation>
+    </message>
+    <message>
+        <source>&amp;ENCODING</source>
+        <translation>&amp;ENCODE</translation>
+    </message>
+    <message>
+        <source>&amp;Transpositionstabelle erstellen</source>
+        <translation>Build &amp;transposition table</translation>
+    </message>
+    <message>
+        <source>Arbeitsrichtung</source>
+        <translation>Rest of the alphabet</translation>
+    </message>
+    <message>
+        <source>Restalphabet Keyword revers eintragen</source>
+        <translation>after the keyword, reversed</translation>
+    </message>
+    <message>
+        <source>Restalphabet Keyword direkt eintragen</source>
+        <translation>after the keyword, in order</translation>
+    </message>
+    <message>
+        <source>resultierende VIC-Code-Tabelle</source>
+        <translation>resulting checkerboard</translation>
+    </message>
+    <message>
+        <source>Mathematische Grundwerte</source>
+        <translation>Arithmetic basics</translation>
+    </message>
+    <message>
+        <source>Zufallszahl</source>
+        <translation>Random number</translation>
+    </message>
+    <message>
+        <source>... bereinigtes Datum</source>
+        <translation>... date digits</translation>
+    </message>
+    <message>
+        <source>Modulo-Differenz</source>
+        <translation>Difference mod 10</translation>
+    </message>
+    <message>
+        <source>... erweitert auf 10 Stellen</source>
+        <translation>... extended to 10 digits</translation>
+    </message>
+    <message>
+        <source>Ausgabeseite</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Abschließende Codegruppe Zahlenschlüssel</source>
+        <translation>Final code group, numeric key</translation>
+    </message>
+    <message>
+        <source>... spaltenweise sortiert ausgelesene Ziffernfolge (0 = 10)</source>
+        <translation>... digits read out column by column in key order (0 = 10)</translation>
+    </message>
+    <message>
+        <source>Eingabetext codiert</source>
+        <translation>Message encoded</translation>
+    </message>
+    <message>
+        <source>Agentenkennzahl</source>
+        <translation>Agent number</translation>
+    </message>
+    <message>
+        <source>1. Transpositionslänge:</source>
+        <translation>1st key length:</translation>
+    </message>
+    <message>
+        <source>2. Transpositionslänge:</source>
+        <translation>2nd key length:</translation>
+    </message>
+    <message>
+        <source>erster Transpositionsschlüssel:</source>
+        <translation>first transposition key:</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen …</source>
+        <translation>&amp;Open …</translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter …</source>
+        <translation>Save &amp;as …</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF exportieren …</source>
+        <translation>Export as P&amp;DF …</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Anleitung</source>
+        <translation>&amp;Guide</translation>
+    </message>
+    <message>
+        <source>Ü&amp;ber</source>
+        <translation>&amp;About</translation>
+    </message>
+</context>
+<context>
     <name>UserError</name>
     <message>
         <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
