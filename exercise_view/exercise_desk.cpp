@@ -766,7 +766,7 @@ namespace {
 
 QString figuresOf(const work::ExerciseScore& score)
 {
-    return QObject::tr("%1 Fehler, %2 Tipps, %3 gezeigt, %4 s")
+    return ExerciseDesk::tr("%1 Fehler, %2 Tipps, %3 gezeigt, %4 s")
         .arg(score.mistakes)
         .arg(score.hints)
         .arg(score.shown)

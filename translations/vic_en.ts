@@ -1274,6 +1274,311 @@ steht.
     </message>
 </context>
 <context>
+    <name>exercise::hints</name>
+    <message>
+        <source>%1 + %2 = %3, ohne Übertrag %4</source>
+        <translation>%1 + %2 = %3, without carrying %4</translation>
+    </message>
+    <message>
+        <source>Kettenaddition: %1</source>
+        <translation>Chain addition: %1</translation>
+    </message>
+    <message>
+        <source>Zufallszahl minus Datum, ohne Borgen: %1 − %2 = %3</source>
+        <translation>Random number minus date, without borrowing: %1 − %2 = %3</translation>
+    </message>
+    <message>
+        <source>Zufallszahl minus Datum, ohne Borgen: %1 − %2 geht nicht, also %1 + 10 − %2 = %3</source>
+        <translation>Random number minus date, without borrowing: %1 − %2 does not go, so %1 + 10 − %2 = %3</translation>
+    </message>
+    <message>
+        <source>Rang plus erweiterte Ziffer: %1</source>
+        <translation>Rank plus extended digit: %1</translation>
+    </message>
+    <message>
+        <source>im Alphabet</source>
+        <translation>in the alphabet</translation>
+    </message>
+    <message>
+        <source>in der Folge 1, 2, …, 9, 0</source>
+        <translation>in the order 1, 2, …, 9, 0</translation>
+    </message>
+    <message>
+        <source>Rang von %1: %2 der Reihe kommen %3 vor %1, %4 gleiche stehen links davon, also Rang %5</source>
+        <translation>Rank of %1: %2 of the row come before %1 %3, %4 equal ones stand to its left, so rank %5</translation>
+    </message>
+    <message>
+        <source> (als 0 geschrieben)</source>
+        <translation> (written as 0)</translation>
+    </message>
+    <message>
+        <source>Umcodierung: In der rechten Hälfte steht unter der Ziffer %1 der Rang %2</source>
+        <translation>Recoding: in the right half, the rank under digit %1 is %2</translation>
+    </message>
+    <message>
+        <source>Spaltenweise in der Folge 1, 2, …, 9, 0: Spalte %1 mit %2 wird als %3. gelesen, Zeile %4: %5</source>
+        <translation>Column by column in the order 1, 2, …, 9, 0: column %1 with %2 is read out as no. %3, row %4: %5</translation>
+    </message>
+    <message>
+        <source>Sortiert in der Folge 1, 2, …, 9, 0: an die %1. Stelle kommt die Schlüsselziffer %2 aus Spalte %3, mit ihr die Ziffern ihrer Spalte</source>
+        <translation>Sorted in the order 1, 2, …, 9, 0: place %1 takes the key digit %2 from column %3, and with it the digits of its column</translation>
+    </message>
+    <message>
+        <source>Spaltenweise in der Folge 1, 2, …, 9, 0: als %1. wird die Spalte mit %2 gelesen (unter dem Schlüssel Spalte %3, sortiert Spalte %1), Zeile %4: %5</source>
+        <translation>Column by column in the order 1, 2, …, 9, 0: the column with %2 is read out as no. %1 (column %3 under the key, column %1 sorted), row %4: %5</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 liegt im %3. Dreieck: es beginnt unter der Schlüsselziffer %4 (Spalte %5, Rang %3) in Zeile %6, jede Zeile eine Spalte schmaler, und reicht hier von Spalte %7 bis %8</source>
+        <translation>Row %1, column %2 lies in triangle %3: it starts under the key digit %4 (column %5, rank %3) in row %6, one column narrower in every row, and here runs from column %7 to %8</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 liegt außerhalb: das Dreieck reicht in dieser Zeile von Spalte %3 bis %4</source>
+        <translation>Row %1, column %2 lies outside: in this row the triangle runs from column %3 to %4</translation>
+    </message>
+    <message>
+        <source>Zeile %1 gehört zu keinem Dreieck (eine Trennzeile oder unter dem letzten): alle ihre Zellen liegen außerhalb</source>
+        <translation>Row %1 belongs to no triangle (a gap row, or below the last one): all its cells lie outside</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 liegt außerhalb der Dreiecke: als %3. Zelle außerhalb, Zeile für Zeile, bekommt sie die %3. Ziffer des Codesatzes: %4</source>
+        <translation>Row %1, column %2 lies outside the triangles: as outside cell no. %3, row by row, it gets digit no. %3 of the code sequence: %4</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 liegt im Dreieck: die Zelle wird erst nach allen %3 Zellen außerhalb beschrieben; als %4. Dreieckszelle, Zeile für Zeile, bekommt sie die %5. Ziffer des Codesatzes: %6</source>
+        <translation>Row %1, column %2 lies in a triangle: the cell is filled only after all %3 cells outside; as triangle cell no. %4, row by row, it gets digit no. %5 of the code sequence: %6</translation>
+    </message>
+    <message>
+        <source>Die %1. Gruppe ist die Kenngruppe %2, die Zufallszahl: die sechste Ziffer des Datums (%3) stellt sie an die %4. Stelle von hinten; so viele Gruppen hat die Nachricht nicht, also steht sie vorn</source>
+        <translation>Group %1 is the indicator group %2, the random number: the sixth digit of the date (%3) puts it in place %4 from the end; the message has fewer groups than that, so it goes first</translation>
+    </message>
+    <message>
+        <source>Die %1. Gruppe ist die Kenngruppe %2, die Zufallszahl: die sechste Ziffer des Datums (%3) stellt sie an die %4. Stelle von hinten</source>
+        <translation>Group %1 is the indicator group %2, the random number: the sixth digit of the date (%3) puts it in place %4 from the end</translation>
+    </message>
+    <message>
+        <source>Obere Zeile: %1 ist der %2. verschiedene Buchstabe des Keywords %3; die Spalten %4 und %5 bleiben als Fehlstellen frei</source>
+        <translation>Top row: %1 is different letter no. %2 of the keyword %3; columns %4 and %5 stay empty as blank positions</translation>
+    </message>
+    <message>
+        <source>Untere Zeilen, revers: erst / und ., dann die übrigen Buchstaben von Z rückwärts, ohne die des Keywords: %1 ist das %2. Zeichen</source>
+        <translation>Lower rows, reversed: first / and ., then the remaining letters backwards from Z, without those of the keyword: %1 is character no. %2</translation>
+    </message>
+    <message>
+        <source>Untere Zeilen, direkt: die übrigen Buchstaben von A an, ohne die des Keywords, am Ende . und /: %1 ist das %2. Zeichen</source>
+        <translation>Lower rows, in order: the remaining letters from A on, without those of the keyword, . and / at the end: %1 is character no. %2</translation>
+    </message>
+    <message>
+        <source>Zeichen %1 (%2) steht in der oberen Zeile, Spalte %3: Code %3</source>
+        <translation>Character %1 (%2) is in the top row, column %3: code %3</translation>
+    </message>
+    <message>
+        <source>Zeichen %1 (%2) steht in der Zeile %3, Spalte %4: Code %5</source>
+        <translation>Character %1 (%2) is in row %3, column %4: code %5</translation>
+    </message>
+    <message>
+        <source>Sechste Datumsziffer 0, zählt als 10</source>
+        <translation>Sixth digit of the date 0, counts as 10</translation>
+    </message>
+    <message>
+        <source>Sechste Datumsziffer %1</source>
+        <translation>Sixth digit of the date %1</translation>
+    </message>
+    <message>
+        <source>die Kenngruppe ist die %1. Gruppe von hinten, Gruppe %2 von %3</source>
+        <translation>the indicator group is group %1 from the end, group %2 of %3</translation>
+    </message>
+    <message>
+        <source>weniger als %1 Gruppen, also ist die erste Gruppe die Kenngruppe</source>
+        <translation>fewer than %1 groups, so the first group is the indicator group</translation>
+    </message>
+    <message>
+        <source>%1: %2; ihre %3. Ziffer ist %4</source>
+        <translation>%1: %2; its digit no. %3 is %4</translation>
+    </message>
+    <message>
+        <source>Spalte %1 (Schlüsselziffer %2) wird als %3. gefüllt, von oben nach unten: Zeile %4 erhält die %5. Ziffer %6, %7</source>
+        <translation>Column %1 (key digit %2) is filled as no. %3, from top to bottom: row %4 gets digit no. %5 %6, %7</translation>
+    </message>
+    <message>
+        <source>der Nachricht ohne Kenngruppe</source>
+        <translation>of the message without the indicator group</translation>
+    </message>
+    <message>
+        <source>der ersten Auslesung</source>
+        <translation>of the first read-out</translation>
+    </message>
+    <message>
+        <source>Code %1: eine Zeilenziffer ohne Spalte dahinter, also kein Zeichen – ?</source>
+        <translation>Code %1: a row digit with no column after it, so no character – ?</translation>
+    </message>
+    <message>
+        <source>Code %1: obere Zeile, Spalte %1 – %2</source>
+        <translation>Code %1: top row, column %1 – %2</translation>
+    </message>
+    <message>
+        <source>Code %1: Zeile %2, Spalte %3 – %4</source>
+        <translation>Code %1: row %2, column %3 – %4</translation>
+    </message>
+    <message>
+        <source>Code %1: im Ziffernmodus steht jede Ziffer dreimal – die Ziffer %2</source>
+        <translation>Code %1: in figure mode every digit is written three times – the digit %2</translation>
+    </message>
+</context>
+<context>
+    <name>exercise_view::ExerciseBar</name>
+    <message>
+        <source>sofort prüfen</source>
+        <translation>check at once</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Lösung zeigen</source>
+        <translation>Show solution</translation>
+    </message>
+    <message>
+        <source>Jede Zelle gleich beim Eintippen prüfen</source>
+        <translation>Check every cell as soon as it is typed</translation>
+    </message>
+    <message>
+        <source>Jede ausgefüllte Zelle prüfen (Strg+Eingabe)</source>
+        <translation>Check every filled-in cell (Ctrl+Return)</translation>
+    </message>
+    <message>
+        <source>Die Regel der gewählten Zelle mit ihren Zahlen (F1 in der Zelle)</source>
+        <translation>The rule of the chosen cell with its figures (F1 in the cell)</translation>
+    </message>
+    <message>
+        <source>Die gewählte Zelle ausfüllen (F2); mit Umschalt den ganzen Schritt (Umschalt+F2)</source>
+        <translation>Fill in the chosen cell (F2); with Shift the whole step (Shift+F2)</translation>
+    </message>
+</context>
+<context>
+    <name>exercise_view::ExerciseDesk</name>
+    <message>
+        <source>Diese Zelle nimmt nur eine Ziffer.</source>
+        <translation>This cell takes a digit only.</translation>
+    </message>
+    <message>
+        <source>Diese Zelle nimmt nur x (markiert) oder - (frei).</source>
+        <translation>This cell takes only x (marked) or - (free).</translation>
+    </message>
+    <message>
+        <source>Diese Zelle nimmt nur einen Buchstaben.</source>
+        <translation>This cell takes a letter only.</translation>
+    </message>
+    <message>
+        <source>Für dieses Zeichen gibt es keinen Tipp.</source>
+        <translation>There is no hint for this character.</translation>
+    </message>
+    <message>
+        <source>Hier gehören nur Ziffern hin.</source>
+        <translation>Only digits belong here.</translation>
+    </message>
+    <message>
+        <source>Hier gehören nur Buchstaben hin.</source>
+        <translation>Only letters belong here.</translation>
+    </message>
+    <message>
+        <source>Strg+Eingabe prüft die Zellen.</source>
+        <translation>Ctrl+Return checks the cells.</translation>
+    </message>
+    <message>
+        <source>Diese Zelle wurde gezeigt.</source>
+        <translation>This cell was shown.</translation>
+    </message>
+    <message>
+        <source>Kein Schritt ist offen.</source>
+        <translation>No step is open.</translation>
+    </message>
+    <message>
+        <source>Für diese Zelle gibt es keinen Tipp.</source>
+        <translation>There is no hint for this cell.</translation>
+    </message>
+    <message>
+        <source>%1 Zellen offen, %2 falsch.</source>
+        <translation>%1 cells open, %2 wrong.</translation>
+    </message>
+    <message>
+        <source>Gelöst: %1.</source>
+        <translation>Solved: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Fehler, %2 Tipps, %3 gezeigt, %4 s</source>
+        <translation>%1 mistakes, %2 hints, %3 shown, %4 s</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Zusammen: %1</source>
+        <translation>Total: %1</translation>
+    </message>
+    <message>
+        <source>Schlüsselableitung</source>
+        <translation>Key derivation</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Checkerboard</translation>
+    </message>
+    <message>
+        <source>Codierung</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>Codesatz abholen</source>
+        <translation>Taking the code sequence</translation>
+    </message>
+    <message>
+        <source>Spalten-Transposition</source>
+        <translation>Columnar transposition</translation>
+    </message>
+    <message>
+        <source>Transpositions-Matrix</source>
+        <translation>Marking the triangles</translation>
+    </message>
+    <message>
+        <source>Einschreiben in die Dreiecksmatrix</source>
+        <translation>Writing into the triangle table</translation>
+    </message>
+    <message>
+        <source>Geheimtext auslesen</source>
+        <translation>Reading out the cipher text</translation>
+    </message>
+    <message>
+        <source>Kenngruppe</source>
+        <translation>Indicator group</translation>
+    </message>
+    <message>
+        <source>Schlüssel der Entschlüsselung</source>
+        <translation>Keys for decoding</translation>
+    </message>
+    <message>
+        <source>Zweite Transposition rückgängig</source>
+        <translation>Undoing the second transposition</translation>
+    </message>
+    <message>
+        <source>Erste Transposition rückgängig</source>
+        <translation>Undoing the first transposition</translation>
+    </message>
+    <message>
+        <source>Klartext</source>
+        <translation>Plain text</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>VIC-Werkbank: eine Nachricht Schritt für Schritt mit dem VIC-Code verschlüsseln.</source>
