@@ -628,6 +628,217 @@ Ctrl+Z in the text field brings it back.</translation>
     </message>
 </context>
 <context>
+    <name>TForm2</name>
+    <message>
+        <source>hier nichts eintragen</source>
+        <translation>do not type here</translation>
+    </message>
+    <message>
+        <source>Fünfer-Gruppen erste Transposition</source>
+        <translation>Show five-figure groups</translation>
+    </message>
+    <message>
+        <source>Blocktext erste Transposition</source>
+        <translation>Show as one block</translation>
+    </message>
+    <message>
+        <source>Der erste Transpositions-Key enthält keine Ziffer - die Tabelle kann nicht angelegt werden.</source>
+        <translation>The first transposition key holds no digit - the table cannot be laid out.</translation>
+    </message>
+    <message>
+        <source>Der erste Transpositions-Key hat %1 Ziffern - die Tabelle fasst höchstens %2 Spalten.</source>
+        <translation>The first transposition key has %1 digits - the table holds %2 columns at most.</translation>
+    </message>
+    <message>
+        <source>Spaltentranspositions-Tabelle - erste Transposition</source>
+        <translation>Columnar transposition table - first transposition</translation>
+    </message>
+    <message>
+        <source>Übernimmt beide Transpositionsschlüssel und ihre Längen aus dem Hauptfenster und legt den ersten Schlüssel über die Tabelle. Der erste Schritt in diesem Fenster.</source>
+        <translation>Takes both transposition keys and their lengths from the main window and puts the first key over the table. The first step in this window.</translation>
+    </message>
+    <message>
+        <source>Der erste Transpositionsschlüssel, aus dem Hauptfenster übernommen.</source>
+        <translation>The first transposition key, taken from the main window.</translation>
+    </message>
+    <message>
+        <source>Der zweite Transpositionsschlüssel, aus dem Hauptfenster übernommen.</source>
+        <translation>The second transposition key, taken from the main window.</translation>
+    </message>
+    <message>
+        <source>Angekreuzt wird mit festen Ziffern aufgefüllt, sonst mit Zufallsziffern.</source>
+        <translation>Ticked, the padding uses fixed digits, otherwise random digits.</translation>
+    </message>
+    <message>
+        <source>Füllt die codierten Ziffern auf eine durch 5 teilbare Anzahl auf. Zuerst &quot;Transpositions-Keys abholen&quot; drücken.</source>
+        <translation>Pads the encoded digits to a multiple of 5. Press &quot;Fetch transposition keys&quot; first.</translation>
+    </message>
+    <message>
+        <source>Schreibt den aufgefüllten Codesatz Zeile für Zeile unter den ersten Schlüssel in die Tabelle. Zuerst &quot;Auffüllen auf 5 teilbar&quot; drücken.</source>
+        <translation>Writes the padded code sequence row by row into the table under the first key. Press &quot;Pad to a multiple of 5&quot; first.</translation>
+    </message>
+    <message>
+        <source>Die Ziffern, aus denen die Auffüllziffern genommen werden.</source>
+        <translation>The digits the padding is taken from.</translation>
+    </message>
+    <message>
+        <source>Der aufgefüllte Codesatz vor der Transposition.</source>
+        <translation>The padded code sequence before the transposition.</translation>
+    </message>
+    <message>
+        <source>Wie viele Ziffern angefügt werden.</source>
+        <translation>How many digits are added.</translation>
+    </message>
+    <message>
+        <source>Die angefügten Ziffern.</source>
+        <translation>The digits added.</translation>
+    </message>
+    <message>
+        <source>Sortiert die Spalten nach den Schlüsselziffern 1, 2, ..., 9, 0 und liest sie spaltenweise aus. Zuerst &quot;Codesatz abholen&quot; drücken.</source>
+        <translation>Sorts the columns by their key digits 1, 2, ..., 9, 0 and reads them out column by column. Press &quot;Fetch code sequence&quot; first.</translation>
+    </message>
+    <message>
+        <source>Zeigt das Ergebnis der Spaltentransposition in Fünfergruppen oder wieder als Block. Zuerst &quot;Spalten-Transposition&quot; drücken.</source>
+        <translation>Shows the result of the columnar transposition in five-figure groups or again as one block. Press &quot;Columnar transposition&quot; first.</translation>
+    </message>
+    <message>
+        <source>Zeigt das Fenster der zweiten Transposition, auch wieder, nachdem es geschlossen wurde. Zuerst &quot;Spalten-Transposition&quot; drücken.</source>
+        <translation>Shows the window of the second (disrupted) transposition, again too after it was closed. Press &quot;Columnar transposition&quot; first.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis der ersten Transposition.</source>
+        <translation>The result of the first transposition.</translation>
+    </message>
+    <message>
+        <source>Schließt dieses Fenster; &quot;Transpositionstabelle erstellen&quot; im Hauptfenster zeigt es wieder.</source>
+        <translation>Closes this window; &quot;Build transposition table&quot; in the main window shows it again.</translation>
+    </message>
+    <message>
+        <source>Die Transpositionstabelle: der Codesatz Zeile für Zeile unter dem ersten Schlüssel, nach der Transposition nach den Schlüsselziffern sortiert.</source>
+        <translation>The transposition table: the code sequence row by row under the first key; after the transposition sorted by the key digits.</translation>
+    </message>
+    <message>
+        <source>Die Spaltennummern der Tabelle.</source>
+        <translation>The column numbers of the table.</translation>
+    </message>
+    <message>
+        <source>Die Ziffern des ersten Transpositionsschlüssels, eine je Spalte.</source>
+        <translation>The digits of the first transposition key, one per column.</translation>
+    </message>
+    <message>
+        <source>Die Zeilennummern der Tabelle.</source>
+        <translation>The row numbers of the table.</translation>
+    </message>
+    <message>
+        <source>Transpositios-Chiffrierung mit einer Ziffernanzahl, welche durch 5 teilbar ist - bedingt durch die Fünfergruppenbildung</source>
+        <translation>Transposition of a number of digits divisible by 5 - as the five-figure groups need it</translation>
+    </message>
+    <message>
+        <source>Steuerbox</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Transpositions-&amp;Keys abholen</source>
+        <translation>Fetch transposition &amp;keys</translation>
+    </message>
+    <message>
+        <source>... erster Transpositions-Key:</source>
+        <translation>... first key:</translation>
+    </message>
+    <message>
+        <source>... zweiter Transpositions-Key:</source>
+        <translation>... second key:</translation>
+    </message>
+    <message>
+        <source>Zeichenzahl Codesatz vor Transposition:</source>
+        <translation>Digits before transposition:</translation>
+    </message>
+    <message>
+        <source>... mit festen Werten auffüllen?</source>
+        <translation>... pad with fixed digits?</translation>
+    </message>
+    <message>
+        <source>Zeichenzahl Codesatz nach Transposition:</source>
+        <translation>Digits after transposition:</translation>
+    </message>
+    <message>
+        <source>&amp;Auffüllen auf 5 teilbar</source>
+        <translation>&amp;Pad to a multiple of 5</translation>
+    </message>
+    <message>
+        <source>C&amp;odesatz abholen</source>
+        <translation>Fetch c&amp;ode sequence</translation>
+    </message>
+    <message>
+        <source>... Zeilenzahl erster Transpositions-Key:</source>
+        <translation>... rows under the first key:</translation>
+    </message>
+    <message>
+        <source>Auffüllmuster</source>
+        <translation>Padding pattern</translation>
+    </message>
+    <message>
+        <source>Basis-Codesatz</source>
+        <translation>Code sequence</translation>
+    </message>
+    <message>
+        <source>Anzahl der Auffüllkombination</source>
+        <translation>Number of padding digits</translation>
+    </message>
+    <message>
+        <source>angefügt werden</source>
+        <translation>to be added</translation>
+    </message>
+    <message>
+        <source>&amp;Spalten-Transposition</source>
+        <translation>Columnar &amp;transposition</translation>
+    </message>
+    <message>
+        <source>&amp;Dreiecks-Spaltentausch</source>
+        <translation>&amp;Disrupted transposition</translation>
+    </message>
+    <message>
+        <source>Zeichenzahl Codesatz vor Tausch 2:</source>
+        <translation>Digits before transposition 2:</translation>
+    </message>
+    <message>
+        <source>Transpositions-Chiffre - Spaltentransposition</source>
+        <translation>Transposition cipher - columnar transposition</translation>
+    </message>
+    <message>
+        <source>1. Transpositions-Key:</source>
+        <translation>First key:</translation>
+    </message>
+    <message>
+        <source>1. Key Länge:</source>
+        <translation>Its length:</translation>
+    </message>
+    <message>
+        <source>2. Transpositions-Key:</source>
+        <translation>Second key:</translation>
+    </message>
+    <message>
+        <source>2. Key Länge:</source>
+        <translation>Its length:</translation>
+    </message>
+    <message>
+        <source>Anzahl Codeziffern:</source>
+        <translation>Code digits:</translation>
+    </message>
+    <message>
+        <source>Der codierte Eingabetext im Hauptfenster enthält Zeichen, die keine Ziffern sind - so kann nicht aufgefüllt werden.</source>
+        <translation>The encoded message in the main window holds characters that are not digits - it cannot be padded like that.</translation>
+    </message>
+    <message>
+        <source>Die Transpositions-Keys im Hauptfenster sind nicht mehr die, die hier abgeholt wurden - bitte im Hauptfenster mit &quot;Wiederholen&quot; neu beginnen.</source>
+        <translation>The transposition keys in the main window are no longer the ones fetched here - please start again with &quot;Start over&quot; in the main window.</translation>
+    </message>
+    <message>
+        <source>Der codierte Eingabetext im Hauptfenster ist nicht mehr der, der hier aufgefüllt wurde - bitte im Hauptfenster mit &quot;Wiederholen&quot; neu beginnen.</source>
+        <translation>The encoded message in the main window is no longer the one padded here - please start again with &quot;Start over&quot; in the main window.</translation>
+    </message>
+</context>
+<context>
     <name>UserError</name>
     <message>
         <source>&apos;%1&apos; ist kein gültiger Integerwert</source>

@@ -11,7 +11,7 @@ cells::CellStyle tableStyle(bool bold) { return {QStringLiteral("Arial"), 9, bol
 } // namespace
 
 TForm2::TForm2(controls::AppContext& context)
-    : FormBase(context, "Form2", QStringLiteral("Spaltentranspositions-Tabelle - erste Transposition"),
+    : FormBase(context, "Form2", tr("Spaltentranspositions-Tabelle - erste Transposition"),
                {279, 79, 1398, 917}),
       TransCells(QStringLiteral("TransCells"), tableStyle(true)),
       TransColumnHeads(QStringLiteral("TransColumnHeads"), tableStyle(false)),

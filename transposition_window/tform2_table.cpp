@@ -22,8 +22,8 @@ void TForm2::BitBtn7Click()
     // The main window may show the digits in five-group form; its blanks are no digits.
     const std::optional<QString> shownDigits = digitsOfCodeView(work().shownCodeDigits());
     if (!shownDigits) {
-        messages().achtung(this, QStringLiteral("Der codierte Eingabetext im Hauptfenster enthält Zeichen, die keine "
-                                                "Ziffern sind - so kann nicht aufgefüllt werden."));
+        messages().achtung(this, tr("Der codierte Eingabetext im Hauptfenster enthält Zeichen, die keine "
+                                    "Ziffern sind - so kann nicht aufgefüllt werden."));
         return;
     }
 
