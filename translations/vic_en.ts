@@ -839,6 +839,149 @@ Ctrl+Z in the text field brings it back.</translation>
     </message>
 </context>
 <context>
+    <name>TForm3</name>
+    <message>
+        <source>Dreieckstransposition - zweite Transposition</source>
+        <translation>Disrupted (triangular) transposition - second transposition</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Der zweite Transpositionsschlüssel ist leer - die erste Transposition hat keinen zweiten Schlüssel.</source>
+        <translation>The second transposition key is empty - the first transposition has no second key.</translation>
+    </message>
+    <message>
+        <source>Der zweite Transpositionsschlüssel &quot;%1&quot; enthält keine Ziffer.</source>
+        <translation>The second transposition key &quot;%1&quot; holds no digit.</translation>
+    </message>
+    <message>
+        <source>Der zweite Transpositionsschlüssel hat %1 Zeichen - die Matrix nimmt höchstens %2 Ziffern.</source>
+        <translation>The second transposition key has %1 characters - the table takes %2 digits at most.</translation>
+    </message>
+    <message>
+        <source>Der zweite Transpositionsschlüssel, aus der ersten Transposition übernommen.</source>
+        <translation>The second transposition key, taken from the first transposition.</translation>
+    </message>
+    <message>
+        <source>Erst die Zahl der Durchgänge beim Markieren, dann die Zahl der vollen Zeilen.</source>
+        <translation>First the number of passes while marking, then the number of full rows.</translation>
+    </message>
+    <message>
+        <source>Der Codesatz aus der ersten Transposition; beim Einschreiben ihr ausgelesener Codesatz, der in die Matrix geht.</source>
+        <translation>The code sequence from the first transposition; when writing in, its read-out that goes into the table.</translation>
+    </message>
+    <message>
+        <source>Die fertige Nachricht: Fünfergruppen mit der Kenngruppe (der Zufallszahl) an der Stelle, die die sechste Ziffer des Datums angibt.</source>
+        <translation>The finished message: five-figure groups with the indicator group (the random number) at the place the sixth digit of the date gives.</translation>
+    </message>
+    <message>
+        <source>Übernimmt den zweiten Schlüssel und den Codesatz aus der ersten Transposition und legt den Schlüssel über die Matrix. Der erste Schritt in diesem Fenster.</source>
+        <translation>Takes the second key and the code sequence from the first transposition and puts the key over the table. The first step in this window.</translation>
+    </message>
+    <message>
+        <source>Markiert für jede Schlüsselspalte ein Dreieck, in der Reihenfolge der Schlüsselziffern. Zuerst &quot;Codesatz aus erster Transposition abholen&quot; drücken.</source>
+        <translation>Marks a triangle for every key column, in the order of the key digits. Press &quot;Fetch the first transposition&quot; first.</translation>
+    </message>
+    <message>
+        <source>Schreibt den Codesatz der ersten Transposition in die Matrix: erst in die blauen Felder, dann in die grünen Dreiecke, jeweils Zeile für Zeile. Zuerst &quot;Transpositions-Matrix generieren&quot; drücken.</source>
+        <translation>Writes the code sequence of the first transposition into the table: first into the blue cells, then into the green triangles, each row by row. Press &quot;Mark the triangles&quot; first.</translation>
+    </message>
+    <message>
+        <source>Liest die Matrix spaltenweise in der Reihenfolge der Schlüsselziffern 1, 2, ..., 9, 0 aus und fügt die Kenngruppe ein. Zuerst &quot;Basiscodesatz in die Dreiecksmatreix einschreiben&quot; drücken.</source>
+        <translation>Reads the table out column by column in the order of the key digits 1, 2, ..., 9, 0 and inserts the indicator group. Press &quot;Write into the triangle table&quot; first.</translation>
+    </message>
+    <message>
+        <source>Schließt dieses Fenster; &quot;Dreiecks-Spaltentausch&quot; in der ersten Transposition zeigt es wieder.</source>
+        <translation>Closes this window; &quot;Disrupted transposition&quot; in the first transposition shows it again.</translation>
+    </message>
+    <message>
+        <source>Die Matrix der zweiten Transposition; grün sind die Felder der Dreiecke.</source>
+        <translation>The table of the second transposition; the cells of the triangles are green.</translation>
+    </message>
+    <message>
+        <source>Die Spaltennummern der Matrix; nach dem Auslesen grün mit der Reihenfolge, in der die Spalten gelesen wurden.</source>
+        <translation>The column numbers of the table; after the read-out green, with the order in which the columns were read.</translation>
+    </message>
+    <message>
+        <source>Die Ziffern des zweiten Transpositionsschlüssels, eine je Spalte.</source>
+        <translation>The digits of the second transposition key, one per column.</translation>
+    </message>
+    <message>
+        <source>Die Zeilennummern der Matrix.</source>
+        <translation>The row numbers of the table.</translation>
+    </message>
+    <message>
+        <source>Transpsitionsmatrix</source>
+        <translation>Transposition table</translation>
+    </message>
+    <message>
+        <source>Parameterverwaltung</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>... Schlüsselsatz</source>
+        <translation>... key</translation>
+    </message>
+    <message>
+        <source>... Schlüssellänge:</source>
+        <translation>... key length:</translation>
+    </message>
+    <message>
+        <source>... übernommene Zeichananzahl:</source>
+        <translation>... digits taken over:</translation>
+    </message>
+    <message>
+        <source>Codesatz aus erster Transposition &amp;abholen</source>
+        <translation>&amp;Fetch the first transposition</translation>
+    </message>
+    <message>
+        <source>Transpositions-&amp;Matrix generieren</source>
+        <translation>&amp;Mark the triangles</translation>
+    </message>
+    <message>
+        <source>Basiscodesatz in die Dreiecksmatreix &amp;einschreiben</source>
+        <translation>&amp;Write into the triangle table</translation>
+    </message>
+    <message>
+        <source>&amp;Geheimtext auslesen</source>
+        <translation>&amp;Read out the cipher text</translation>
+    </message>
+    <message>
+        <source>Transpositionsschlüssel:</source>
+        <translation>Transposition key:</translation>
+    </message>
+    <message>
+        <source>Aktuelle Schlüssellänge</source>
+        <translation>Current key length</translation>
+    </message>
+    <message>
+        <source>Die erste Transposition hat noch keinen Codesatz ausgelesen, oder ihr ausgelesener Codesatz enthält Zeichen, die keine Ziffern sind - so kann nichts eingeschrieben werden.</source>
+        <translation>The first transposition has not read out a code sequence yet, or its read-out holds characters that are not digits - nothing can be written in like that.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel im Feld &quot;Schlüsselsatz&quot; ist nicht mehr der, mit dem die Dreiecke markiert wurden - bitte den Schlüssel %1 wieder eintragen.</source>
+        <translation>The key in the field &quot;key&quot; is no longer the one the triangles were marked with - please enter the key %1 again.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel %1 enthält Zeichen, die keine Ziffern sind - so kann nichts eingeschrieben werden.</source>
+        <translation>The key %1 holds characters that are not digits - nothing can be written in like that.</translation>
+    </message>
+    <message>
+        <source>Die Zufallszahl oder das Datum im Hauptfenster ist nicht vollständig - ohne sie kann die Kenngruppe nicht eingefügt werden. Bitte zuerst die Basisdaten bestätigen.</source>
+        <translation>The random number or the date in the main window is incomplete - without them the indicator group cannot be inserted. Please confirm the key data first.</translation>
+    </message>
+    <message>
+        <source>Die Basisdaten im Hauptfenster sind nicht mehr die, mit denen die erste Transposition gearbeitet hat - bitte im Hauptfenster mit &quot;Wiederholen&quot; neu beginnen.</source>
+        <translation>The key data in the main window are no longer the ones the first transposition worked with - please start again with &quot;Start over&quot; in the main window.</translation>
+    </message>
+    <message>
+        <source>Der codierte Eingabetext im Hauptfenster ist nicht mehr der, der in der ersten Transposition aufgefüllt wurde - bitte im Hauptfenster mit &quot;Wiederholen&quot; neu beginnen.</source>
+        <translation>The encoded message in the main window is no longer the one padded in the first transposition - please start again with &quot;Start over&quot; in the main window.</translation>
+    </message>
+</context>
+<context>
     <name>UserError</name>
     <message>
         <source>&apos;%1&apos; ist kein gültiger Integerwert</source>

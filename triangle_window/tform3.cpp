@@ -9,7 +9,7 @@ cells::CellStyle matrixStyle(bool bold) { return {QStringLiteral("Arial"), 9, bo
 } // namespace
 
 TForm3::TForm3(controls::AppContext& context)
-    : FormBase(context, "Form3", QStringLiteral("Dreieckstransposition - zweite Transposition"), {203, 4, 1301, 884}),
+    : FormBase(context, "Form3", tr("Dreieckstransposition - zweite Transposition"), {203, 4, 1301, 884}),
       TriCells(QStringLiteral("TriCells"), matrixStyle(true)),
       TriColumnHeads(QStringLiteral("TriColumnHeads"), matrixStyle(false)),
       TriKeyCells(QStringLiteral("TriKeyCells"), matrixStyle(false)),

@@ -5,6 +5,7 @@
 #include "controls/status_bar.h"
 #include "work/work.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,12 +19,12 @@ QString unusableKeyReason(const QString& key)
     case cells::KeyTable::KeyFit::NoDigit:
         // The window opens only after the keys were fetched: an empty key came over empty.
         if (key.isEmpty())
-            return QStringLiteral("Der zweite Transpositionsschlüssel ist leer - "
-                                  "die erste Transposition hat keinen zweiten Schlüssel.");
-        return QStringLiteral("Der zweite Transpositionsschlüssel \"%1\" enthält keine Ziffer.").arg(key);
+            return QCoreApplication::translate("TForm3", "Der zweite Transpositionsschlüssel ist leer - "
+                                                         "die erste Transposition hat keinen zweiten Schlüssel.");
+        return QCoreApplication::translate("TForm3", "Der zweite Transpositionsschlüssel \"%1\" enthält keine Ziffer.").arg(key);
     case cells::KeyTable::KeyFit::TooLong:
-        return QStringLiteral("Der zweite Transpositionsschlüssel hat %1 Zeichen - "
-                              "die Matrix nimmt höchstens %2 Ziffern.")
+        return QCoreApplication::translate("TForm3", "Der zweite Transpositionsschlüssel hat %1 Zeichen - "
+                                                     "die Matrix nimmt höchstens %2 Ziffern.")
             .arg(key.size())
             .arg(cells::KeyTable::kColumns - 1);
     case cells::KeyTable::KeyFit::Fits:

@@ -52,9 +52,9 @@ void TForm3::BitBtn4Click()
 {
     const std::optional<QString> digits = work().firstReadOutDigits();
     if (!digits) {
-        messages().achtung(this, QStringLiteral("Die erste Transposition hat noch keinen Codesatz ausgelesen, oder ihr "
-                                                "ausgelesener Codesatz enthält Zeichen, die keine Ziffern sind - so "
-                                                "kann nichts eingeschrieben werden."));
+        messages().achtung(this, tr("Die erste Transposition hat noch keinen Codesatz ausgelesen, oder ihr "
+                                    "ausgelesener Codesatz enthält Zeichen, die keine Ziffern sind - so "
+                                    "kann nichts eingeschrieben werden."));
         return;
     }
     Memo1->setText(*digits);
@@ -79,13 +79,13 @@ QString TForm3::unwritableReason(const QString& key, int digitCount) const
 {
     const QString markedKey = work().triangles().markedKey.value_or(QString());
     if (key != markedKey) {
-        return QStringLiteral("Der Schlüssel im Feld \"Schlüsselsatz\" ist nicht mehr der, mit dem die Dreiecke "
-                              "markiert wurden - bitte den Schlüssel %1 wieder eintragen.")
+        return tr("Der Schlüssel im Feld \"Schlüsselsatz\" ist nicht mehr der, mit dem die Dreiecke "
+                  "markiert wurden - bitte den Schlüssel %1 wieder eintragen.")
             .arg(markedKey);
     }
     if (!cipher::isDigitKey(key))
-        return QStringLiteral("Der Schlüssel %1 enthält Zeichen, die keine Ziffern sind - so kann nichts "
-                              "eingeschrieben werden.")
+        return tr("Der Schlüssel %1 enthält Zeichen, die keine Ziffern sind - so kann nichts "
+                  "eingeschrieben werden.")
             .arg(key);
     if (!cipher::fitsTable(digitCount, int(key.size())))
         return cipher::tableTooSmall(digitCount, int(key.size()), cipher::Table::Second).message();
@@ -121,9 +121,9 @@ void TForm3::BitBtn5Click()
 {
     const std::optional<work::Indicator> indicator = work().indicator();
     if (!indicator) {
-        messages().achtung(this, QStringLiteral("Die Zufallszahl oder das Datum im Hauptfenster ist nicht "
-                                                "vollständig - ohne sie kann die Kenngruppe nicht eingefügt "
-                                                "werden. Bitte zuerst die Basisdaten bestätigen."));
+        messages().achtung(this, tr("Die Zufallszahl oder das Datum im Hauptfenster ist nicht "
+                                    "vollständig - ohne sie kann die Kenngruppe nicht eingefügt "
+                                    "werden. Bitte zuerst die Basisdaten bestätigen."));
         return;
     }
     // The indicator group must belong to the keys the message went through.
