@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 TForm4::TForm4(controls::AppContext& context)
-    : FormBase(context, "Form4", QStringLiteral("Berechnung der Fehlstellen"), {823, 435, 848, 344})
+    : FormBase(context, "Form4", tr("Berechnung der Fehlstellen"), {823, 435, 848, 344})
 {
     createControls();
     createHints();

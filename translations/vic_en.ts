@@ -982,6 +982,117 @@ Ctrl+Z in the text field brings it back.</translation>
     </message>
 </context>
 <context>
+    <name>TForm4</name>
+    <message>
+        <source>Berechnung der Fehlstellen</source>
+        <translation>Working out the blank positions</translation>
+    </message>
+    <message>
+        <source>Die letzten zehn Ziffern des Schlüsselblocks: der erste Summand.</source>
+        <translation>The last ten digits of the key block: the first addend.</translation>
+    </message>
+    <message>
+        <source>Die Rangfolge dieser Ziffern: der zweite Summand.</source>
+        <translation>The ranking of these digits: the second addend.</translation>
+    </message>
+    <message>
+        <source>Die Summe beider, Ziffer für Ziffer ohne Übertrag.</source>
+        <translation>Their sum, digit by digit without carrying.</translation>
+    </message>
+    <message>
+        <source>Die kleinere der beiden berechneten Fehlstellen.</source>
+        <translation>The smaller of the two blank positions worked out.</translation>
+    </message>
+    <message>
+        <source>Die größere der beiden berechneten Fehlstellen.</source>
+        <translation>The larger of the two blank positions worked out.</translation>
+    </message>
+    <message>
+        <source>Fehlstellen-Berechnung für das Straddling Checker-Board</source>
+        <translation>Blank positions of the straddling checkerboard</translation>
+    </message>
+    <message>
+        <source>Bassisrechnung für die Fehlstellen im Board</source>
+        <translation>The sum the blank positions come from</translation>
+    </message>
+    <message>
+        <source>... das sind die letzten 10 Ziffern der 60er-Matrix</source>
+        <translation>... the last 10 digits of the 60-digit block</translation>
+    </message>
+    <message>
+        <source>... das sind die auf Platz sortierten Ziffern der Basiszahl</source>
+        <translation>... the ranking of these digits by place</translation>
+    </message>
+    <message>
+        <source>... Ergebnis der MODULO-Addition</source>
+        <translation>... their sum mod 10</translation>
+    </message>
+    <message>
+        <source>erste berechnete Fehlstelle</source>
+        <translation>first blank position</translation>
+    </message>
+    <message>
+        <source>zweite berechnete Fehlstelle</source>
+        <translation>second blank position</translation>
+    </message>
+    <message>
+        <source>gesucht werden die letzten voneinander verschieden Ziffern der MODULO-Summe</source>
+        <translation>wanted: the last two different digits of the sum mod 10</translation>
+    </message>
+    <message>
+        <source>letzte Zeile Matrix 60</source>
+        <translation>Last row of block</translation>
+    </message>
+    <message>
+        <source>Platzorientierte Ziffernfolge</source>
+        <translation>Ranking by place</translation>
+    </message>
+    <message>
+        <source>MODULO-Summe</source>
+        <translation>Sum mod 10</translation>
+    </message>
+    <message>
+        <source>Fehlstelllen</source>
+        <translation>Blanks</translation>
+    </message>
+    <message>
+        <source>Hintergrundinfos</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>der erste Summand wird aus den letzten</source>
+        <translation>the first addend is made of the last</translation>
+    </message>
+    <message>
+        <source>zehn Ziffern der 60er-Matrix gebildet</source>
+        <translation>ten digits of the 60-digit block</translation>
+    </message>
+    <message>
+        <source>der zweite Summand ermittelt die aufsteigende Position</source>
+        <translation>the second addend ranks the digits of the</translation>
+    </message>
+    <message>
+        <source>des erste Summanden - ergibt jede Ziffer einmal</source>
+        <translation>first addend - every digit once</translation>
+    </message>
+    <message>
+        <source>0 entspricht dabei immer der 10</source>
+        <translation>0 always counts as 10</translation>
+    </message>
+    <message>
+        <source>MODULO-Summe ermitteln</source>
+        <translation>add both mod 10</translation>
+    </message>
+    <message>
+        <source>die letzten beiden voneinaner verschiedenen Ziffern</source>
+        <translation>the last two digits that differ</translation>
+    </message>
+    <message>
+        <source>bilden die Fehlstellen</source>
+        <translation>are the blank positions</translation>
+    </message>
+</context>
+<context>
     <name>UserError</name>
     <message>
         <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
