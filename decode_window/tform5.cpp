@@ -20,7 +20,7 @@ cells::CellStyle courier(int pixels) { return {QStringLiteral("Courier New"), pi
 #define VIC_GRID(name, style) name(QStringLiteral(#name), style)
 
 TForm5::TForm5(controls::AppContext& context)
-    : FormBase(context, "Form5", QStringLiteral("DER VIC-Code - Decoding"), {8, 4, 1350, 890}),
+    : FormBase(context, "Form5", tr("DER VIC-Code - Decoding"), {8, 4, 1350, 890}),
       VIC_GRID(MatrixCells, tableStyle(true)),
       VIC_GRID(MatrixColumnHeads, tableStyle(false)),
       VIC_GRID(MatrixKeyCells, tableStyle(false)),

@@ -32,7 +32,7 @@ QString hollowNickelTranslation()
 
 QString TForm5::fillDigitNote()
 {
-    return QStringLiteral("Klartext - die letzten 1 bis 5 Ziffern des Codesatzes sind Füllziffern:");
+    return tr("Klartext - die letzten 1 bis 5 Ziffern des Codesatzes sind Füllziffern:");
 }
 
 void TForm5::showVariantNotes()
@@ -42,7 +42,7 @@ void TForm5::showVariantNotes()
     const bool widthDigits = chosen.keys == cipher::KeySchedule::LastRowWidths;
     StaticText16->setText(russianBoard ? tr("Klartext ab н/т (Textanfang); was davor stand, am Ende:")
                                        : fillDigitNote());
-    StaticText17->setText(widthDigits ? QStringLiteral("Breitenziffern:") : QStringLiteral("Fehlstellen:"));
+    StaticText17->setText(widthDigits ? tr("Breitenziffern:") : tr("Fehlstellen:"));
     const QString digitsHint =
         widthDigits
             ? tr("Die Breitenziffern bestimmen, wie breit die beiden Tabellen sind: x ist die letzte Ziffer der "

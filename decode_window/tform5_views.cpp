@@ -4,6 +4,7 @@
 #include "controls/memo.h"
 #include "controls/status_bar.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -16,7 +17,8 @@ namespace {
 
 QString directionName(cipher::RestDirection direction)
 {
-    return direction == cipher::RestDirection::Reverse ? QStringLiteral("revers") : QStringLiteral("direkt");
+    return direction == cipher::RestDirection::Reverse ? QCoreApplication::translate("TForm5", "revers")
+                                                       : QCoreApplication::translate("TForm5", "direkt");
 }
 
 QColor colourOf(cells::Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
@@ -26,7 +28,7 @@ QColor colourOf(cells::Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)
 void TForm5::showIndicator(int groupIndex, int groupCount)
 {
     Edit1->setText(results().indicatorGroup);
-    Label5->setText(QStringLiteral("Gruppe %1 von %2 - Nachricht: %3 Ziffern")
+    Label5->setText(tr("Gruppe %1 von %2 - Nachricht: %3 Ziffern")
                         .arg(groupIndex + 1)
                         .arg(groupCount)
                         .arg(results().messageDigits.size()));
@@ -91,8 +93,8 @@ void TForm5::showKeys(const cipher::KeysAndBoard& derived)
 
 void TForm5::showBoardColumns(const cipher::BoardChoice& choice)
 {
-    const QString blanks = QStringLiteral("%1 und %2").arg(choice.blanks.first).arg(choice.blanks.second);
-    Label7->setText(choice.computation ? blanks + QStringLiteral(" (berechnet)") : blanks);
+    const QString blanks = tr("%1 und %2").arg(choice.blanks.first).arg(choice.blanks.second);
+    Label7->setText(choice.computation ? blanks + tr(" (berechnet)") : blanks);
     StatusBar1->setPanelText(BlankColumns, blanks);
     StatusBar1->setPanelText(Direction, directionName(choice.direction));
 }

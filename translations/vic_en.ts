@@ -1093,6 +1093,263 @@ Ctrl+Z in the text field brings it back.</translation>
     </message>
 </context>
 <context>
+    <name>TForm5</name>
+    <message>
+        <source>DER VIC-Code - Decoding</source>
+        <translation>THE VIC cipher - Decoding</translation>
+    </message>
+    <message>
+        <source>Übungsmodus</source>
+        <translation>Exercise mode</translation>
+    </message>
+    <message>
+        <source>Üben: Die Schritte der Entschlüsselung lassen ihre Ergebnisse frei, Sie füllen sie von Hand aus und lassen sie prüfen. Ausgeschaltet füllt das Programm einen offenen Schritt aus.</source>
+        <translation>Practice: the decoding steps leave their results blank, you work them out by hand and have them checked. Switched off, the program fills in an open step itself.</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Gruppen:</source>
+        <translation>Groups:</translation>
+    </message>
+    <message>
+        <source>Kenngruppe:</source>
+        <translation>Indicator:</translation>
+    </message>
+    <message>
+        <source>Nachricht (Ziffern):</source>
+        <translation>Message (digits):</translation>
+    </message>
+    <message>
+        <source>Transpositionen:</source>
+        <translation>Transpositions:</translation>
+    </message>
+    <message>
+        <source>Fehlstellen:</source>
+        <translation>Blanks:</translation>
+    </message>
+    <message>
+        <source>Restalphabet:</source>
+        <translation>Alphabet rest:</translation>
+    </message>
+    <message>
+        <source>Klartext (Zeichen):</source>
+        <translation>Plain text (chars):</translation>
+    </message>
+    <message>
+        <source>Dreiecksmatrix - zweite Transposition rückgängig</source>
+        <translation>Triangle table - undoing the second transposition</translation>
+    </message>
+    <message>
+        <source>... spaltenweise eingeschrieben, in Einschreib-Reihenfolge ausgelesen:</source>
+        <translation>... written in by columns, read out in the order of writing:</translation>
+    </message>
+    <message>
+        <source>Spaltentabelle - erste Transposition rückgängig</source>
+        <translation>Column table - undoing the first transposition</translation>
+    </message>
+    <message>
+        <source>... spaltenweise in Sortier-Reihenfolge eingeschrieben, zeilenweise ausgelesen:</source>
+        <translation>... written in by columns in sorted order, read out by rows:</translation>
+    </message>
+    <message>
+        <source>Schlüsselblock und Schlüssel</source>
+        <translation>Key block and keys</translation>
+    </message>
+    <message>
+        <source>1. Transpositionsschlüssel:</source>
+        <translation>First transposition key:</translation>
+    </message>
+    <message>
+        <source>2. Transpositionsschlüssel:</source>
+        <translation>Second transposition key:</translation>
+    </message>
+    <message>
+        <source>Transpositionslängen:</source>
+        <translation>Key lengths:</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Straddling checkerboard</translation>
+    </message>
+    <message>
+        <source>Keyword-Buchstaben:</source>
+        <translation>Keyword letters:</translation>
+    </message>
+    <message>
+        <source>н/ц  Ziffern an/aus
+н/т  Textanfang
+пвт  Wiederholung</source>
+        <translation>н/ц  figures on/off
+н/т  start of text
+пвт  repeat</translation>
+    </message>
+    <message>
+        <source>Klartext</source>
+        <translation>Plain text</translation>
+    </message>
+    <message>
+        <source>Deutsche Übersetzung:</source>
+        <translation>German translation:</translation>
+    </message>
+    <message>
+        <source>Parameterverwaltung</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Geheimtext in Fünfergruppen (Blanks, Tabs und Zeilenwechsel zählen nicht):</source>
+        <translation>Cipher text in five-figure groups (spaces, tabs and line breaks do not count):</translation>
+    </message>
+    <message>
+        <source>Variante:</source>
+        <translation>Variant:</translation>
+    </message>
+    <message>
+        <source>&amp;Hollow-Nickel-Nachricht (1953) laden</source>
+        <translation>Load the &amp;Hollow Nickel message (1953)</translation>
+    </message>
+    <message>
+        <source>&amp;Kenngruppe herauslösen</source>
+        <translation>Split off the &amp;indicator group</translation>
+    </message>
+    <message>
+        <source>&amp;Schlüssel ableiten</source>
+        <translation>Derive the &amp;keys</translation>
+    </message>
+    <message>
+        <source>&amp;Zweite Transposition rückgängig</source>
+        <translation>Undo the &amp;second transposition</translation>
+    </message>
+    <message>
+        <source>&amp;Erste Transposition rückgängig</source>
+        <translation>Undo the &amp;first transposition</translation>
+    </message>
+    <message>
+        <source>K&amp;lartext</source>
+        <translation>&amp;Plain text</translation>
+    </message>
+    <message>
+        <source>Klartext-Ansicht (grün: Zeichen mit zweistelligem Code)</source>
+        <translation>Plain text view (green: characters with a two-digit code)</translation>
+    </message>
+    <message>
+        <source>Schlüsselmaterial</source>
+        <translation>Key material</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kennsatz</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Agenten-Kennzahl</source>
+        <translation>Agent number</translation>
+    </message>
+    <message>
+        <source>sechsstelliges Datum:</source>
+        <translation>six-digit date:</translation>
+    </message>
+    <message>
+        <source>1. Fehlstelle</source>
+        <translation>1st blank</translation>
+    </message>
+    <message>
+        <source>2. Fehlstelle</source>
+        <translation>2nd blank</translation>
+    </message>
+    <message>
+        <source>automatisch berechnen</source>
+        <translation>work out automatically</translation>
+    </message>
+    <message>
+        <source>Arbeitsrichtung</source>
+        <translation>Rest of the alphabet</translation>
+    </message>
+    <message>
+        <source>Restalphabet revers</source>
+        <translation>reversed</translation>
+    </message>
+    <message>
+        <source>Restalphabet direkt</source>
+        <translation>in order</translation>
+    </message>
+    <message>
+        <source>&amp;aus dem Hauptfenster übernehmen</source>
+        <translation>T&amp;ake from main window</translation>
+    </message>
+    <message>
+        <source>Klartext - die letzten 1 bis 5 Ziffern des Codesatzes sind Füllziffern:</source>
+        <translation>Plain text - the last 1 to 5 digits of the code sequence are padding:</translation>
+    </message>
+    <message>
+        <source>Klartext ab н/т (Textanfang); was davor stand, am Ende:</source>
+        <translation>Plain text from н/т (start of text); what stood before it, at the end:</translation>
+    </message>
+    <message>
+        <source>Breitenziffern:</source>
+        <translation>Width digits:</translation>
+    </message>
+    <message>
+        <source>Die Breitenziffern bestimmen, wie breit die beiden Tabellen sind: x ist die letzte Ziffer der letzten Zeile des Schlüsselblocks, y die nächste Ziffer links davon, die sich von x unterscheidet. Die erste Transposition hat Agenten-Kennzahl + y Spalten, die zweite Agenten-Kennzahl + x.</source>
+        <translation>The width digits decide how wide the two tables are: x is the last digit of the last row of the key block, y the next digit to its left that differs from x. The first transposition has agent number + y columns, the second agent number + x.</translation>
+    </message>
+    <message>
+        <source>Die beiden Fehlstellen: die Spalten des Checkerboards, deren obere Zeile leer bleibt und deren Ziffern die beiden unteren Zeilen einleiten.</source>
+        <translation>The two blank positions: the columns of the checkerboard whose top row stays empty and whose digits start the two lower rows.</translation>
+    </message>
+    <message>
+        <source>Die Sonderzeichen des Checkerboards von 1953:
+н/ц schaltet zwischen Buchstaben und Ziffern um; dazwischen steht jede Ziffer dreimal.
+н/т markiert den Textanfang: Der Absender begann mitten im Text, setzte н/т vor den wirklichen Anfang und hängte an, was davor stand.
+пвт steht für „повтор“, Wiederholung; in der Nachricht von 1953 steht es in der Adresse „В пвт В“.</source>
+        <translation>The special signs of the 1953 checkerboard (its letters are Russian):
+н/ц switches between letters and figures; in between, every digit is written three times.
+н/т marks the start of the text: the sender began in the middle of the text, put н/т before the real start and appended what stood before it.
+пвт stands for “повтор”, repeat; in the 1953 message it is in the address “В пвт В”.</translation>
+    </message>
+    <message>
+        <source>Die Ansicht zeigt die Zeichen in der Reihenfolge, in der sie verschlüsselt wurden: Der Absender begann mitten im Text. Wo н/т steht, beginnt die Nachricht wirklich; der Klartext unten links beginnt dort.</source>
+        <translation>The view shows the characters in the order they were enciphered: the sender began in the middle of the text. Where н/т stands, the message really begins; the plain text below left starts there.</translation>
+    </message>
+    <message>
+        <source>Die Ansicht zeigt den Klartext Zeichen für Zeichen; die letzten Zeichen stammen aus den Füllziffern.</source>
+        <translation>The view shows the plain text character by character; the last characters come from the padding digits.</translation>
+    </message>
+    <message>
+        <source>Die Ansicht zeigt die Zeichen in der Reihenfolge, in der sie verschlüsselt wurden: Der Absender begann mitten im Text. н/т in Zeile %1, Spalte %2 markiert den wirklichen Anfang; dort beginnt der Klartext unten links.</source>
+        <translation>The view shows the characters in the order they were enciphered: the sender began in the middle of the text. н/т in row %1, column %2 marks the real start; the plain text below left begins there.</translation>
+    </message>
+    <message>
+        <source>revers</source>
+        <translation>reversed</translation>
+    </message>
+    <message>
+        <source>direkt</source>
+        <translation>in order</translation>
+    </message>
+    <message>
+        <source>Gruppe %1 von %2 - Nachricht: %3 Ziffern</source>
+        <translation>Group %1 of %2 - message: %3 digits</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source> (berechnet)</source>
+        <translation> (worked out)</translation>
+    </message>
+</context>
+<context>
     <name>UserError</name>
     <message>
         <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
