@@ -170,8 +170,12 @@ void TForm5::createControlColumn()
     StaticText18 = makeStaticText(GroupBox5, "StaticText18", {8, 80}, tr("Variante:"), font);
     ComboBox1 = makeComboBox(GroupBox5, "ComboBox1", {60, 74, 150, 24}, {}, QString(), font);
     ComboBox1->setEditable(false);
-    for (const QString& name : cipher::variantNames())
-        ComboBox1->addItem(cipher::variantTitle(*cipher::variantNamed(name)), name);
+    for (const QString& name : cipher::variantNames()) {
+        // The cipher core names its variants in German; "Häyhänen 1953" is a name in every language.
+        const cipher::Variant variant = *cipher::variantNamed(name);
+        ComboBox1->addItem(variant == cipher::Variant::Workbench ? tr("Standard (Werkbank)") : cipher::variantTitle(variant),
+                           name);
+    }
     ComboBox1->setCurrentIndex(0);
     BitBtn8 = makeButton(GroupBox5, "BitBtn8", {216, 74, 248, 25},
                          tr("&Hollow-Nickel-Nachricht (1953) laden"), Glyph::All);

@@ -1348,6 +1348,10 @@ Ctrl+Z in the text field brings it back.</translation>
         <source> (berechnet)</source>
         <translation> (worked out)</translation>
     </message>
+    <message>
+        <source>Standard (Werkbank)</source>
+        <translation>Standard (workbench)</translation>
+    </message>
 </context>
 <context>
     <name>UserError</name>
