@@ -62,6 +62,9 @@ public:
     // The file the work was last opened from or saved to; empty for a new work.
     const QString& workFile() const { return workFile_; }
 
+    // The guide "Hilfe > Anleitung" opens, in the language the program speaks.
+    static QString guideFile();
+
 private:
     void buildSecondaryWindows();
     // Each secondary window fitted to the screen, cascaded from the one before it.

@@ -1,5 +1,7 @@
 #include "app/project1.h"
 
+#include "translations/language.h"
+
 #include "main_window/tform1.h"
 #include "sheets_ui/sheets_dialogs.h"
 #include "text_rules/user_error.h"
@@ -144,11 +146,19 @@ void Project1::showAbout()
                            .arg(QCoreApplication::applicationVersion(), QStringLiteral(VIC_LICENSE)));
 }
 
+QString Project1::guideFile()
+{
+    // In the language the program speaks: the installed guide, else the one beside the sources
+    // it was built from.
+    const QString name = translations::installedLanguage() == translations::Language::English
+                             ? QStringLiteral("guide.md")
+                             : QStringLiteral("anleitung.md");
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/doc/vic/") + name);
+    return QFileInfo::exists(installed) ? installed : QDir(QStringLiteral(VIC_GUIDE_FOLDER)).filePath(name);
+}
+
 void Project1::showGuide()
 {
-    // The guide installed with the program, else the one beside the sources it was built from.
-    const QString installed =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/doc/vic/anleitung.md"));
-    const QString guide = QFileInfo::exists(installed) ? installed : QStringLiteral(VIC_GUIDE_PATH);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(guideFile()));
 }

@@ -2,8 +2,10 @@
 
 #include "app/language_menu.h"
 #include "controls/builders.h"
+#include "translations/language.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
@@ -91,6 +93,23 @@ TEST_F(LanguageMenu, TheNextStartTicksTheLanguageChosen)
     ASSERT_NE(nextMenu, nullptr);
     EXPECT_TRUE(nextMenu->findChild<QAction*>(QStringLiteral("Language_en"))->isChecked());
     EXPECT_FALSE(nextMenu->findChild<QAction*>(QStringLiteral("Language_de"))->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Guide, OpensInTheLanguageTheProgramSpeaks)
+{
+    // The sources' guides, since no installed one lies beside the test program.
+    const QString german = Project1::guideFile();
+    EXPECT_TRUE(german.endsWith(QStringLiteral("docs/anleitung.md"))) << german.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(german));
+    translations::install(translations::Language::English);
+    const QString english = Project1::guideFile();
+    translations::install(translations::Language::German);
+    EXPECT_TRUE(english.endsWith(QStringLiteral("docs/guide.md"))) << english.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(english));
 }
 
 } // namespace

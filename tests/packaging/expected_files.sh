@@ -10,5 +10,9 @@ expected_files() {
     echo "share/icons/hicolor/48x48/apps/$id.png"
     echo "share/icons/hicolor/scalable/apps/$id.svg"
     echo "share/metainfo/$id.metainfo.xml"
+    echo share/doc/vic/anleitung.md
+    echo share/doc/vic/guide.md
+    # Every picture of both guides, as the source tree holds them.
+    (cd "$(dirname "${BASH_SOURCE[0]}")/../../docs" && find images -name '*.png' | sed 's|^|share/doc/vic/|')
   } | LC_ALL=C sort
 }
