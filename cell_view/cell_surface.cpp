@@ -386,6 +386,13 @@ QFont cellFont(const CellStyle& style)
 CellSurface::CellSurface(QWidget* box) : QWidget(box)
 {
     installCellAccessibility();
+    // Named after the nearest named box, for the tab order's and the tests' lists.
+    for (const QWidget* up = box; up; up = up->parentWidget()) {
+        if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_"))) {
+            setObjectName(up->objectName() + QStringLiteral("Surface"));
+            break;
+        }
+    }
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, box->width(), box->height());
