@@ -681,7 +681,8 @@ void CellSurface::focusInEvent(QFocusEvent* event)
         else
             focusFirstCell();
     }
-    announceFocus();
+    // After Qt's news of the surface's focus, which names no cell.
+    QMetaObject::invokeMethod(this, &CellSurface::announceFocus, Qt::QueuedConnection);
 }
 
 void CellSurface::focusOutEvent(QFocusEvent*)
