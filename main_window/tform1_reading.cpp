@@ -2,6 +2,9 @@
 
 #include "cell_view/cell_surface.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 using cells::GridRole;
 using namespace cells::colours;
 
@@ -22,4 +25,7 @@ void TForm1::describeCells()
     });
     textSurface_->setMeaning(TextColumnHeads, [](int) { return tr("Spaltennummer"); });
     textSurface_->setMeaning(TextRowLabels, [](int) { return tr("Zeilennummer"); });
+
+    // The one field on the window itself, outside any box that would name it.
+    Edit3->setAccessibleName(StaticText8->text());
 }
