@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace cells {
 namespace {
 
@@ -23,7 +25,14 @@ public:
     {
     }
 
-    bool isValid() const override { return surface_ && surface_->placeOf(*grid_) >= 0; }
+    // The grid may be gone before its surface: it is looked for, never touched, until found.
+    bool isValid() const override
+    {
+        if (!surface_)
+            return false;
+        const std::vector<const CellGrid*> grids = surface_->grids();
+        return std::find(grids.cbegin(), grids.cend(), grid_) != grids.cend();
+    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return surface_ ? surface_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -152,11 +161,12 @@ public:
         const std::vector<const CellGrid*> grids = surface()->grids();
         if (gridPlace < 0 || std::size_t(gridPlace) >= grids.size())
             return nullptr;
-        const quint64 key = (quint64(quint32(gridPlace)) << 32) | quint32(index);
+        const CellGrid* grid = grids[std::size_t(gridPlace)];
+        const std::pair<const CellGrid*, int> key(grid, index);
         if (const auto known = ids_.constFind(key); known != ids_.cend())
             return QAccessible::accessibleInterface(*known);
         // Qt's cache owns it from here; the table deletes it with itself.
-        auto* cell = new CellAccessible(surface(), grids[std::size_t(gridPlace)], index);
+        auto* cell = new CellAccessible(surface(), grid, index);
         ids_.insert(key, QAccessible::registerAccessibleInterface(cell));
         return cell;
     }
@@ -265,7 +275,8 @@ private:
         return texts.join(QLatin1Char(' '));
     }
 
-    mutable QHash<quint64, QAccessible::Id> ids_;
+    // By grid, not by the grid's place, which changes when a grid goes.
+    mutable QHash<std::pair<const CellGrid*, int>, QAccessible::Id> ids_;
 };
 
 QList<QAccessibleInterface*> CellAccessible::heads(GridRole kind) const

@@ -400,6 +400,12 @@ CellSurface::CellSurface(QWidget* box) : QWidget(box)
     box->installEventFilter(this);
 }
 
+CellSurface::~CellSurface()
+{
+    for (const Attached& attached : grids_)
+        attached.grid->setObserver(nullptr);
+}
+
 void CellSurface::setHint(const CellGrid& grid, const QString& hint)
 {
     for (Attached& attached : grids_) {
@@ -749,6 +755,22 @@ void CellSurface::cellChanged(const CellGrid& grid, int index)
     if (!this->rect().contains(rect))
         resize(std::max(width(), rect.right() + 1), std::max(height(), rect.bottom() + 1));
     updateCell(cell);
+}
+
+void CellSurface::gridDestroyed(const CellGrid& grid)
+{
+    if (focusGrid_ == &grid) {
+        focusGrid_ = nullptr;
+        focusIndex_ = -1;
+    }
+    if (readGrid_ == &grid) {
+        readGrid_ = nullptr;
+        readIndex_ = -1;
+    }
+    std::erase_if(grids_, [&grid](const Attached& attached) { return attached.grid == &grid; });
+    // The queued news name grids by their place, which has changed.
+    renamed_.clear();
+    tableStale_ = reshaped_ = true;
 }
 
 void CellSurface::queueNews()

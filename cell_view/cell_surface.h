@@ -44,6 +44,8 @@ class CellSurface : public QWidget, public CellObserver {
     Q_OBJECT
 public:
     explicit CellSurface(QWidget* box);
+    // Lets go of the grids that are still there, which no longer tell it of their changes.
+    ~CellSurface() override;
 
     // With an input the surface takes mouse clicks on its cells and the keyboard focus (also
     // by Tab); without one (nullptr, as at creation) it lets the mouse through and takes the
@@ -95,6 +97,8 @@ public:
     const CellTable& table() const;
 
     void cellChanged(const CellGrid& grid, int index) override;
+    // A window's grids go before its widgets, whose closing may still take the focus away.
+    void gridDestroyed(const CellGrid& grid) override;
 
 protected:
     bool event(QEvent* event) override;
