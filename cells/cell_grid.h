@@ -16,7 +16,8 @@ class CellObserver {
 public:
     virtual ~CellObserver() = default;
     virtual void cellChanged(const CellGrid& grid, int index) = 0;
-    // The grid is going: a view that outlives it lets go of it.
+    // The grid is going: a view that outlives it lets go of it. An observer that goes first
+    // unsets itself (setObserver(nullptr)).
     virtual void gridDestroyed(const CellGrid&) {}
 };
 
