@@ -1,5 +1,8 @@
 #include "cell_view/cell_surface.h"
 
+#include "cell_view/cell_accessible.h"
+
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPaintEngine>
@@ -115,6 +118,57 @@ void paintShownMark(QPainter& painter, const QRect& rect, const Cell& cell)
     for (int row = 0; row < side; ++row) {
         const int length = side - row;
         painter.fillRect(QRect(rect.right() - length, rect.top() + 1 + row, length, 1), colour);
+    }
+}
+
+// A right-angled triangle in the bottom left corner, inside the bevel, in the ink the shown
+// mark takes: the cue besides the colour for cells a window marks. It keeps off the top
+// right corner, where the shown mark goes.
+void paintCornerMark(QPainter& painter, const QRect& rect, const Cell& cell)
+{
+    const QRgb background = 0xFF000000u | cell.background;
+    const QRgb ink = cell.fontColor != cell.background ? 0xFF000000u | cell.fontColor
+                     : qGray(background) < 0x80                      ? kBevelLight
+                                                                     : 0xFF000000u;
+    const QColor colour = QColor::fromRgb(ink);
+    const int side = shownMarkSide(rect);
+    for (int row = 0; row < side; ++row)
+        painter.fillRect(QRect(rect.left() + 1, rect.bottom() - 1 - row, side - row, 1), colour);
+}
+
+// The keys that move the focus cell of a surface without an input.
+std::optional<CellTable::Move> browseMove(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    using Move = CellTable::Move;
+    if (modifiers == Qt::ControlModifier) {
+        if (key.key() == Qt::Key_Home)
+            return Move::First;
+        if (key.key() == Qt::Key_End)
+            return Move::Last;
+        return std::nullopt;
+    }
+    if (modifiers != Qt::NoModifier)
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        return Move::Left;
+    case Qt::Key_Right:
+        return Move::Right;
+    case Qt::Key_Up:
+        return Move::Up;
+    case Qt::Key_Down:
+        return Move::Down;
+    case Qt::Key_Home:
+        return Move::RowStart;
+    case Qt::Key_End:
+        return Move::RowEnd;
+    case Qt::Key_PageUp:
+        return Move::PageUp;
+    case Qt::Key_PageDown:
+        return Move::PageDown;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -331,11 +385,25 @@ QFont cellFont(const CellStyle& style)
 
 CellSurface::CellSurface(QWidget* box) : QWidget(box)
 {
+    installCellAccessibility();
+    // Named after the nearest named box, for the tab order's and the tests' lists.
+    for (const QWidget* up = box; up; up = up->parentWidget()) {
+        if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_"))) {
+            setObjectName(up->objectName() + QStringLiteral("Surface"));
+            break;
+        }
+    }
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, box->width(), box->height());
     lower();
     box->installEventFilter(this);
+}
+
+CellSurface::~CellSurface()
+{
+    for (const Attached& attached : grids_)
+        attached.grid->setObserver(nullptr);
 }
 
 void CellSurface::setHint(const CellGrid& grid, const QString& hint)
@@ -348,11 +416,108 @@ void CellSurface::setHint(const CellGrid& grid, const QString& hint)
 
 QString CellSurface::hintOf(const CellGrid& grid) const
 {
-    for (const Attached& attached : grids_) {
+    const Attached* attached = attachedOf(grid);
+    return attached ? attached->hint : QString();
+}
+
+CellSurface::Attached* CellSurface::attachedOf(const CellGrid& grid)
+{
+    for (Attached& attached : grids_) {
         if (attached.grid == &grid)
-            return attached.hint;
+            return &attached;
     }
-    return {};
+    return nullptr;
+}
+
+const CellSurface::Attached* CellSurface::attachedOf(const CellGrid& grid) const
+{
+    return const_cast<CellSurface*>(this)->attachedOf(grid);
+}
+
+void CellSurface::setRole(const CellGrid& grid, GridRole role)
+{
+    if (Attached* attached = attachedOf(grid))
+        attached->role = role;
+}
+
+GridRole CellSurface::roleOf(const CellGrid& grid) const
+{
+    const Attached* attached = attachedOf(grid);
+    return attached ? attached->role : GridRole::Cells;
+}
+
+void CellSurface::setMeaning(const CellGrid& grid, Meaning meaning)
+{
+    if (Attached* attached = attachedOf(grid))
+        attached->meaning = std::move(meaning);
+}
+
+QString CellSurface::descriptionOf(const CellGrid& grid, int index) const
+{
+    const Attached* attached = attachedOf(grid);
+    if (!attached)
+        return {};
+    QStringList parts;
+    if (const QString meaning = attached->meaning ? attached->meaning(index) : attached->hint; !meaning.isEmpty())
+        parts << meaning;
+    switch (grid.at(index).exercise) {
+    case Exercise::None:
+        break;
+    case Exercise::Open:
+        parts << tr("offen");
+        break;
+    case Exercise::Right:
+        parts << tr("richtig");
+        break;
+    case Exercise::Wrong:
+        parts << tr("falsch");
+        break;
+    case Exercise::Shown:
+        parts << tr("gezeigt");
+        break;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void CellSurface::setMarked(const CellGrid& grid, Marked marked)
+{
+    if (Attached* attached = attachedOf(grid)) {
+        attached->marked = std::move(marked);
+        update();
+    }
+}
+
+bool CellSurface::isMarked(const CellGrid& grid, int index) const
+{
+    const Attached* attached = attachedOf(grid);
+    return attached && attached->marked && attached->marked(index);
+}
+
+std::vector<const CellGrid*> CellSurface::grids() const
+{
+    std::vector<const CellGrid*> result;
+    result.reserve(grids_.size());
+    for (const Attached& attached : grids_)
+        result.push_back(attached.grid);
+    return result;
+}
+
+int CellSurface::placeOf(const CellGrid& grid) const
+{
+    for (std::size_t i = 0; i < grids_.size(); ++i) {
+        if (grids_[i].grid == &grid)
+            return int(i);
+    }
+    return -1;
+}
+
+const CellTable& CellSurface::table() const
+{
+    if (tableStale_) {
+        table_ = CellTable(grids());
+        tableStale_ = false;
+    }
+    return table_;
 }
 
 QString CellSurface::hintAt(QPoint point) const
@@ -397,9 +562,12 @@ bool CellSurface::eventFilter(QObject* watched, QEvent* event)
 
 bool CellSurface::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && input_ && isGridKey(*static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (input_ ? isGridKey(key) : browseMove(key).has_value()) {
+            event->accept();
+            return true;
+        }
     }
     return QWidget::event(event);
 }
@@ -408,9 +576,15 @@ void CellSurface::setInput(CellInput* input)
 {
     input_ = input;
     setAttribute(Qt::WA_TransparentForMouseEvents, !input);
-    setFocusPolicy(input ? Qt::StrongFocus : Qt::NoFocus);
+    updateFocusPolicy();
     if (!input && hasFocus())
         clearFocus();
+}
+
+void CellSurface::updateFocusPolicy()
+{
+    const bool hasCells = std::any_of(grids_.cbegin(), grids_.cend(), [](const Attached& a) { return a.grid->size() > 0; });
+    setFocusPolicy(input_ ? Qt::StrongFocus : hasCells ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void CellSurface::setFocusCell(const CellGrid* grid, int index)
@@ -430,6 +604,50 @@ void CellSurface::setFocusCell(const CellGrid* grid, int index)
     focusIndex_ = index;
     if (focusGrid_)
         updateCell(focusGrid_->at(focusIndex_));
+    announceFocus();
+}
+
+void CellSurface::announceFocus()
+{
+    if (!focusGrid_ || !hasFocus() || !QAccessible::isActive())
+        return;
+    const int place = table().placeOf(placeOf(*focusGrid_), focusIndex_);
+    if (place < 0)
+        return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(place);
+    QAccessible::updateAccessibility(&focused);
+}
+
+bool CellSurface::browseKey(const QKeyEvent& event)
+{
+    const std::optional<CellTable::Move> move = browseMove(event);
+    if (!move)
+        return false;
+    if (!focusGrid_) {
+        focusFirstCell();
+        return true;
+    }
+    const CellTable& cells = table();
+    const int to = cells.moved(cells.placeOf(placeOf(*focusGrid_), focusIndex_), *move);
+    if (to >= 0) {
+        const CellTable::Place& place = cells.places()[std::size_t(to)];
+        setFocusCell(grids_[std::size_t(place.grid)].grid, place.index);
+    }
+    return true;
+}
+
+void CellSurface::focusFirstCell()
+{
+    const CellTable& cells = table();
+    const auto& places = cells.places();
+    const auto first = std::find_if(places.cbegin(), places.cend(), [this](const CellTable::Place& place) {
+        return grids_[std::size_t(place.grid)].role == GridRole::Cells;
+    });
+    if (first != places.cend())
+        setFocusCell(grids_[std::size_t(first->grid)].grid, first->index);
+    else if (!places.empty())
+        setFocusCell(grids_[std::size_t(places.front().grid)].grid, places.front().index);
 }
 
 void CellSurface::mousePressEvent(QMouseEvent* event)
@@ -449,7 +667,7 @@ void CellSurface::mousePressEvent(QMouseEvent* event)
 
 void CellSurface::keyPressEvent(QKeyEvent* event)
 {
-    if (input_ && input_->cellKeyPressed(*this, *event))
+    if (input_ ? input_->cellKeyPressed(*this, *event) : browseKey(*event))
         return;
     // Ignored, the key goes on to the box and the window.
     QWidget::keyPressEvent(event);
@@ -460,31 +678,129 @@ void CellSurface::focusInEvent(QFocusEvent* event)
 {
     if (focusGrid_)
         updateCell(focusGrid_->at(focusIndex_));
-    if (input_)
+    if (input_) {
         input_->surfaceFocused(*this, event->reason());
+    } else if (!focusGrid_) {
+        // Reading goes on where it left off, where that cell still shows.
+        if (readGrid_ && readGrid_->at(readIndex_).visible)
+            setFocusCell(readGrid_, readIndex_);
+        else
+            focusFirstCell();
+    }
+    // After Qt's news of the surface's focus, which names no cell.
+    QMetaObject::invokeMethod(this, &CellSurface::announceFocus, Qt::QueuedConnection);
 }
 
 void CellSurface::focusOutEvent(QFocusEvent*)
 {
+    // A cell read without an input shows its frame only while the surface has the focus.
+    if (!input_ && focusGrid_) {
+        readGrid_ = focusGrid_;
+        readIndex_ = focusIndex_;
+        setFocusCell(nullptr, -1);
+        return;
+    }
     if (focusGrid_)
         updateCell(focusGrid_->at(focusIndex_));
 }
 
 void CellSurface::attach(CellGrid& grid)
 {
-    grids_.push_back({&grid, cellFont(grid.style()), {}, {}, {}});
+    Attached attached{&grid, cellFont(grid.style()), {}, {}, {}, GridRole::Cells, {}, {}, {}, {}};
+    attached.texts.reserve(std::size_t(grid.size()));
+    attached.visible.reserve(std::size_t(grid.size()));
+    for (int i = 0; i < grid.size(); ++i) {
+        attached.texts.push_back(grid.text(i));
+        attached.visible.push_back(grid.at(i).visible);
+    }
+    grids_.push_back(std::move(attached));
     grid.setObserver(this);
+    tableStale_ = true;
+    updateFocusPolicy();
     update();
 }
 
 void CellSurface::cellChanged(const CellGrid& grid, int index)
 {
     const Cell& cell = grid.at(index);
+    const int gridPlace = placeOf(grid);
+    if (gridPlace >= 0) {
+        Attached& attached = grids_[std::size_t(gridPlace)];
+        const auto at = std::size_t(index);
+        if (at >= attached.texts.size()) {
+            // A cell added: it follows the grid's last.
+            attached.texts.push_back(cell.text);
+            attached.visible.push_back(cell.visible);
+            tableStale_ = reshaped_ = true;
+            if (attached.texts.size() == 1)
+                updateFocusPolicy();
+        } else {
+            if (attached.visible[at] != cell.visible) {
+                attached.visible[at] = cell.visible;
+                tableStale_ = reshaped_ = true;
+            }
+            if (attached.texts[at] != cell.text) {
+                attached.texts[at] = cell.text;
+                if (QAccessible::isActive())
+                    renamed_.emplace_back(gridPlace, index);
+            }
+        }
+        if (QAccessible::isActive())
+            queueNews();
+        else
+            reshaped_ = false;
+    }
     // Cells from creation can lie outside the surface's first size; grow to hold them.
     const QRect rect = rectOf(cell);
     if (!this->rect().contains(rect))
         resize(std::max(width(), rect.right() + 1), std::max(height(), rect.bottom() + 1));
     updateCell(cell);
+}
+
+void CellSurface::gridDestroyed(const CellGrid& grid)
+{
+    if (focusGrid_ == &grid) {
+        focusGrid_ = nullptr;
+        focusIndex_ = -1;
+    }
+    if (readGrid_ == &grid) {
+        readGrid_ = nullptr;
+        readIndex_ = -1;
+    }
+    std::erase_if(grids_, [&grid](const Attached& attached) { return attached.grid == &grid; });
+    // The queued news name grids by their place, which has changed.
+    renamed_.clear();
+    tableStale_ = reshaped_ = true;
+}
+
+void CellSurface::queueNews()
+{
+    if (newsQueued_ || (renamed_.empty() && !reshaped_))
+        return;
+    newsQueued_ = true;
+    QMetaObject::invokeMethod(this, &CellSurface::sendNews, Qt::QueuedConnection);
+}
+
+void CellSurface::sendNews()
+{
+    // Many cells at once, as a step writes a whole table, are news of the whole table.
+    constexpr std::size_t kSingleNews = 64;
+    newsQueued_ = false;
+    if (reshaped_ || renamed_.size() > kSingleNews) {
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    } else {
+        for (const auto& [gridPlace, index] : renamed_) {
+            const int place = table().placeOf(gridPlace, index);
+            if (place < 0)
+                continue;
+            QAccessibleEvent renamed(this, QAccessible::NameChanged);
+            renamed.setChild(place);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
+    reshaped_ = false;
+    renamed_.clear();
 }
 
 void CellSurface::updateCell(const Cell& cell)
@@ -547,6 +863,8 @@ void CellSurface::paintEvent(QPaintEvent* event)
                 paintCell(painter, rectOf(cell), cell, panel);
             if (cell.exercise == Exercise::Shown)
                 paintShownMark(painter, rectOf(cell), cell);
+            if (attached.marked && attached.marked(i))
+                paintCornerMark(painter, rectOf(cell), cell);
         }
     }
     if (focusGrid_) {

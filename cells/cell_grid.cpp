@@ -6,6 +6,12 @@ namespace cells {
 
 CellGrid::CellGrid(QString name, CellStyle style) : name_(std::move(name)), style_(std::move(style)) {}
 
+CellGrid::~CellGrid()
+{
+    if (observer_)
+        observer_->gridDestroyed(*this);
+}
+
 int CellGrid::add(const Cell& cell)
 {
     cells_.push_back(cell);

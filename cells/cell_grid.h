@@ -16,6 +16,9 @@ class CellObserver {
 public:
     virtual ~CellObserver() = default;
     virtual void cellChanged(const CellGrid& grid, int index) = 0;
+    // The grid is going: a view that outlives it lets go of it. An observer that goes first
+    // unsets itself (setObserver(nullptr)).
+    virtual void gridDestroyed(const CellGrid&) {}
 };
 
 // A fixed run of cells of one style, built once with its window. Indexes count from 0;
@@ -26,6 +29,7 @@ public:
 class CellGrid {
 public:
     CellGrid(QString name, CellStyle style);
+    ~CellGrid();
     CellGrid(const CellGrid&) = delete;
     CellGrid& operator=(const CellGrid&) = delete;
 

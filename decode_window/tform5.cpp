@@ -40,6 +40,7 @@ TForm5::TForm5(controls::AppContext& context)
 {
     createControls();
     FormCreate();
+    describeCells();
     createExercise();
     captureStepDisplays();
     connectHandlers();

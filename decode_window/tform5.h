@@ -209,6 +209,7 @@ private:
     void createKeyMaterial();
     void createPlainTextBox();
     void FormCreate();
+    void describeCells();
     void connectHandlers();
     void connectKeyMaterialHandlers();
     // The fields into the work, and the step buttons following it.

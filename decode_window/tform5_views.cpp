@@ -63,6 +63,8 @@ void TForm5::highlightGroup(int groupIndex)
     selection.cursor.setPosition(end, QTextCursor::KeepAnchor);
     selection.format.setBackground(colourOf(clYellow));
     selection.format.setForeground(colourOf(clRed));
+    // Not by colour alone: the group is underlined too.
+    selection.format.setFontUnderline(true);
     Memo1->setExtraSelections({selection});
     // Brings the group into view.
     QTextCursor at(Memo1->document());

@@ -111,6 +111,8 @@ QString refusalOf(exercise::Takes takes)
 ExerciseBar::ExerciseBar(QWidget* parent, const char* name, QRect place) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(name));
+    // The bar has no caption of its own; its buttons and check box have theirs.
+    setAccessibleName(tr("Übung"));
     setGeometry(place);
     const QFont font = controls::windowFont();
     // One row of controls, the status line beside it or, where there is room, below it; in a

@@ -237,6 +237,7 @@ private:
     // Whether the message may go: the memo is empty, or the user answers the question "Ja".
     bool messageMayGo(const QString& question);
     void createHints();
+    void describeCells();
     void createMenus();
     void createExercise();
     // With the exercise mode on, the key derivation's results become the learner's to fill in.

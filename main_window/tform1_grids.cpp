@@ -52,6 +52,7 @@ TForm1::TForm1(controls::AppContext& context)
     FormCreate();
     connectHandlers();
     createHints();
+    describeCells();
     orderTabsByLayout();
     captureResultsAtStart();
 }

@@ -24,6 +24,7 @@ TForm2::TForm2(controls::AppContext& context)
     createExercise();
     connectGroupToggle();
     createHints();
+    describeCells();
     orderTabsByLayout();
     captureStartState();
 }

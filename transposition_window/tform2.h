@@ -106,6 +106,7 @@ private:
     void FormCreate();
     void connectHandlers();
     void createHints();
+    void describeCells();
     // The five-group toggle of the read-out.
     void connectGroupToggle();
     // The step buttons as the work has them available.

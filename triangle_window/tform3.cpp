@@ -20,6 +20,7 @@ TForm3::TForm3(controls::AppContext& context)
     connectHandlers();
     createExercise();
     createHints();
+    describeCells();
     orderTabsByLayout();
     captureStartState();
 }

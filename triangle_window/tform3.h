@@ -85,6 +85,7 @@ private:
     void FormCreate();
     void connectHandlers();
     void createHints();
+    void describeCells();
     // The step buttons as the work has them available.
     void followWork();
 

@@ -66,7 +66,8 @@ TEST_F(TabOrder, FollowsTheLayoutTopToBottomAndLeftToRightInEachBox)
 {
     enableEverything();
     // The input side, the console with its buttons, then the output side; then the controls
-    // placed on the window itself, by their lines.
+    // placed on the window itself, by their lines. The grids' surfaces are stops of their
+    // boxes, where the boxes stand.
     const QStringList mainWindow = {
         QStringLiteral("Memo1"),     QStringLiteral("BitBtn2"),   QStringLiteral("BitBtn4"),
         QStringLiteral("Edit2"),     QStringLiteral("CheckBox1"), QStringLiteral("BitBtn5"),
@@ -75,20 +76,22 @@ TEST_F(TabOrder, FollowsTheLayoutTopToBottomAndLeftToRightInEachBox)
         QStringLiteral("Edit9"),     QStringLiteral("BitBtn3"),   QStringLiteral("BitBtn1"),
         QStringLiteral("BitBtn6"),   QStringLiteral("Button1"),   QStringLiteral("Button2"),
         QStringLiteral("BitBtn7"),   QString(),                   QString(),
-        QStringLiteral("ComboBox3"), QStringLiteral("Edit4"),     QStringLiteral("Memo3"),
-        QStringLiteral("Edit6"),     QStringLiteral("Memo2"),     QStringLiteral("BitBtn8"),
-        QStringLiteral("Memo4"),     QStringLiteral("BitBtn9"),   QStringLiteral("CheckBox2"),
-        QStringLiteral("Edit3"),
+        QStringLiteral("ComboBox3"), QStringLiteral("GroupBox9Surface"), QStringLiteral("GroupBox7Surface"),
+        QStringLiteral("Edit4"),     QStringLiteral("Memo3"),     QStringLiteral("GroupBox8Surface"),
+        QStringLiteral("Edit6"),     QStringLiteral("GroupBox10Surface"), QStringLiteral("Memo2"),
+        QStringLiteral("BitBtn8"),   QStringLiteral("Memo4"),     QStringLiteral("BitBtn9"),
+        QStringLiteral("CheckBox2"), QStringLiteral("Edit3"),     QStringLiteral("GroupBox3Surface"),
     };
-    EXPECT_EQ(names(tabStops(&form1())), mainWindow) << "the two empty names are the radio items";
+    EXPECT_EQ(names(tabStops(&form1())).join(u' ').toStdString(), mainWindow.join(u' ').toStdString())
+        << "the two empty names are the radio items";
 
     const QStringList transpositionWindow = {
         QStringLiteral("BitBtn2"), QStringLiteral("Edit1"), QStringLiteral("Edit2"),   QStringLiteral("CheckBox1"),
         QStringLiteral("BitBtn7"), QStringLiteral("BitBtn3"), QStringLiteral("Edit5"), QStringLiteral("Memo1"),
         QStringLiteral("Edit6"),   QStringLiteral("Edit7"), QStringLiteral("BitBtn4"), QStringLiteral("BitBtn6"),
-        QStringLiteral("BitBtn5"), QStringLiteral("Memo2"), QStringLiteral("BitBtn1"),
+        QStringLiteral("BitBtn5"), QStringLiteral("Memo2"), QStringLiteral("BitBtn1"), QStringLiteral("GroupBox1Surface"),
     };
-    EXPECT_EQ(names(tabStops(&form2())), transpositionWindow);
+    EXPECT_EQ(names(tabStops(&form2())).join(u' ').toStdString(), transpositionWindow.join(u' ').toStdString());
 
     // Every window: within a box, each next stop stands lower, or on the same line further right.
     for (controls::FormBase* form : forms()) {

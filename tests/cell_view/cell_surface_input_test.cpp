@@ -1,5 +1,5 @@
 // A surface with an input takes the learner's clicks on its cells and the keys typed into
-// it; without one it stays out of the way, as the program's surfaces always were.
+// it; without one it lets the mouse through and is only a stop of Tab, for reading.
 #include "cell_view/cell_surface.h"
 #include "cells/cell_grid.h"
 
@@ -126,17 +126,20 @@ protected:
     }
 };
 
-TEST_F(CellSurfaceInput, WithoutAnInputTheSurfaceLetsTheMouseThroughAndTakesNoFocus)
+TEST_F(CellSurfaceInput, WithoutAnInputTheSurfaceLetsTheMouseThroughAndTakesTheFocusByTabAlone)
 {
     auto expectOutOfTheWay = [&] {
         EXPECT_TRUE(surface->testAttribute(Qt::WA_TransparentForMouseEvents));
-        EXPECT_EQ(surface->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(surface->focusPolicy(), Qt::TabFocus);
         boxLog.log.clear();
+        before->setFocus();
         clickAt({15, 15});
         EXPECT_EQ(joined(boxLog.log), "press") << "the box gets the click";
-        before->setFocus();
+        EXPECT_FALSE(surface->hasFocus()) << "a click does not focus it";
         type(Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), after) << "Tab passes the surface by";
+        EXPECT_TRUE(surface->hasFocus()) << "Tab stops at the cells, for reading";
+        type(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), after);
         EXPECT_EQ(joined(input.log), "");
     };
     {
@@ -156,6 +159,18 @@ TEST_F(CellSurfaceInput, WithoutAnInputTheSurfaceLetsTheMouseThroughAndTakesNoFo
     EXPECT_FALSE(surface->hasFocus());
     SCOPED_TRACE("the input taken away from the focused surface");
     expectOutOfTheWay();
+}
+
+TEST(CellSurfaceFocus, ASurfaceWithoutCellsIsNoTabStopUntilItsGridGetsOne)
+{
+    QWidget box;
+    CellSurface surface(&box);
+    EXPECT_EQ(surface.focusPolicy(), Qt::NoFocus);
+    CellGrid grid(QStringLiteral("grid"), {QStringLiteral("Arial"), 11, true, true});
+    surface.attach(grid);
+    EXPECT_EQ(surface.focusPolicy(), Qt::NoFocus) << "an empty grid";
+    grid.add({0, 0, 15, 15, QStringLiteral("1"), clSkyBlue, clBlack, true});
+    EXPECT_EQ(surface.focusPolicy(), Qt::TabFocus);
 }
 
 TEST_F(CellSurfaceInput, AClickOnAVisibleCellFocusesTheSurfaceThenTellsItsGridAndIndex)

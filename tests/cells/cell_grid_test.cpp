@@ -9,7 +9,9 @@ namespace {
 
 struct ChangeLog : CellObserver {
     std::vector<int> changed;
+    int gone = 0;
     void cellChanged(const CellGrid&, int index) override { changed.push_back(index); }
+    void gridDestroyed(const CellGrid&) override { ++gone; }
 };
 
 // Three sky-blue cells "?" in a row, 20 pixels apart.
@@ -23,8 +25,8 @@ struct ThreeCells : CellGrid {
 
 TEST(CellGrid, ReadsBackExactlyWhatWasSetAndReportsRealChangesOnly)
 {
-    ThreeCells grid;
     ChangeLog log;
+    ThreeCells grid;
     grid.setObserver(&log);
     grid.setText(1, QStringLiteral("10"));
     grid.setText(1, QStringLiteral("10"));
@@ -38,6 +40,17 @@ TEST(CellGrid, ReadsBackExactlyWhatWasSetAndReportsRealChangesOnly)
     // A hidden cell keeps its text and colours.
     EXPECT_EQ(grid.text(2), QStringLiteral("?"));
     EXPECT_EQ(log.changed, (std::vector<int>{1, 2, 0, 2}));
+}
+
+TEST(CellGrid, TellsItsObserverThatItGoes)
+{
+    ChangeLog log;
+    {
+        ThreeCells grid;
+        grid.setObserver(&log);
+        EXPECT_EQ(log.gone, 0);
+    }
+    EXPECT_EQ(log.gone, 1);
 }
 
 // A wrong index is the program's own fault: it stops the program, in release builds too,

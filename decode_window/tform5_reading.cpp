@@ -1,0 +1,33 @@
+#include "decode_window/tform5.h"
+
+#include "cell_view/cell_surface.h"
+
+using cells::GridRole;
+using namespace cells::colours;
+
+// What a screen reader says of the heads beside the cells, and the marks that tell the
+// triangles' cells and the two-digit codes without their green.
+void TForm5::describeCells()
+{
+    matrixSurface_->setRole(MatrixRowHeads, GridRole::RowHeads);
+    tableSurface_->setRole(TableRowHeads, GridRole::RowHeads);
+    for (cells::CellGrid* heads : {&MatrixColumnHeads, &MatrixKeyCells})
+        matrixHeadSurface_->setRole(*heads, GridRole::ColumnHeads);
+    for (cells::CellGrid* heads : {&TableColumnHeads, &TableKeyCells})
+        tableHeadSurface_->setRole(*heads, GridRole::ColumnHeads);
+    const auto inTriangle = [this](int index) { return MatrixCells.at(index).background == clMoneyGreen; };
+    matrixSurface_->setMarked(MatrixCells, inTriangle);
+    matrixSurface_->setMeaning(MatrixCells, [inTriangle](int index) {
+        return inTriangle(index) ? tr("im Dreieck") : tr("außerhalb der Dreiecke");
+    });
+
+    textSurface_->setRole(TextColumnHeads, GridRole::ColumnHeads);
+    textSurface_->setRole(TextRowLabels, GridRole::RowHeads);
+    const auto twoDigits = [this](int index) { return TextCells.at(index).background == clMoneyGreen; };
+    textSurface_->setMarked(TextCells, twoDigits);
+    textSurface_->setMeaning(TextCells, [this, twoDigits](int index) {
+        if (twoDigits(index))
+            return tr("zweistelliger Code");
+        return TextCells.text(index).isEmpty() ? QString() : tr("einstelliger Code");
+    });
+}
