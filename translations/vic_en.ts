@@ -626,6 +626,26 @@ Ctrl+Z in the text field brings it back.</translation>
         <source>Ü&amp;ber</source>
         <translation>&amp;About</translation>
     </message>
+    <message>
+        <source>zweistelliger Code</source>
+        <translation>two-digit code</translation>
+    </message>
+    <message>
+        <source>einstelliger Code, obere Zeile</source>
+        <translation>one-digit code, top row</translation>
+    </message>
+    <message>
+        <source>Zeichen der Nachricht</source>
+        <translation>character of the message</translation>
+    </message>
+    <message>
+        <source>Spaltennummer</source>
+        <translation>column number</translation>
+    </message>
+    <message>
+        <source>Zeilennummer</source>
+        <translation>row number</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -837,6 +857,22 @@ Ctrl+Z in the text field brings it back.</translation>
         <source>Der codierte Eingabetext im Hauptfenster ist nicht mehr der, der hier aufgefüllt wurde - bitte im Hauptfenster mit &quot;Wiederholen&quot; neu beginnen.</source>
         <translation>The encoded message in the main window is no longer the one padded here - please start again with &quot;Start over&quot; in the main window.</translation>
     </message>
+    <message>
+        <source>Ziffer der Transpositionstabelle</source>
+        <translation>digit of the transposition table</translation>
+    </message>
+    <message>
+        <source>Spaltennummer</source>
+        <translation>column number</translation>
+    </message>
+    <message>
+        <source>Schlüsselziffer der Spalte</source>
+        <translation>the column&apos;s key digit</translation>
+    </message>
+    <message>
+        <source>Zeilennummer</source>
+        <translation>row number</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -979,6 +1015,30 @@ Ctrl+Z in the text field brings it back.</translation>
     <message>
         <source>Der codierte Eingabetext im Hauptfenster ist nicht mehr der, der in der ersten Transposition aufgefüllt wurde - bitte im Hauptfenster mit &quot;Wiederholen&quot; neu beginnen.</source>
         <translation>The encoded message in the main window is no longer the one padded in the first transposition - please start again with &quot;Start over&quot; in the main window.</translation>
+    </message>
+    <message>
+        <source>im Dreieck</source>
+        <translation>in a triangle</translation>
+    </message>
+    <message>
+        <source>außerhalb der Dreiecke</source>
+        <translation>outside the triangles</translation>
+    </message>
+    <message>
+        <source>Spaltennummer, Stelle beim Auslesen</source>
+        <translation>column number, its turn in the read-out</translation>
+    </message>
+    <message>
+        <source>Spaltennummer</source>
+        <translation>column number</translation>
+    </message>
+    <message>
+        <source>Schlüsselziffer der Spalte</source>
+        <translation>the column&apos;s key digit</translation>
+    </message>
+    <message>
+        <source>Zeilennummer</source>
+        <translation>row number</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1412,22 @@ Ctrl+Z in the text field brings it back.</translation>
         <source>Standard (Werkbank)</source>
         <translation>Standard (workbench)</translation>
     </message>
+    <message>
+        <source>im Dreieck</source>
+        <translation>in a triangle</translation>
+    </message>
+    <message>
+        <source>außerhalb der Dreiecke</source>
+        <translation>outside the triangles</translation>
+    </message>
+    <message>
+        <source>zweistelliger Code</source>
+        <translation>two-digit code</translation>
+    </message>
+    <message>
+        <source>einstelliger Code</source>
+        <translation>one-digit code</translation>
+    </message>
 </context>
 <context>
     <name>UserError</name>
@@ -1657,6 +1733,25 @@ Ctrl+Z in the text field brings it back.</translation>
     <message>
         <source>eine ganze Zahl</source>
         <translation>a whole number</translation>
+    </message>
+</context>
+<context>
+    <name>cells::CellSurface</name>
+    <message>
+        <source>offen</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>falsch</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>gezeigt</source>
+        <translation>shown</translation>
     </message>
 </context>
 <context>
@@ -2183,6 +2278,10 @@ steht.
     <message>
         <source>Die gewählte Zelle ausfüllen (F2); mit Umschalt den ganzen Schritt (Umschalt+F2)</source>
         <translation>Fill in the chosen cell (F2); with Shift the whole step (Shift+F2)</translation>
+    </message>
+    <message>
+        <source>Übung</source>
+        <translation>Exercise</translation>
     </message>
 </context>
 <context>
