@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cell_view/cell_surface.h"
+#include "exercise_view/exercise_bar.h"
 #include "exercise/step_exercise.h"
 #include "exercise/text_exercise.h"
 #include "work/work.h"
@@ -11,32 +12,13 @@
 #include <memory>
 #include <vector>
 
-class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace controls {
 class Memo;
 }
 
 namespace exercise_view {
-
-// The exercise controls of a window: "sofort prüfen", "Prüfen", "Tipp", "Lösung zeigen", and
-// a line that says how the exercise stands.
-class ExerciseBar : public QWidget {
-    Q_OBJECT
-public:
-    // Laid out in one row within place, or in two where place is higher than one row; a place
-    // narrower than the row of controls takes them in rows, the status line below.
-    ExerciseBar(QWidget* parent, const char* name, QRect place);
-
-    QCheckBox* CheckAtOnce = nullptr;
-    QPushButton* CheckButton = nullptr;
-    QPushButton* HintButton = nullptr;
-    QPushButton* ShowButton = nullptr;
-    QLabel* StatusLine = nullptr;
-};
 
 // A memo the learner types a step's text into.
 struct TextPart {
