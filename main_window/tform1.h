@@ -237,6 +237,7 @@ private:
     // Whether the message may go: the memo is empty, or the user answers the question "Ja".
     bool messageMayGo(const QString& question);
     void createHints();
+    void nameFieldsForScreenReaders();
     void describeCells();
     void createMenus();
     void createExercise();

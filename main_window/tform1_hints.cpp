@@ -7,8 +7,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <utility>
 
 // Tooltips for learners: what each step button, input and cell grid does or shows, and on
 // a step button which step comes before it.
@@ -95,4 +98,35 @@ void TForm1::createHints()
                                           "Spaltenfolge des Schlüsselblocks."));
     chainSurface_->setHint(ChainCells, tr("Der Schlüsselblock: jede Ziffer ist die Summe zweier "
                                           "Ziffern davor, ohne Übertrag."));
+    nameFieldsForScreenReaders();
+}
+
+void TForm1::nameFieldsForScreenReaders()
+{
+    // A field is named by the label the layout puts beside it, without its leading dots and
+    // trailing colon; a list box's typed text is what the reader lands on.
+    const auto nameBy = [](QWidget* field, const QString& name) {
+        field->setAccessibleName(name);
+        if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
+            box->lineEdit()->setAccessibleName(name);
+    };
+    const auto labelText = [](const QLabel* label) {
+        QString text = label->text().trimmed();
+        while (text.startsWith(u'.') || text.startsWith(u' '))
+            text.remove(0, 1);
+        if (text.endsWith(u':'))
+            text.chop(1);
+        return text;
+    };
+    for (const auto& [field, label] : {std::pair<QWidget*, QLabel*>{Edit1, StaticText6}, {Edit2, StaticText5},
+                                       {ComboBox2, StaticText11}, {Edit5, StaticText16}, {ComboBox1, StaticText4},
+                                       {Edit6, StaticText21}})
+        nameBy(field, labelText(label));
+    // The date's three fields and the fields under a box's title alone.
+    nameBy(Edit7, tr("Tag des Datums"));
+    nameBy(Edit8, tr("Monat des Datums"));
+    nameBy(Edit9, tr("Jahr des Datums"));
+    nameBy(ComboBox3, tr("Kennsatz"));
+    nameBy(Edit4, tr("Buchstaben des Keywords"));
+    nameBy(Memo1, tr("Nachricht"));
 }

@@ -646,6 +646,30 @@ Ctrl+Z in the text field brings it back.</translation>
         <source>Zeilennummer</source>
         <translation>row number</translation>
     </message>
+    <message>
+        <source>Tag des Datums</source>
+        <translation>Day of the date</translation>
+    </message>
+    <message>
+        <source>Monat des Datums</source>
+        <translation>Month of the date</translation>
+    </message>
+    <message>
+        <source>Jahr des Datums</source>
+        <translation>Year of the date</translation>
+    </message>
+    <message>
+        <source>Kennsatz</source>
+        <translation>Key phrase</translation>
+    </message>
+    <message>
+        <source>Buchstaben des Keywords</source>
+        <translation>Letters of the keyword</translation>
+    </message>
+    <message>
+        <source>Nachricht</source>
+        <translation>Message</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -1,6 +1,10 @@
 #include "tests/support/app_fixture.h"
 
+#include "controls/memo.h"
+
 #include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <vector>
 
@@ -27,9 +31,25 @@ TEST_F(AccessibleNames, EveryTabStopOfEveryWindowHasAName)
                 << w->metaObject()->className() << ")";
         }
     }
-    // Fields beside a label are named by it, not by their box.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form1().Edit3)->text(QAccessible::Name).toStdString(),
-              "2. Fehlstelle");
+}
+
+// The main window's fields are named by the labels beside them, not by their boxes.
+TEST_F(AccessibleNames, TheMainWindowsFieldsAreNamedByTheirLabels)
+{
+    const auto nameOf = [](QWidget* field) {
+        return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name).toStdString();
+    };
+    struct Case {
+        QWidget* field;
+        const char* name;
+    };
+    for (const Case& c : {Case{form1().Edit3, "2. Fehlstelle"}, Case{form1().Edit2, "1. Fehlstelle"},
+                          Case{form1().ComboBox2->lineEdit(), "fünstellige Zufallszahl"},
+                          Case{form1().Edit5, "Agenten-Kennzahl"}, Case{form1().ComboBox1->lineEdit(), "Keyword"},
+                          Case{form1().Edit7, "Tag des Datums"}, Case{form1().Edit9, "Jahr des Datums"},
+                          Case{form1().ComboBox3->lineEdit(), "Kennsatz"}, Case{form1().Edit6, "erweitert auf 10 Stellen"},
+                          Case{form1().Memo1, "Nachricht"}})
+        EXPECT_EQ(nameOf(c.field), c.name) << c.field->objectName().toStdString();
 }
 
 } // namespace
