@@ -68,7 +68,7 @@ region_of() { convert "$picture" -crop "$1" +repage "$2"; }
 # Places are window coordinates from the layout tables: a cell's place in its group box plus
 # the places of the boxes that hold it; the main window's content lies below the menu bar.
 menu_bar=18
-# cell SPEC sets L, T (top left) and S (side) of a cell: d0 to d4 the difference
+# cell NAME sets L, T (top left) and S (side) of a cell: d0 to d4 the difference
 # (DifferenceCells in GroupBox8 at 528, 272 in GroupBox4 at 8, 432), bROW.COLUMN the basis
 # grid (BasisCells in GroupBox9 at 264, 80 in GroupBox4), cINDEX the chain block (ChainCells
 # in GroupBox10 at 8, 16 in GroupBox2 at 816, 568).
