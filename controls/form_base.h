@@ -50,6 +50,11 @@ public:
     // The window's working texts by name, numbers as decimal text.
     virtual QMap<QString, QString> unitTexts() const { return {}; }
 
+    // While this says so, a step leaves the focus where it put it (in a grid the learner fills).
+    void keepFocusWhile(std::function<bool()> keeps) { keepsFocus_ = std::move(keeps); }
+    // Focuses the first step ready, as after opening the window.
+    void focusFirstStepReady() { focusStepAfter(-1); }
+
     // Back to what the window showed at program start, so that a new message can go
     // through it; windows with working state of their own add to it.
     virtual void returnToStart() { startState_.restore(); }
@@ -77,10 +82,6 @@ protected:
     // Openers prepare the work (load, take over) and lead to the first step ready. Call
     // once the handlers are connected, so that the move follows each step's handler.
     void setStepOrder(std::vector<QAbstractButton*> steps, std::vector<QAbstractButton*> openers = {});
-    // While this says so, a step leaves the focus where it put it (in a grid the learner fills).
-    void keepFocusWhile(std::function<bool()> keeps) { keepsFocus_ = std::move(keeps); }
-    // Focuses the first step ready, as after opening the window.
-    void focusFirstStepReady() { focusStepAfter(-1); }
     // Tab goes through the controls as the layout shows them: inside each box top to
     // bottom, and left to right along a line. Call once the controls are made.
     void orderTabsByLayout();

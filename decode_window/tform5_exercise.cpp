@@ -81,7 +81,6 @@ void TForm5::createExercise()
     exerciseDesk_->addSurface(tableSurface_, {&TableCells, &TableRowHeads});
     exerciseDesk_->addSurface(blockSurface_, {&BlockCells});
     exerciseDesk_->addSurface(textSurface_, {&TextCells, &TextRowLabels, &TextColumnHeads});
-    keepFocusWhile([this] { return exerciseDesk_->isOpen(); });
     connect(CheckBox2, &QCheckBox::toggled, exerciseDesk_, &exercise_view::ExerciseDesk::setMode);
     connect(&work(), &work::Work::exerciseModeChanged, this, [this](work::Direction direction) {
         if (direction == work::Direction::Decoding)
@@ -127,7 +126,6 @@ void TForm5::followSolvedStep(work::Step step)
     showWithheld(step);
     if (step == Step::ReadPlainText)
         messages().show(this, tr("Auswertung"), exerciseDesk_->summary());
-    focusFirstStepReady();
 }
 
 void TForm5::openIndicatorExercise(const cipher::OpenedCipherText& opened)

@@ -106,9 +106,10 @@ QString refusalOf(exercise::Takes takes)
 
 } // namespace
 
-ExerciseDesk::ExerciseDesk(QWidget& window, work::Work& work, work::Direction direction, ExerciseBar* bar)
+ExerciseDesk::ExerciseDesk(controls::FormBase& window, work::Work& work, work::Direction direction, ExerciseBar* bar)
     : QObject(&window), window_(window), work_(work), direction_(direction), bar_(bar)
 {
+    window_.keepFocusWhile([this] { return isOpen(); });
     connect(bar_->CheckButton, &QPushButton::clicked, this, &ExerciseDesk::check);
     connect(bar_->HintButton, &QPushButton::clicked, this, &ExerciseDesk::hint);
     // Shift with the click shows the whole step.
@@ -712,6 +713,7 @@ void ExerciseDesk::finishWhenSolved()
     bar_->setVisible(modeOn());
     work_.recordExerciseSolved(record);
     Q_EMIT stepSolved(step);
+    window_.focusFirstStepReady();
 }
 
 QString ExerciseDesk::statusText() const { return status_; }

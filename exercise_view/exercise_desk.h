@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cell_view/cell_surface.h"
+#include "controls/form_base.h"
 #include "exercise_view/exercise_bar.h"
 #include "exercise/step_exercise.h"
 #include "exercise/text_exercise.h"
@@ -46,7 +47,9 @@ struct LinePart {
 class ExerciseDesk : public QObject, public cells::CellInput {
     Q_OBJECT
 public:
-    ExerciseDesk(QWidget& window, work::Work& work, work::Direction direction, ExerciseBar* bar);
+    // While a step is open the window's steps leave the focus in its grid; once it is solved the
+    // focus goes on to the window's next step ready.
+    ExerciseDesk(controls::FormBase& window, work::Work& work, work::Direction direction, ExerciseBar* bar);
 
     // The surfaces whose grids a step may open, with the grids each shows.
     void addSurface(cells::CellSurface* surface, std::vector<const cells::CellGrid*> grids);
@@ -140,7 +143,7 @@ private:
     bool textsSolved() const;
     exercise::Score score() const;
 
-    QWidget& window_;
+    controls::FormBase& window_;
     work::Work& work_;
     work::Direction direction_;
     ExerciseBar* bar_;

@@ -75,12 +75,10 @@ void TForm1::createExercise()
     exerciseDesk_->addSurface(basisSurface_, {&BasisHeads, &BasisCells});
     exerciseDesk_->addSurface(chainSurface_, {&ChainCells});
     exerciseDesk_->addSurface(boardSurface_, {&BoardColumnHeads, &BoardTopRow, &BoardRowLabels, &BoardLowerRows});
-    keepFocusWhile([this] { return exerciseDesk_->isOpen(); });
     connect(CheckBox2, &QCheckBox::toggled, exerciseDesk_, &exercise_view::ExerciseDesk::setMode);
     connect(exerciseDesk_, &exercise_view::ExerciseDesk::stepSolved, this, [this](work::Step step) {
         if (step == work::Step::Encode)
             BitBtn8->setEnabled(true);
-        focusFirstStepReady();
     });
 }
 

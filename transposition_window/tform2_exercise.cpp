@@ -23,8 +23,6 @@ void TForm2::createExercise()
     ExerciseBar1 = new exercise_view::ExerciseBar(GroupBox1, "ExerciseBar1", {592, 24, 255, 240});
     exerciseDesk_ = new exercise_view::ExerciseDesk(*this, work(), work::Direction::Encoding, ExerciseBar1);
     exerciseDesk_->addSurface(tableSurface_, {&TransCells, &TransColumnHeads, &TransRowHeads, &TransKeyCells});
-    keepFocusWhile([this] { return exerciseDesk_->isOpen(); });
-    connect(exerciseDesk_, &exercise_view::ExerciseDesk::stepSolved, this, [this] { focusFirstStepReady(); });
 }
 
 // The sorted key row and the read-out are the learner's; the columns moved under the key are

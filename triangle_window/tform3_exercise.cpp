@@ -27,9 +27,7 @@ void TForm3::createExercise()
     ExerciseBar1 = new exercise_view::ExerciseBar(GroupBox1, "ExerciseBar1", {590, 24, 251, 240});
     exerciseDesk_ = new exercise_view::ExerciseDesk(*this, work(), work::Direction::Encoding, ExerciseBar1);
     exerciseDesk_->addSurface(matrixSurface_, {&TriCells, &TriColumnHeads, &TriRowHeads, &TriKeyCells});
-    keepFocusWhile([this] { return exerciseDesk_->isOpen(); });
     connect(exerciseDesk_, &exercise_view::ExerciseDesk::stepSolved, this, [this](work::Step step) {
-        focusFirstStepReady();
         if (step == work::Step::ReadOut)
             showSummary();
     });
