@@ -1,13 +1,11 @@
 #include "app/language_menu.h"
 #include "app/project1.h"
 #include "controls/message_sink.h"
-#include "text_rules/user_error.h"
 #include "translations/language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -25,15 +23,8 @@ void nameApplication()
 // saying that the one asked for does not exist.
 bool speakChosenLanguage()
 {
-    const translations::Choice choice = translations::chooseLanguage(
-        translations::languageArgument(QCoreApplication::arguments()), language_menu::rememberedLanguage());
-    translations::install(choice.language);
-    if (!choice.refused)
-        return true;
-    const QString message =
-        text_rules::errorText(text_rules::ErrorCode::UnknownLanguage, {*choice.refused}) + u'\n';
-    std::fputs(message.toLocal8Bit().constData(), stderr);
-    return false;
+    return translations::installChosen(translations::chooseLanguage(
+        translations::languageArgument(QCoreApplication::arguments()), language_menu::rememberedLanguage()));
 }
 
 void describeOptions(QCommandLineParser& parser)

@@ -4,7 +4,6 @@
 #include "controls/message_sink.h"
 #include "tools/script_runner.h"
 #include "tools/state_json.h"
-#include "text_rules/user_error.h"
 #include "translations/language.h"
 
 #include <QApplication>
@@ -39,14 +38,8 @@ int main(int argc, char* argv[])
     }
     // The windows in the language asked for, else the system's; never the one chosen in the
     // program's menu, so that a script's state does not hang on what a user clicked there.
-    const translations::Choice choice = translations::chooseLanguage(language);
-    translations::install(choice.language);
-    if (choice.refused) {
-        const QString message =
-            text_rules::errorText(text_rules::ErrorCode::UnknownLanguage, {*choice.refused}) + u'\n';
-        std::fputs(message.toLocal8Bit().constData(), stderr);
+    if (!translations::installChosen(translations::chooseLanguage(language)))
         return 2;
-    }
 
     controls::MessageRecorder recorder;
     Project1 project(recorder, seed);

@@ -5,7 +5,6 @@
 #include "controls/message_sink.h"
 #include "decode_window/tform5.h"
 #include "main_window/tform1.h"
-#include "text_rules/user_error.h"
 #include "tools/script_runner.h"
 #include "translations/language.h"
 #include "transposition_window/tform2.h"
@@ -41,14 +40,8 @@ int main(int argc, char* argv[])
             language = arguments[i + 1];
     }
     // As in the probe: the language asked for, else the system's, never the menu's choice.
-    const translations::Choice choice = translations::chooseLanguage(language);
-    translations::install(choice.language);
-    if (choice.refused) {
-        const QString message =
-            text_rules::errorText(text_rules::ErrorCode::UnknownLanguage, {*choice.refused}) + u'\n';
-        std::fputs(message.toLocal8Bit().constData(), stderr);
+    if (!translations::installChosen(translations::chooseLanguage(language)))
         return 2;
-    }
 
     controls::MessageRecorder recorder;
     Project1 project(recorder, seed);

@@ -1,5 +1,7 @@
 #include "translations/language.h"
 
+#include "text_rules/user_error.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -7,6 +9,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace translations {
 namespace {
@@ -94,6 +97,16 @@ Choice chooseLanguage(const std::optional<QString>& argument, const QString& rem
             choice.refused = *argument;
     }
     return choice;
+}
+
+bool installChosen(const Choice& choice)
+{
+    install(choice.language);
+    if (!choice.refused)
+        return true;
+    const QString message = text_rules::errorText(text_rules::ErrorCode::UnknownLanguage, {*choice.refused}) + u'\n';
+    std::fputs(message.toLocal8Bit().constData(), stderr);
+    return false;
 }
 
 void install(Language language)

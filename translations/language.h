@@ -36,6 +36,10 @@ struct Choice {
 };
 Choice chooseLanguage(const std::optional<QString>& argument, const QString& remembered = {});
 
+// Installs the language chosen; false after saying on standard error that the one asked for
+// does not exist (the program then speaks the one it would have spoken without it).
+bool installChosen(const Choice& choice);
+
 // Puts the program's texts in the language into the application, and for German Qt's own
 // (its dialogs and the parser's messages) where the system has them. Replaces what an
 // earlier call put in. The application object must exist.

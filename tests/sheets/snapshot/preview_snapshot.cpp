@@ -1,7 +1,6 @@
 // Writes a picture of the print preview of the guide's example, for docs/images/:
 //   vic-sheet-preview-snapshot [--lang de|en] OUT.png
 #include "sheets_ui/sheets_dialogs.h"
-#include "text_rules/user_error.h"
 #include "translations/language.h"
 
 #include <QApplication>
@@ -33,14 +32,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     // As in vic-snapshot: the language asked for, else the system's.
-    const translations::Choice choice = translations::chooseLanguage(language);
-    translations::install(choice.language);
-    if (choice.refused) {
-        const QString message =
-            text_rules::errorText(text_rules::ErrorCode::UnknownLanguage, {*choice.refused}) + u'\n';
-        std::fputs(message.toLocal8Bit().constData(), stderr);
+    if (!translations::installChosen(translations::chooseLanguage(language)))
         return 2;
-    }
 
     // The guide's example; its message and key phrase are cipher content and stay German.
     sheets::SheetInput input;
