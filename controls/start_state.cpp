@@ -1,12 +1,10 @@
 #include "controls/start_state.h"
 
 #include "cells/cell_grid.h"
-#include "controls/memo.h"
+#include "controls/control_text.h"
 #include "controls/status_bar.h"
 
 #include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace controls {
 
@@ -20,14 +18,8 @@ void StartState::capture(const std::vector<QWidget*>& controls, const std::vecto
 {
     controls_.clear();
     for (QWidget* control : controls) {
-        ControlState state{control, {}, {}, control->isEnabled(), false};
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            state.text = edit->text();
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            state.text = label->text();
-        else if (auto* memo = qobject_cast<Memo*>(control))
-            state.text = memo->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        ControlState state{control, textOf(control), {}, control->isEnabled(), false};
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             state.text = button->text();
             state.checked = button->isChecked();
         } else if (auto* statusBar = qobject_cast<StatusBar*>(control))
@@ -50,18 +42,14 @@ void StartState::restore() const
         QWidget* control = state.control;
         if (!control)
             continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            edit->setText(state.text);
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(state.text);
-        else if (auto* memo = qobject_cast<Memo*>(control))
-            memo->setText(state.text);
-        else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            button->setText(state.text);
-            button->setChecked(state.checked);
-        } else if (auto* statusBar = qobject_cast<StatusBar*>(control)) {
-            for (int i = 0; i < state.panelTexts.size(); ++i)
-                statusBar->setPanelText(i, state.panelTexts[i]);
+        if (!setTextOf(control, state.text)) {
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                button->setText(state.text);
+                button->setChecked(state.checked);
+            } else if (auto* statusBar = qobject_cast<StatusBar*>(control)) {
+                for (int i = 0; i < state.panelTexts.size(); ++i)
+                    statusBar->setPanelText(i, state.panelTexts[i]);
+            }
         }
         control->setEnabled(state.enabled);
     }

@@ -1,5 +1,6 @@
 #include "exercise_view/exercise_desk.h"
 
+#include "controls/control_text.h"
 #include "controls/memo.h"
 
 #include <QApplication>
@@ -22,26 +23,8 @@ using cells::Exercise;
 
 namespace {
 
-QString textOf(const QWidget* control)
-{
-    if (auto* memo = qobject_cast<const controls::Memo*>(control))
-        return memo->text();
-    if (auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text();
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    return {};
-}
-
-void setTextOf(QWidget* control, const QString& text)
-{
-    if (auto* memo = qobject_cast<controls::Memo*>(control))
-        memo->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(text);
-}
+using controls::setTextOf;
+using controls::textOf;
 
 // The two kinds of field a text is typed into.
 void setReadOnly(QWidget* control, bool readOnly)
