@@ -1,6 +1,7 @@
 #include "decode_window/tform5.h"
 
 #include "controls/memo.h"
+#include "translations/language.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -10,7 +11,7 @@
 static void registerTranslationResource()
 {
     static const bool registered = [] {
-        Q_INIT_RESOURCE(hollow_nickel_de);
+        Q_INIT_RESOURCE(hollow_nickel_translations);
         return true;
     }();
     (void)registered;
@@ -18,11 +19,12 @@ static void registerTranslationResource()
 
 namespace {
 
-// The program's own German translation of the 1953 message.
+// The program's own translation of the 1953 message, in the language the interface speaks.
 QString hollowNickelTranslation()
 {
     registerTranslationResource();
-    QFile file(QStringLiteral(":/decode_window/hollow_nickel_de.txt"));
+    QFile file(QStringLiteral(":/decode_window/hollow_nickel_%1.txt")
+                   .arg(translations::codeOf(translations::installedLanguage())));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).trimmed();

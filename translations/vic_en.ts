@@ -1276,7 +1276,7 @@ Ctrl+Z in the text field brings it back.</translation>
     </message>
     <message>
         <source>Deutsche Übersetzung:</source>
-        <translation>German translation:</translation>
+        <translation>English translation:</translation>
     </message>
     <message>
         <source>Parameterverwaltung</source>

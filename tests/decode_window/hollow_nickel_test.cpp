@@ -3,6 +3,7 @@
 #include "cipher/hayhanen.h"
 #include "controls/status_bar.h"
 #include "text_rules/user_error.h"
+#include "translations/language.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -226,6 +227,39 @@ TEST_F(DecodeHollowNickel, AnotherMessageGetsNoTranslationAndTheStandardVariantI
     EXPECT_TRUE(form5().StaticText16->text().contains(QStringLiteral("Füllziffern")));
     EXPECT_FALSE(form5().StaticText19->isVisibleTo(&form5()));
     EXPECT_FALSE(form5().StaticText20->text().contains(QStringLiteral("н/т")));
+}
+
+// The English interface shows the program's English translation under an English label, line
+// for line as the German one, and it fits the same box; the decoded text stays the Russian one.
+class DecodeHollowNickelInEnglish : public DecodeHollowNickel {
+protected:
+    void SetUp() override
+    {
+        translations::install(translations::Language::English);
+        DecodeHollowNickel::SetUp();
+    }
+    void TearDown() override
+    {
+        DecodeHollowNickel::TearDown();
+        translations::install(translations::Language::German);
+    }
+};
+
+TEST_F(DecodeHollowNickelInEnglish, TheTranslationIsTheEnglishOneAndFitsItsBox)
+{
+    loadAndDecode();
+    ASSERT_EQ(messages(), std::vector<controls::ShownMessage>());
+    EXPECT_TRUE(form5().results().decodedText.startsWith(QStringLiteral("1.ПОЗДРАВЛЯЕМ")))
+        << form5().results().decodedText.left(20).toStdString();
+    EXPECT_EQ(form5().StaticText21->text(), QStringLiteral("English translation:"));
+    const QString translation = form5().Memo5->toPlainText();
+    EXPECT_TRUE(translation.startsWith(QStringLiteral("1. We congratulate you on your safe arrival."))) << translation.toStdString();
+    EXPECT_TRUE(translation.contains(QStringLiteral("5. We handed the parcel to your wife")));
+    EXPECT_FALSE(translation.contains(QStringLiteral("Wir "))) << "German left in the English translation";
+    // Numbered paragraphs 1 to 5 and the signature, as in the German text.
+    EXPECT_EQ(translation.split(u'\n').size(), 6);
+    EXPECT_EQ(form5().Memo5->verticalScrollBar()->maximum(), 0) << "the English translation does not fit";
+    EXPECT_LE(form5().StaticText21->geometry().right(), form5().GroupBox8->width());
 }
 
 TEST_F(DecodeHollowNickel, TheProbeReportsTheNewControls)

@@ -43,7 +43,8 @@ QJsonObject probeState(const QString& language, const QByteArray& script)
 
 // Texts that stay the same in English, each with why. A control's text is named by its window
 // and the control; a status bar panel by the bar and its index; a list's item by the list and
-// "item" with its index, or all its items by "item *".
+// "item" with its index, or all its items by "item *". A place followed by a quoted text allows
+// that text alone, for a control that shows it among translated ones.
 const QHash<QString, const char*>& sameInEnglish()
 {
     static const QHash<QString, const char*> texts{
@@ -60,6 +61,9 @@ const QHash<QString, const char*>& sameInEnglish()
         {QStringLiteral("Form1.StatusBar1/14"), "\"Agent\": the same word in both languages"},
         {QStringLiteral("Form1.StatusBar1/17"), "the start of the key phrase"},
         {QStringLiteral("Form5.ComboBox1/item 1"), "the 1953 variant: a name and a year"},
+        {QStringLiteral("Form5.ComboBox1 \"Häyhänen 1953\""), "the 1953 variant chosen: a name and a year"},
+        {QStringLiteral("Form5.Label7 \"x = 1, y = 4\""), "the 1953 width digits, named x and y as in their rule"},
+        {QStringLiteral("Form5.Label8"), "the 1953 key phrase's letters and their ranks: cipher content"},
         {QStringLiteral("Form5.Edit2"), "the keyword"},
         {QStringLiteral("Form5.Edit6"), "the key phrase"},
         {QStringLiteral("Form5.Label4"), "the keyword's letters"},
@@ -100,11 +104,13 @@ QList<ShownText> shownTexts(const QString& window, const QJsonObject& german, co
     return texts;
 }
 
-// The allow-list's entry for a place: the place itself, or all items of its list.
-QString allowedAs(const QString& place)
+// The allow-list's entry for a text: its place, the place with this text, or all items of its list.
+QString allowedAs(const QString& place, const QString& text)
 {
     if (sameInEnglish().contains(place))
         return place;
+    if (const QString withText = place + QStringLiteral(" \"") + text + u'"'; sameInEnglish().contains(withText))
+        return withText;
     const qsizetype item = place.lastIndexOf(QStringLiteral("/item "));
     const QString allItems = item < 0 ? QString() : place.left(item) + QStringLiteral("/item *");
     return sameInEnglish().contains(allItems) ? allItems : QString();
@@ -118,7 +124,7 @@ void expectEnglish(const ShownText& text, QSet<QString>& allowedSeen)
     if (!text.german.contains(letter)) {
         // Numbers, dates and the placeholders of what is not worked out yet.
         EXPECT_EQ(text.german.toStdString(), text.english.toStdString()) << where;
-    } else if (const QString allowed = allowedAs(text.place); !allowed.isEmpty()) {
+    } else if (const QString allowed = allowedAs(text.place, text.german); !allowed.isEmpty()) {
         EXPECT_EQ(text.german.toStdString(), text.english.toStdString())
             << where << " stays as it is: " << sameInEnglish()[allowed];
         allowedSeen.insert(allowed);
@@ -170,13 +176,15 @@ void expectEnglishAfter(const QByteArray& script, QSet<QString>& allowedSeen)
     }
 }
 
-// The whole encoding with every window, then its decoding; and the key derivation's refusals
-// with their boxes.
+// The whole encoding with every window, then its decoding; the key derivation's refusals
+// with their boxes; and the decoding of the 1953 message.
 TEST(EnglishWindows, EveryTextIsEnglishAndTheCipherTheSame)
 {
     QSet<QString> allowedSeen;
     expectEnglishAfter(recordedScript("encoding_extended_revers_decoded"), allowedSeen);
     expectEnglishAfter(recordedScript("failures_in_keys"), allowedSeen);
+    // The 1953 message with its historical key material, its board and the program's translation.
+    expectEnglishAfter(recordedScript("decoding_1953"), allowedSeen);
     // A renamed control must not leave its entry behind, passing nothing.
     for (auto it = sameInEnglish().begin(); it != sameInEnglish().end(); ++it)
         EXPECT_TRUE(allowedSeen.contains(it.key())) << it.key().toStdString() << " is not shown any more";
