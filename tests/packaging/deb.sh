@@ -24,9 +24,12 @@ depends=$(field Depends)
 for needed in libqt6widgets6 fonts-liberation; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+# Qt's dialogs in the program's languages: recommended, since the program runs without them.
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is '$(field Recommends)'"
+grep -qE "(^|, )qt6-translations-l10n( |,|$)" <<<"$depends" && fail "qt6-translations-l10n is a dependency, not a recommendation"
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | LC_ALL=C sort)
 [ "$files" = "$(expected_files "$id" "$with_cli")" ] ||
   fail "the package's files differ from the expected ones:"$'\n'"$(diff <(expected_files "$id" "$with_cli") <(echo "$files"))"
 
-echo "deb: $(basename "$deb"), Depends: $depends"
+echo "deb: $(basename "$deb"), Depends: $depends, Recommends: $(field Recommends)"

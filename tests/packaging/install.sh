@@ -34,17 +34,32 @@ desktop="$prefix/share/applications/$id.desktop"
 remarks=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects $desktop: $remarks"
 [ -z "$remarks" ] || fail "desktop-file-validate remarks on $desktop: $remarks"
 for line in "Name=VIC-Werkbank" "Exec=vic" "Icon=$id" "Categories=Education;ComputerScience;Qt;" \
-            "Comment=Eine Nachricht Schritt für Schritt mit dem VIC-Code verschlüsseln und entschlüsseln"; do
+            "Comment=Eine Nachricht Schritt für Schritt mit dem VIC-Code verschlüsseln und entschlüsseln" \
+            "Name[en]=VIC Workbench" \
+            "Comment[en]=Encipher and decipher a message step by step with the VIC cipher"; do
   grep -qxF "$line" "$desktop" || fail "the desktop entry has no line '$line'"
+done
+# German is the default; every text a menu shows has its English beside it.
+for key in Name GenericName Comment Keywords; do
+  grep -q "^$key=" "$desktop" || fail "the desktop entry has no German $key"
+  grep -q "^$key\[en\]=" "$desktop" || fail "the desktop entry has no English $key"
 done
 
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
 for part in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
             "<release version=\"$version\"" "<project_license>" "<screenshot type=\"default\">" \
-            "<summary>Eine Nachricht Schritt für Schritt mit dem VIC-Code verschlüsseln und entschlüsseln</summary>"; do
+            "<summary>Eine Nachricht Schritt für Schritt mit dem VIC-Code verschlüsseln und entschlüsseln</summary>" \
+            "<name xml:lang=\"en\">VIC Workbench</name>" \
+            "<summary xml:lang=\"en\">Encipher and decipher a message step by step with the VIC cipher</summary>"; do
   grep -qF "$part" "$metainfo" || fail "the metadata has no '$part'"
 done
+# The description in English too: its list item for item, and at least as many paragraphs.
+count() { grep -cE "^ *<$1>" "$metainfo"; }
+[ "$(count li)" -gt 0 ] && [ "$(count 'li xml:lang="en"')" -eq "$(count li)" ] ||
+  fail "the description lists $(count li) German items but $(count 'li xml:lang="en"') English ones"
+[ "$(count 'p xml:lang="en"')" -ge "$(count p)" ] ||
+  fail "the description has $(count p) German paragraphs but $(count 'p xml:lang="en"') English ones"
 # The metadata, the desktop entry and the icon agree with each other.
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
 
