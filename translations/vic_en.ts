@@ -276,7 +276,7 @@ Ctrl+Z in the text field brings it back.</translation>
     </message>
     <message>
         <source>Ob das Restalphabet im Checkerboard rückwärts (revers) oder vorwärts (direkt) hinter dem Keyword steht.</source>
-        <translation>Whether the rest of the alphabet follows the keyword in the checkerboard backwards (reversed) or forwards (in order).</translation>
+        <translation>Whether the rest of the alphabet follows the keyword in the checkerboard in order (from A) or reversed (from Z).</translation>
     </message>
     <message>
         <source>Zeigt die codierten Ziffern in Fünfergruppen oder wieder als Block.</source>
@@ -1593,7 +1593,7 @@ Ctrl+Z in the text field brings it back.</translation>
     </message>
     <message>
         <source>Die Arbeitsrichtung &apos;%1&apos; gibt es nicht - erlaubt sind direkt und revers.</source>
-        <translation>There is no direction &apos;%1&apos; - the directions are direkt (forward) and revers (reverse).</translation>
+        <translation>There is no direction &apos;%1&apos; - the directions are direkt (in order) and revers (reversed).</translation>
     </message>
     <message>
         <source>Die Füllart &apos;%1&apos; gibt es nicht - erlaubt sind fixed und random.</source>
@@ -1981,8 +1981,8 @@ from the beginning.
         <source>  --direction RICHTUNG  das Restalphabet direkt oder revers eintragen; ohne Angabe direkt;
                         nicht bei 1953.   Beispiel: --direction revers
 </source>
-        <translation>  --direction DIRECTION write the rest of the alphabet into the checkerboard forward
-                        (direkt) or reverse (revers); default direkt; not with 1953.
+        <translation>  --direction DIRECTION the rest of the alphabet after the keyword: direkt (in order)
+                        or revers (reversed); default direkt; not with 1953.
                         Example: --direction revers
 </translation>
     </message>
@@ -2497,11 +2497,11 @@ steht.
     </message>
     <message>
         <source>direkt</source>
-        <translation>direkt (forward)</translation>
+        <translation>in order</translation>
     </message>
     <message>
         <source>revers</source>
-        <translation>revers (reverse)</translation>
+        <translation>reversed</translation>
     </message>
     <message>
         <source>mit festen Werten (%1)</source>

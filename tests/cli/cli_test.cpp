@@ -515,7 +515,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "There is no fill 'zero' - the fills are fixed and random."},
         BadInput{"unknown_direction", encodeWith({"--direction", "rueckwaerts"}), "Hallo",
                  "Die Arbeitsrichtung 'rueckwaerts' gibt es nicht - erlaubt sind direkt und revers.",
-                 "There is no direction 'rueckwaerts' - the directions are direkt (forward) and revers (reverse)."},
+                 "There is no direction 'rueckwaerts' - the directions are direkt (in order) and revers (reversed)."},
         BadInput{"missing_random_number", QStringList{"encode"} + kKeyOptions, "Hallo",
                  "Die Option --random fehlt (Hilfe: vic-cli --help).",
                  "The option --random is missing (help: vic-cli --help)."},
