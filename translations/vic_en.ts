@@ -1972,8 +1972,8 @@ from the beginning.
                         &quot;Fehlstellen automatisch berechnen?&quot; im Hauptfenster; nicht bei 1953.
                         Beispiel: --auto-blanks
 </source>
-        <translation>  --auto-blanks         work the blank positions out from the key block, as &quot;Fehlstellen
-                        automatisch berechnen?&quot; in the main window does; not with 1953.
+        <translation>  --auto-blanks         work the blank positions out from the key block, as &quot;Work out the
+                        blanks automatically?&quot; in the main window does; not with 1953.
                         Example: --auto-blanks
 </translation>
     </message>
@@ -2013,7 +2013,7 @@ from the beginning.
                         das Programm mit Datei &gt; Öffnen zeigt.   Beispiel: --save brief.vic
 </source>
         <translation>  --save FILE           encode only: the whole encoding also as a work that the program
-                        shows with Datei &gt; Öffnen (File &gt; Open).   Example: --save letter.vic
+                        shows with File &gt; Open.   Example: --save letter.vic
 </translation>
     </message>
     <message>
