@@ -15,6 +15,11 @@ void TForm5::describeCells()
         matrixHeadSurface_->setRole(*heads, GridRole::ColumnHeads);
     for (cells::CellGrid* heads : {&TableColumnHeads, &TableKeyCells})
         tableHeadSurface_->setRole(*heads, GridRole::ColumnHeads);
+    // The column heads stay in their box over the rows that scroll beneath them.
+    matrixSurface_->setHeadsFrom(matrixHeadSurface_);
+    tableSurface_->setHeadsFrom(tableHeadSurface_);
+    boardSurface_->setRole(BoardColumnHeads, GridRole::ColumnHeads);
+    boardSurface_->setRole(BoardRowLabels, GridRole::RowHeads);
     const auto inTriangle = [this](int index) { return MatrixCells.at(index).background == clMoneyGreen; };
     matrixSurface_->setMarked(MatrixCells, inTriangle);
     matrixSurface_->setMeaning(MatrixCells, [inTriangle](int index) {
