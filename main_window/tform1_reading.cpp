@@ -28,7 +28,4 @@ void TForm1::describeCells()
     boardSurface_->setRole(BoardColumnHeads, GridRole::ColumnHeads);
     boardSurface_->setRole(BoardRowLabels, GridRole::RowHeads);
     basisSurface_->setRole(BasisHeads, GridRole::ColumnHeads);
-
-    // The one field on the window itself, outside any box that would name it.
-    Edit3->setAccessibleName(StaticText8->text());
 }
