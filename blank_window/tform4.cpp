@@ -1,5 +1,6 @@
 #include "blank_window/tform4.h"
 
+#include "controls/accessible_names.h"
 #include "controls/status_bar.h"
 
 #include <QLabel>
@@ -10,6 +11,7 @@ TForm4::TForm4(controls::AppContext& context)
 {
     createControls();
     createHints();
+    controls::nameByLabels({{Edit1, StaticText2}, {Edit2, StaticText3}, {Edit3, StaticText4}});
     connect(&work(), &work::Work::changed, this, &TForm4::followWork);
 }
 

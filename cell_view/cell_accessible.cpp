@@ -9,11 +9,21 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace cells {
 namespace {
 
 class SurfaceAccessible;
+
+// Whether a head on the screen stands in a cell's column (column heads) or row (row heads):
+// its centre lies less than half the cell's extent from the cell's, as CellTable lines cells up.
+bool linesUp(GridRole kind, QRect head, QRect cell)
+{
+    if (kind == GridRole::ColumnHeads)
+        return std::abs(2 * head.left() + head.width() - 2 * cell.left() - cell.width()) < cell.width();
+    return std::abs(2 * head.top() + head.height() - 2 * cell.top() - cell.height()) < cell.height();
+}
 
 // One cell of a surface's table. Qt's cache keeps it under an id that the table holds for
 // the cell, so a screen reader sees the same object for the same cell as long as the
@@ -246,6 +256,29 @@ public:
     // The table is laid out anew from the cells whenever asked.
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+    // The head cells of one kind on the surface that holds this one's heads, in the column or
+    // row of a cell at a rectangle on the screen, top to bottom and left to right.
+    QList<QAccessibleInterface*> headsElsewhere(GridRole kind, QRect cell) const
+    {
+        CellSurface* holder = surface()->headsFrom();
+        if (!holder || cell.isEmpty())
+            return {};
+        auto* heads = dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(holder));
+        if (!heads)
+            return {};
+        const CellTable& cells = holder->table();
+        const std::vector<const CellGrid*> grids = holder->grids();
+        QList<QAccessibleInterface*> found;
+        for (std::size_t at = 0; at < cells.places().size(); ++at) {
+            if (holder->roleOf(*grids[std::size_t(cells.places()[at].grid)]) != kind)
+                continue;
+            QAccessibleInterface* head = heads->placeInterface(int(at));
+            if (head && linesUp(kind, head->rect(), cell))
+                found << head;
+        }
+        return found;
+    }
+
     // The places of head cells of one kind in a row (column -1) or a column (row -1).
     std::vector<int> headPlaces(GridRole kind, int row, int column) const
     {
@@ -268,11 +301,26 @@ private:
         QStringList texts;
         const CellTable& cells = surface()->table();
         const std::vector<const CellGrid*> grids = surface()->grids();
+        for (QAccessibleInterface* head : headsElsewhere(kind, firstCellOnScreen(row, column)))
+            texts << head->text(QAccessible::Name);
         for (const int at : headPlaces(kind, row, column)) {
             const CellTable::Place& place = cells.places()[std::size_t(at)];
             texts << grids[std::size_t(place.grid)]->text(place.index);
         }
         return texts.join(QLatin1Char(' '));
+    }
+
+    // Where the first cell of a row (column -1) or a column (row -1) is on the screen.
+    QRect firstCellOnScreen(int row, int column) const
+    {
+        const CellTable& cells = surface()->table();
+        const int lines = column >= 0 ? cells.rowCount() : cells.columnCount();
+        for (int line = 0; line < lines; ++line) {
+            const int at = column >= 0 ? cells.placeAt(line, column) : cells.placeAt(row, line);
+            if (at >= 0)
+                return placeInterface(at)->rect();
+        }
+        return {};
     }
 
     // By grid, not by the grid's place, which changes when a grid goes.
@@ -289,7 +337,8 @@ QList<QAccessibleInterface*> CellAccessible::heads(GridRole kind) const
         return {};
     const CellTable& cells = surface_->table();
     const int self = cells.placeOf(at->grid, at->index);
-    QList<QAccessibleInterface*> found;
+    // Heads held elsewhere stand above or left of the cells, before the surface's own.
+    QList<QAccessibleInterface*> found = table->headsElsewhere(kind, rect());
     const int row = kind == GridRole::ColumnHeads ? -1 : at->row;
     const int column = kind == GridRole::ColumnHeads ? at->column : -1;
     for (const int head : table->headPlaces(kind, row, column)) {

@@ -493,6 +493,8 @@ bool CellSurface::isMarked(const CellGrid& grid, int index) const
     return attached && attached->marked && attached->marked(index);
 }
 
+void CellSurface::setHeadsFrom(CellSurface* heads) { headsFrom_ = heads; }
+
 std::vector<const CellGrid*> CellSurface::grids() const
 {
     std::vector<const CellGrid*> result;

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -89,6 +90,12 @@ public:
     using Marked = std::function<bool(int index)>;
     void setMarked(const CellGrid& grid, Marked marked);
     bool isMarked(const CellGrid& grid, int index) const;
+
+    // Heads drawn on another surface, as where a box keeps the column heads in place over rows
+    // that scroll: that surface's head cells head the cells of this one they stand over or
+    // beside on the screen. Both surfaces belong to one window; nullptr for none, as at creation.
+    void setHeadsFrom(CellSurface* heads);
+    CellSurface* headsFrom() const { return headsFrom_; }
 
     // The attached grids in their order, and a grid's place among them (-1 for one not attached).
     std::vector<const CellGrid*> grids() const;
@@ -181,6 +188,7 @@ private:
     // Where reading left off when the focus went, to start there on coming back.
     const CellGrid* readGrid_ = nullptr;
     int readIndex_ = -1;
+    QPointer<CellSurface> headsFrom_;
     mutable CellTable table_;
     mutable bool tableStale_ = true;
     // Cells whose text changed (grid place, index), and whether the table's shape did.

@@ -41,6 +41,7 @@ TForm5::TForm5(controls::AppContext& context)
     createControls();
     FormCreate();
     describeCells();
+    nameFieldsForScreenReaders();
     createExercise();
     captureStepDisplays();
     connectHandlers();

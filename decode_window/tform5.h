@@ -210,6 +210,8 @@ private:
     void createPlainTextBox();
     void FormCreate();
     void describeCells();
+    // Each field named by the label beside it, not by its box.
+    void nameFieldsForScreenReaders();
     void connectHandlers();
     void connectKeyMaterialHandlers();
     // The fields into the work, and the step buttons following it.

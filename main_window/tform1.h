@@ -247,6 +247,8 @@ private:
     // letters: what the text cells showed before the codes went in, shown again until solved.
     void openEncodingExercise(const work::Encoding& encoding, const QStringList& letters);
 
+    // Gives the keyword box the line edit that filters what reaches it; made with the box.
+    void filterKeywordTyping();
     // The connections of each behaviour area, made once at creation.
     void connectCleaningHandlers();
     void connectInputHandlers();

@@ -1,6 +1,7 @@
 #include "main_window/tform1.h"
 
 #include "cell_view/cell_surface.h"
+#include "controls/accessible_names.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
@@ -103,30 +104,13 @@ void TForm1::createHints()
 
 void TForm1::nameFieldsForScreenReaders()
 {
-    // A field is named by the label the layout puts beside it, without its leading dots and
-    // trailing colon; a list box's typed text is what the reader lands on.
-    const auto nameBy = [](QWidget* field, const QString& name) {
-        field->setAccessibleName(name);
-        if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
-            box->lineEdit()->setAccessibleName(name);
-    };
-    const auto labelText = [](const QLabel* label) {
-        QString text = label->text().trimmed();
-        while (text.startsWith(u'.') || text.startsWith(u' '))
-            text.remove(0, 1);
-        if (text.endsWith(u':'))
-            text.chop(1);
-        return text;
-    };
-    for (const auto& [field, label] : {std::pair<QWidget*, QLabel*>{Edit1, StaticText6}, {Edit2, StaticText5},
-                                       {ComboBox2, StaticText11}, {Edit5, StaticText16}, {ComboBox1, StaticText4},
-                                       {Edit6, StaticText21}})
-        nameBy(field, labelText(label));
-    // The date's three fields and the fields under a box's title alone.
-    nameBy(Edit7, tr("Tag des Datums"));
-    nameBy(Edit8, tr("Monat des Datums"));
-    nameBy(Edit9, tr("Jahr des Datums"));
-    nameBy(ComboBox3, tr("Kennsatz"));
-    nameBy(Edit4, tr("Buchstaben des Keywords"));
-    nameBy(Memo1, tr("Nachricht"));
+    controls::nameByLabels({{Edit1, StaticText6}, {Edit2, StaticText5}, {Edit3, StaticText8}, {ComboBox2, StaticText11},
+                            {Edit5, StaticText16}, {ComboBox1, StaticText4}, {Edit6, StaticText21},
+                            {Memo2, StaticText25}, {Memo4, StaticText28}});
+    controls::nameDateFields(Edit7, Edit8, Edit9);
+    // The fields under a box's title alone.
+    controls::nameForScreenReaders(ComboBox3, tr("Kennsatz"));
+    controls::nameForScreenReaders(Edit4, tr("Buchstaben des Keywords"));
+    controls::nameForScreenReaders(Memo1, tr("Nachricht"));
+    controls::nameForScreenReaders(Memo3, tr("Alphabet des Checkerboards"));
 }

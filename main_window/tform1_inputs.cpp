@@ -79,7 +79,7 @@ void followTypedDayOrMonth(TForm1& form, QLineEdit& field, controls::UpDown& spi
 
 } // namespace
 
-void TForm1::connectInputHandlers()
+void TForm1::filterKeywordTyping()
 {
     // Every way text reaches the keyword field passes the key filter.
     const QString keyword = ComboBox1->currentText();
@@ -87,6 +87,10 @@ void TForm1::connectInputHandlers()
                                                   [this](QKeyEvent* event) { return ComboBox1KeyPress(event); });
     ComboBox1->setLineEdit(keywordEdit_);
     ComboBox1->setEditText(keyword);
+}
+
+void TForm1::connectInputHandlers()
+{
     // Inline completion would turn typed text into a list item behind the user's back.
     for (QComboBox* box : {ComboBox1, ComboBox2, ComboBox3})
         box->setCompleter(nullptr);

@@ -138,6 +138,9 @@ void TForm1::createConsole()
     StaticText4 = makeStaticText(GroupBox4, "StaticText4", {8, 16}, tr("Keyword"), pointFont(kTimes, 12, Bold), clRed);
     ComboBox1 = makeComboBox(GroupBox4, "ComboBox1", {72, 16, 297, -1}, main_window::keywordItems(), sv::keyword,
                              pointFont(kCourier, 14, Bold));
+    // Made right behind its box, the line edit stays with the box in the tab order; made
+    // later, it stood at the chain's end, where Shift+Tab stopped in it.
+    filterKeywordTyping();
     StaticText7 = makeStaticText(GroupBox4, "StaticText7", {376, 24}, tr("Auswahlnummer 1. Keyword"), font);
     // Right of the place in the table: the substituted font draws "Auswahlnummer 1. Keyword"
     // wider, and "-1" would run into it.

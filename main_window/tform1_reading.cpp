@@ -8,7 +8,7 @@
 using cells::GridRole;
 using namespace cells::colours;
 
-// What a screen reader says of the text view's cells, and the mark that tells the two-digit
+// What a screen reader says of the cells and their heads, and the mark that tells the two-digit
 // codes (green) from the one-digit ones of the top row (maroon) without their colours.
 void TForm1::describeCells()
 {
@@ -25,7 +25,7 @@ void TForm1::describeCells()
     });
     textSurface_->setMeaning(TextColumnHeads, [](int) { return tr("Spaltennummer"); });
     textSurface_->setMeaning(TextRowLabels, [](int) { return tr("Zeilennummer"); });
-
-    // The one field on the window itself, outside any box that would name it.
-    Edit3->setAccessibleName(StaticText8->text());
+    boardSurface_->setRole(BoardColumnHeads, GridRole::ColumnHeads);
+    boardSurface_->setRole(BoardRowLabels, GridRole::RowHeads);
+    basisSurface_->setRole(BasisHeads, GridRole::ColumnHeads);
 }

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Tag des Datums</source>
+        <translation>Day of the date</translation>
+    </message>
+    <message>
+        <source>Monat des Datums</source>
+        <translation>Month of the date</translation>
+    </message>
+    <message>
+        <source>Jahr des Datums</source>
+        <translation>Year of the date</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>&amp;Wiederholen</source>
@@ -647,18 +662,6 @@ Ctrl+Z in the text field brings it back.</translation>
         <translation>row number</translation>
     </message>
     <message>
-        <source>Tag des Datums</source>
-        <translation>Day of the date</translation>
-    </message>
-    <message>
-        <source>Monat des Datums</source>
-        <translation>Month of the date</translation>
-    </message>
-    <message>
-        <source>Jahr des Datums</source>
-        <translation>Year of the date</translation>
-    </message>
-    <message>
         <source>Kennsatz</source>
         <translation>Key phrase</translation>
     </message>
@@ -669,6 +672,10 @@ Ctrl+Z in the text field brings it back.</translation>
     <message>
         <source>Nachricht</source>
         <translation>Message</translation>
+    </message>
+    <message>
+        <source>Alphabet des Checkerboards</source>
+        <translation>Checkerboard alphabet</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1070,18 @@ Ctrl+Z in the text field brings it back.</translation>
     <message>
         <source>Zeilennummer</source>
         <translation>row number</translation>
+    </message>
+    <message>
+        <source>Durchgänge und volle Zeilen</source>
+        <translation>Marking passes and full rows</translation>
+    </message>
+    <message>
+        <source>übernommener Codesatz</source>
+        <translation>Digits taken over</translation>
+    </message>
+    <message>
+        <source>fertige Nachricht</source>
+        <translation>Finished message</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@ TForm2::TForm2(controls::AppContext& context)
     connectGroupToggle();
     createHints();
     describeCells();
+    nameFieldsForScreenReaders();
     orderTabsByLayout();
     captureStartState();
 }

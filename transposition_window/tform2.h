@@ -107,6 +107,8 @@ private:
     void connectHandlers();
     void createHints();
     void describeCells();
+    // Each field named by the label beside it, not by its box.
+    void nameFieldsForScreenReaders();
     // The five-group toggle of the read-out.
     void connectGroupToggle();
     // The step buttons as the work has them available.

@@ -21,6 +21,7 @@ TForm3::TForm3(controls::AppContext& context)
     createExercise();
     createHints();
     describeCells();
+    nameFieldsForScreenReaders();
     orderTabsByLayout();
     captureStartState();
 }

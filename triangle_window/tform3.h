@@ -86,6 +86,8 @@ private:
     void connectHandlers();
     void createHints();
     void describeCells();
+    // Each field named by the label beside it, not by its box.
+    void nameFieldsForScreenReaders();
     // The step buttons as the work has them available.
     void followWork();
 

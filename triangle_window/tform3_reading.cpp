@@ -1,6 +1,8 @@
 #include "triangle_window/tform3.h"
 
 #include "cell_view/cell_surface.h"
+#include "controls/accessible_names.h"
+#include "controls/memo.h"
 
 using cells::GridRole;
 using namespace cells::colours;
@@ -23,4 +25,13 @@ void TForm3::describeCells()
     });
     matrixSurface_->setMeaning(TriKeyCells, [](int) { return tr("Schlüsselziffer der Spalte"); });
     matrixSurface_->setMeaning(TriRowHeads, [](int) { return tr("Zeilennummer"); });
+}
+
+void TForm3::nameFieldsForScreenReaders()
+{
+    controls::nameByLabels({{Edit1, StaticText1}});
+    // No label stands beside these.
+    controls::nameForScreenReaders(Edit2, tr("Durchgänge und volle Zeilen"));
+    controls::nameForScreenReaders(Memo1, tr("übernommener Codesatz"));
+    controls::nameForScreenReaders(Memo2, tr("fertige Nachricht"));
 }

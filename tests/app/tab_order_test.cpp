@@ -2,6 +2,7 @@
 
 #include "controls/memo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -106,6 +107,63 @@ TEST_F(TabOrder, FollowsTheLayoutTopToBottomAndLeftToRightInEachBox)
                 << form->objectName().toStdString() << ": " << before->objectName().toStdString() << " then "
                 << after->objectName().toStdString();
         }
+    }
+}
+
+// The keyword box's line edit, set after the box was made, once stood apart from its box in
+// the focus chain, where Shift+Tab from the message field stopped in it.
+TEST_F(TabOrder, ShiftTabFromTheMessageGoesToTheLastControlNotIntoTheKeyword)
+{
+    form1().show();
+    QApplication::setActiveWindow(&form1());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
+    form1().Memo1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form1().Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form1().focusWidget()->objectName().toStdString(), tabStops(&form1()).back()->objectName().toStdString());
+    QTest::keyClick(form1().focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form1().focusWidget()->objectName().toStdString(),
+              tabStops(&form1()).rbegin()[1]->objectName().toStdString());
+}
+
+// Tab and Shift+Tab pressed as a user presses them: Shift+Tab goes back the way Tab came,
+// stop by stop, in every window, from the first control round to the last.
+TEST_F(TabOrder, ShiftTabRetracesTabInEveryWindow)
+{
+    enableEverything();
+    for (controls::FormBase* form : {static_cast<controls::FormBase*>(&form1()), static_cast<controls::FormBase*>(&form2()),
+                                     static_cast<controls::FormBase*>(&form3()), static_cast<controls::FormBase*>(&form4()),
+                                     static_cast<controls::FormBase*>(&form5())}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        form->show();
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        const std::vector<QWidget*> stops = tabStops(form);
+        ASSERT_FALSE(stops.empty());
+        stops.front()->setFocus(Qt::TabFocusReason);
+        // The widget that shows the focus: a combo box's typed text stands for its box.
+        const auto focused = [form] {
+            QWidget* w = form->focusWidget();
+            for (QWidget* up = w; up && up != form; up = up->parentWidget()) {
+                if (up->focusProxy() == w)
+                    return up;
+            }
+            return w;
+        };
+        // Round the window once with Tab, then back with Shift+Tab.
+        const QString first = focused()->objectName();
+        QStringList forward{first};
+        do {
+            QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+            forward << focused()->objectName();
+        } while (forward.back() != first && forward.size() <= 2 * int(stops.size()));
+        QStringList backward{first};
+        do {
+            QTest::keyClick(form->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << focused()->objectName();
+        } while (backward.back() != first && backward.size() <= 2 * int(stops.size()));
+        std::reverse(backward.begin(), backward.end());
+        EXPECT_EQ(backward.join(u' ').toStdString(), forward.join(u' ').toStdString());
+        form->hide();
     }
 }
 

@@ -3,6 +3,7 @@
 // the focus to it and the keys move a focus cell, of which the screen reader hears.
 #include "cell_view/cell_surface.h"
 #include "cells/cell_grid.h"
+#include "tests/decode_window/decode_fixture.h"
 #include "tests/transposition_window/form2_fixture.h"
 
 #include <QAccessible>
@@ -12,6 +13,8 @@
 #include <qpa/qplatformintegration.h>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -183,6 +186,46 @@ TEST_F(SurfaceTable, ACellsHeadersAreTheHeadCellsOfItsColumnAndRow)
     // A head has the other heads of its column, not itself.
     EXPECT_EQ(joined(textsOf(at(1, 1)->tableCellInterface()->columnHeaderCells())), "1");
     EXPECT_EQ(joined(textsOf(at(2, 0)->tableCellInterface()->columnHeaderCells())), "");
+}
+
+// A box below the table's, its cells under the table's columns: the table's heads head them.
+TEST_F(SurfaceTable, HeadsDrawnOnAnotherSurfaceHeadTheCellsBelowThem)
+{
+    QGroupBox lower(&window);
+    lower.setGeometry(5, 150, 200, 40);
+    CellSurface rows(&lower);
+    CellGrid lowerCells{QStringLiteral("lower"), {QStringLiteral("Arial"), 11, true, true}};
+    CellGrid lowerRowHeads{QStringLiteral("lowerRowHeads"), {QStringLiteral("Arial"), 11, true, false}};
+    lowerRowHeads.add(cellAt(10, 5, QStringLiteral("9")));
+    // Under the first and second columns, then under the hidden third, then off any column.
+    for (const int left : {30, 46, 62, 86})
+        lowerCells.add(cellAt(left, 5, QString::number(left)));
+    rows.attach(lowerRowHeads);
+    rows.attach(lowerCells);
+    rows.setRole(lowerRowHeads, GridRole::RowHeads);
+    lower.show();
+    QAccessibleInterface* lowerTable = QAccessible::queryAccessibleInterface(&rows);
+    ASSERT_NE(lowerTable, nullptr);
+    const auto columnHeadsOf = [lowerTable](int column) {
+        QAccessibleInterface* cell = lowerTable->tableInterface()->cellAt(0, column);
+        return cell ? joined(textsOf(cell->tableCellInterface()->columnHeaderCells())) : std::string("<none>");
+    };
+    EXPECT_EQ(columnHeadsOf(1), "") << "without heads from elsewhere, none";
+
+    rows.setHeadsFrom(surface);
+    struct Case {
+        int column;
+        const char* heads;
+    };
+    for (const Case& c : {Case{1, "1; 7"}, Case{2, "2; 6"}, Case{3, ""}, Case{4, ""}, Case{0, ""}}) {
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(columnHeadsOf(c.column), c.heads);
+        EXPECT_EQ(lowerTable->tableInterface()->columnDescription(c.column).toStdString(),
+                  QString::fromLatin1(c.heads).replace(QStringLiteral("; "), QStringLiteral(" ")).toStdString());
+    }
+    QAccessibleInterface* first = lowerTable->tableInterface()->cellAt(0, 1);
+    EXPECT_EQ(joined(textsOf(first->tableCellInterface()->rowHeaderCells())), "9") << "its own row head, none of the table's";
+    EXPECT_EQ(first->tableCellInterface()->columnHeaderCells().front(), at(0, 1)) << "the table's own head object";
 }
 
 TEST_F(SurfaceTable, ADescriptionIsTheWindowsMeaningOrTheHintThenTheExerciseState)
@@ -370,6 +413,53 @@ TEST_F(Form2Table, AfterTheTranspositionTheTableHasTheShownRowsAndColumnsWithThe
     EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Description), QStringLiteral("Spaltennummer"));
     EXPECT_EQ(table->cellAt(1, 1)->text(QAccessible::Description), QStringLiteral("Schlüsselziffer der Spalte"));
     EXPECT_EQ(table->cellAt(2, 0)->text(QAccessible::Description), QStringLiteral("Zeilennummer"));
+    listen(false);
+}
+
+// The decoding window's two tables keep their column heads in the box while the rows scroll
+// beneath: a screen reader hears a cell's column number and key digit, also once scrolled.
+class Form5Tables : public DecodeFixture {};
+
+TEST_F(Form5Tables, EveryCellHasTheColumnHeadsAboveTheRowsThatScroll)
+{
+    listen(true);
+    paste(QStringLiteral("Memo1"),
+          encodeAtStart(QStringLiteral("Treffen um zwölf Uhr am alten Hafen, dann weiter zum Bahnhof.")).finishedMessage);
+    pressEnabledSteps();
+    ASSERT_EQ(messages(), std::vector<controls::ShownMessage>());
+    struct Case {
+        const char* name;
+        QScrollArea* scroller;
+        const cells::CellGrid& columnHeads;
+        const cells::CellGrid& keyCells;
+    };
+    for (const Case& c : {Case{"matrix", form5().ScrollBox1, form5().MatrixColumnHeads, form5().MatrixKeyCells},
+                          Case{"table", form5().ScrollBox2, form5().TableColumnHeads, form5().TableKeyCells}}) {
+        SCOPED_TRACE(c.name);
+        auto* surface = c.scroller->widget()->findChild<cells::CellSurface*>();
+        ASSERT_NE(surface, nullptr);
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(surface)->tableInterface();
+        ASSERT_NE(table, nullptr);
+        int width = 0;
+        while (width < c.keyCells.size() && c.keyCells.at(width).visible)
+            ++width;
+        ASSERT_GT(width, 4);
+        ASSERT_EQ(table->columnCount(), 1 + width) << "the row heads and the key's columns";
+        for (const bool scrolled : {false, true}) {
+            c.scroller->verticalScrollBar()->setValue(scrolled ? c.scroller->verticalScrollBar()->maximum() : 0);
+            const int row = scrolled ? table->rowCount() - 1 : 0;
+            for (int column = 1; column <= width; ++column) {
+                SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
+                QAccessibleInterface* cell = table->cellAt(row, column);
+                if (!cell)
+                    continue; // the last row ends where the digits do
+                const QStringList expected = {c.columnHeads.text(column - 1), c.keyCells.text(column - 1)};
+                EXPECT_EQ(joined(textsOf(cell->tableCellInterface()->columnHeaderCells())), joined(expected));
+                EXPECT_EQ(table->columnDescription(column), expected.join(u' '));
+                EXPECT_EQ(joined(textsOf(cell->tableCellInterface()->rowHeaderCells())), std::to_string(row + 1));
+            }
+        }
+    }
     listen(false);
 }
 

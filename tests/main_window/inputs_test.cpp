@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeySequence>
 #include <QTest>
 
 using namespace test_support;
@@ -151,8 +152,11 @@ TEST_F(BasicDataInputs, KeywordFilterHoldsForTheContextMenusPaste)
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     const auto actions = menu->actions();
+    // By its shortcut, which Qt writes after the entry in whatever language a test before
+    // this one may have installed.
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     const auto paste = std::find_if(actions.begin(), actions.end(),
-                                    [](QAction* a) { return a->text().startsWith(QStringLiteral("&Paste")); });
+                                    [&shortcut](QAction* a) { return a->text().endsWith(u'\t' + shortcut); });
     ASSERT_NE(paste, actions.end());
     (*paste)->trigger();
     menu->close();
