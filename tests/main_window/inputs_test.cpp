@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QClipboard>
@@ -151,8 +152,10 @@ TEST_F(BasicDataInputs, KeywordFilterHoldsForTheContextMenusPaste)
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     const auto actions = menu->actions();
+    // Found by its shortcut, which Qt's texts show in the language installed.
+    const QString pasteKeys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     const auto paste = std::find_if(actions.begin(), actions.end(),
-                                    [](QAction* a) { return a->text().startsWith(QStringLiteral("&Paste")); });
+                                    [&](QAction* a) { return a->text().endsWith(u'\t' + pasteKeys); });
     ASSERT_NE(paste, actions.end());
     (*paste)->trigger();
     menu->close();
