@@ -36,9 +36,13 @@ void name(QObject* control, const char* objectName, const char* kind)
 // A rectangle with natural size where width or height is -1.
 void place(QWidget* control, QRect rect)
 {
-    const QSize hint = control->sizeHint();
-    control->setGeometry(rect.x(), rect.y(), rect.width() < 0 ? hint.width() : rect.width(),
-                         rect.height() < 0 ? hint.height() : rect.height());
+    // A size hint measures the texts (a combo box every item's), so it is asked for only
+    // when the layout leaves a side to it.
+    if (rect.width() < 0 || rect.height() < 0) {
+        const QSize hint = control->sizeHint();
+        rect.setSize({rect.width() < 0 ? hint.width() : rect.width(), rect.height() < 0 ? hint.height() : rect.height()});
+    }
+    control->setGeometry(rect);
 }
 
 QLabel* makeText(QWidget* parent, const char* objectName, const char* kind, QPoint at, const QString& text,
