@@ -1,4 +1,4 @@
-#include "app/language_menu.h"
+#include "app/program_start.h"
 #include "app/project1.h"
 #include "controls/message_sink.h"
 #include "translations/language.h"
@@ -12,20 +12,6 @@
 namespace {
 
 constexpr int kFailure = 2;
-
-void nameApplication()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("vic"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VIC_VERSION));
-}
-
-// The language asked for, else the one chosen in the menu, else the system's; false after
-// saying that the one asked for does not exist.
-bool speakChosenLanguage()
-{
-    return translations::installChosen(translations::chooseLanguage(
-        translations::languageArgument(QCoreApplication::arguments()), language_menu::rememberedLanguage()));
-}
 
 void describeOptions(QCommandLineParser& parser)
 {
@@ -55,8 +41,8 @@ void answerInformationRequest(int argc, char* argv[])
     if (!asked())
         return;
     QCoreApplication application(argc, argv);
-    nameApplication();
-    if (!speakChosenLanguage())
+    program_start::nameApplication();
+    if (!program_start::speakChosenLanguage())
         std::exit(kFailure);
     QCommandLineParser parser;
     describeOptions(parser);
@@ -76,10 +62,9 @@ int main(int argc, char* argv[])
     // QApplication takes Qt's own options (-platform, -style, …) out of the arguments
     // before the parser sees them.
     QApplication application(argc, argv);
-    nameApplication();
-    // Lets the desktop match the windows to the desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(VIC_APP_ID));
-    if (!speakChosenLanguage())
+    program_start::nameApplication();
+    program_start::nameForTheDesktop();
+    if (!program_start::speakChosenLanguage())
         return kFailure;
 
     QCommandLineParser parser;

@@ -2,6 +2,7 @@
 // side of the start-up comparison (vic-bench runs it as a process).
 #include "bench/first_paint.h"
 
+#include "app/program_start.h"
 #include "app/project1.h"
 #include "controls/message_sink.h"
 #include "main_window/tform1.h"
@@ -11,6 +12,10 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    program_start::nameApplication();
+    program_start::nameForTheDesktop();
+    if (!program_start::speakChosenLanguage())
+        return 2;
     controls::ModalMessageBoxes messageBoxes;
     Project1 project(messageBoxes);
     project.fitWindowsToScreen();

@@ -1,6 +1,7 @@
 #include "controls/builders.h"
 
 #include "controls/filtered_line_edit.h"
+#include "controls/icon_on_demand.h"
 #include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "controls/status_bar.h"
@@ -13,11 +14,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
 
 #include <map>
+#include <optional>
 
 namespace controls {
 namespace {
@@ -33,9 +36,13 @@ void name(QObject* control, const char* objectName, const char* kind)
 // A rectangle with natural size where width or height is -1.
 void place(QWidget* control, QRect rect)
 {
-    const QSize hint = control->sizeHint();
-    control->setGeometry(rect.x(), rect.y(), rect.width() < 0 ? hint.width() : rect.width(),
-                         rect.height() < 0 ? hint.height() : rect.height());
+    // A size hint measures the texts (a combo box every item's), so it is asked for only
+    // when the layout leaves a side to it.
+    if (rect.width() < 0 || rect.height() < 0) {
+        const QSize hint = control->sizeHint();
+        rect.setSize({rect.width() < 0 ? hint.width() : rect.width(), rect.height() < 0 ? hint.height() : rect.height()});
+    }
+    control->setGeometry(rect);
 }
 
 QLabel* makeText(QWidget* parent, const char* objectName, const char* kind, QPoint at, const QString& text,
@@ -55,23 +62,40 @@ QLabel* makeText(QWidget* parent, const char* objectName, const char* kind, QPoi
     return label;
 }
 
-QIcon standardGlyphIcon(Glyph glyph, QStyle* style)
+std::optional<QStyle::StandardPixmap> standardPictureOf(Glyph glyph)
 {
     switch (glyph) {
-    case Glyph::Ok: return style->standardIcon(QStyle::SP_DialogOkButton);
-    case Glyph::Cancel: return style->standardIcon(QStyle::SP_DialogCancelButton);
-    case Glyph::Retry: return style->standardIcon(QStyle::SP_BrowserReload);
-    case Glyph::Close: return style->standardIcon(QStyle::SP_DialogCloseButton);
-    case Glyph::All: return style->standardIcon(QStyle::SP_DialogYesToAllButton);
-    case Glyph::Help: return style->standardIcon(QStyle::SP_DialogHelpButton);
+    case Glyph::Ok: return QStyle::SP_DialogOkButton;
+    case Glyph::Cancel: return QStyle::SP_DialogCancelButton;
+    case Glyph::Retry: return QStyle::SP_BrowserReload;
+    case Glyph::Close: return QStyle::SP_DialogCloseButton;
+    case Glyph::All: return QStyle::SP_DialogYesToAllButton;
+    case Glyph::Help: return QStyle::SP_DialogHelpButton;
     case Glyph::None: break;
     }
-    return {};
+    return std::nullopt;
 }
 
-// A standard icon decodes its pictures in every size when it is made, which took more
-// than half of building the windows; the buttons share one icon per glyph instead. The
-// icons live with the style that made them.
+// The style's standard icon decodes all its pictures when it is made, up to 128 pixels,
+// while a button paints the smallest: that one is made alone, the icon when a button asks
+// for a larger size (on a scaled screen).
+QIcon standardGlyphIcon(Glyph glyph, QStyle* style)
+{
+    const std::optional<QStyle::StandardPixmap> standard = standardPictureOf(glyph);
+    if (!standard)
+        return {};
+    const QPixmap smallest = style->standardPixmap(*standard);
+    if (smallest.isNull())
+        return style->standardIcon(*standard);
+    return IconOnDemand()
+        .add(smallest.size(), [smallest] { return smallest; })
+        .beyond([style = QPointer<QStyle>(style), standard = *standard] {
+            return (style ? style.get() : QApplication::style())->standardIcon(standard);
+        })
+        .icon();
+}
+
+// The buttons share one icon per glyph. The icons live with the style that made them.
 class GlyphIcons : public QObject {
 public:
     explicit GlyphIcons(QStyle* style) : QObject(style), style_(style) {}

@@ -1,9 +1,13 @@
 #include "packaging/program_icon.h"
 
+#include "controls/icon_on_demand.h"
+
 QIcon programIcon()
 {
-    QIcon icon;
+    // Decoding the 256-pixel picture took a tenth of the start; it is decoded only when
+    // the window system asks for the icon.
+    controls::IconOnDemand icon;
     for (int size : {48, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    return icon;
+        icon.add({size, size}, [size] { return QPixmap(QStringLiteral(":/icons/%1.png").arg(size)); });
+    return icon.icon();
 }

@@ -48,6 +48,12 @@ TEST_F(ProgramStart, EveryWindowShowsTheProgramIconInBothSizes)
     const QList<QSize> sizes = programIcon.availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(48, 48)));
     EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+    // The pictures are decoded when first asked for; both are there.
+    for (const int size : {48, 256}) {
+        const QImage picture = programIcon.pixmap(QSize(size, size), 1.0).toImage();
+        EXPECT_EQ(picture.size(), QSize(size, size));
+        EXPECT_GT(picture.pixelColor(size / 2, size / 2).alpha(), 0) << size;
+    }
     for (QWidget* form : std::initializer_list<QWidget*>{&form1(), &form2(), &form3(), &form4()})
         EXPECT_EQ(form->windowIcon().cacheKey(), programIcon.cacheKey()) << form->objectName().toStdString();
 }

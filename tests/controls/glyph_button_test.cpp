@@ -10,13 +10,13 @@ using namespace controls;
 
 namespace {
 
-QImage picture(const QIcon& icon, QIcon::Mode mode)
+QImage picture(const QIcon& icon, QIcon::Mode mode, qreal ratio = 1.0)
 {
-    return icon.pixmap(QSize(16, 16), 1.0, mode).toImage();
+    return icon.pixmap(QSize(16, 16), ratio, mode).toImage();
 }
 
 // Buttons share one icon per glyph; each still shows its glyph's standard picture, enabled
-// and disabled, in every window built after the first.
+// and disabled, on plain and scaled screens, in every window built after the first.
 TEST(GlyphButton, ShowsTheStandardPictureOfItsGlyph)
 {
     struct Case {
@@ -37,8 +37,13 @@ TEST(GlyphButton, ShowsTheStandardPictureOfItsGlyph)
             const QPushButton* enabled = makeButton(&parent, "Enabled", {0, 0, 100, 25}, QStringLiteral("A"), c.glyph);
             const QPushButton* disabled =
                 makeButton(&parent, "Disabled", {0, 30, 100, 25}, QStringLiteral("B"), c.glyph, false);
-            EXPECT_EQ(picture(enabled->icon(), QIcon::Normal), picture(standard, QIcon::Normal));
-            EXPECT_EQ(picture(disabled->icon(), QIcon::Disabled), picture(standard, QIcon::Disabled));
+            for (const qreal ratio : {1.0, 1.5, 2.0, 8.0}) {
+                SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+                EXPECT_EQ(picture(enabled->icon(), QIcon::Normal, ratio), picture(standard, QIcon::Normal, ratio));
+                EXPECT_EQ(picture(disabled->icon(), QIcon::Disabled, ratio),
+                          picture(standard, QIcon::Disabled, ratio));
+            }
+            EXPECT_EQ(enabled->icon().availableSizes(), standard.availableSizes());
         }
     }
     QWidget parent;
