@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -151,8 +152,10 @@ TEST_F(BasicDataInputs, KeywordFilterHoldsForTheContextMenusPaste)
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     const auto actions = menu->actions();
+    // Found by its shortcut, in whichever language Qt's own texts speak after the tests before.
+    const QString pasteKeys = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     const auto paste = std::find_if(actions.begin(), actions.end(),
-                                    [](QAction* a) { return a->text().startsWith(QStringLiteral("&Paste")); });
+                                    [&](QAction* a) { return a->text().endsWith(pasteKeys); });
     ASSERT_NE(paste, actions.end());
     (*paste)->trigger();
     menu->close();
