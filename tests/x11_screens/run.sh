@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb on screens of two sizes and checks the main window:
-# on 1366x768 it lies within the screen and its layout scrolls (the wheel moves the picture
-# both ways and turning it back restores it; a click on the right edge hits the scroll bar);
+# on 1366x768, also at Qt's scale 1.5, it lies within the screen and its layout scrolls (the
+# wheel moves the picture both ways and turning it back restores it; a click on the right
+# edge hits the scroll bar);
 # on 1920x1080 it keeps its place and size and neither the wheel nor the click moves
 # anything. On 1366x768 the steps of the main window and of Form2, clicked where the layout
 # puts them, leave the view where it is, so each next click lands on its button; Form2 and
@@ -39,24 +40,31 @@ picture_after() {
   import -window "$window" "$file" || fail "no picture of the window"
 }
 
+# check_screen WIDTH HEIGHT [SCALE WHEEL_AT]: SCALE is Qt's QT_SCALE_FACTOR, WHEEL_AT the
+# screen pixels within the window where the wheel turns.
 check_screen() {
-  local width=$1 height=$2
+  local width=$1 height=$2 scale=${3:-} wheel_at=${4:-1000 200}
+  local screen=${width}x${height}${scale:+ at scale $scale}
   start_xvfb "${width}x${height}" "$displayfile"
 
-  QT_QPA_PLATFORM=xcb "$program" &
+  if [ -n "$scale" ]; then
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" &
+  else
+    QT_QPA_PLATFORM=xcb "$program" &
+  fi
   app_pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^DER VIC-Code - Encoding$' | head -n1)
-  [ -n "$window" ] || fail "the main window did not appear at ${width}x${height}"
+  [ -n "$window" ] || fail "the main window did not appear at $screen"
   sleep 1  # the first paint
   eval "$(xdotool getwindowgeometry --shell "$window")"  # X Y WIDTH HEIGHT
-  echo "x11 screens: ${width}x${height}: main window at $X,$Y, ${WIDTH}x${HEIGHT}"
+  echo "x11 screens: $screen: main window at $X,$Y, ${WIDTH}x${HEIGHT}"
   [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$width" ] && [ $((Y + HEIGHT)) -le "$height" ] ||
-    fail "${width}x${height}: the main window ($X,$Y ${WIDTH}x${HEIGHT}) reaches past the screen"
+    fail "$screen: the main window ($X,$Y ${WIDTH}x${HEIGHT}) reaches past the screen"
 
   # The wheel over the text-view cells, which do not take it themselves (mouse buttons
   # 4 and 5 turn it up and down, 6 and 7 left and right).
-  xdotool mousemove --window "$window" 1000 200
-  local shot=$outdir/main_${width}x${height}
+  xdotool mousemove --window "$window" $wheel_at
+  local shot=$outdir/main_${width}x${height}${scale:+_scale$scale}
   picture_after "$shot.png"
   picture_after "$shot-down.png" click --repeat 3 --delay 50 5
   picture_after "$shot-down-right.png" click --repeat 3 --delay 50 7
@@ -69,18 +77,27 @@ check_screen() {
   right=$(differing "$shot-down.png" "$shot-down-right.png")
   back=$(differing "$shot.png" "$shot-back.png")
   bar=$(differing "$shot-back.png" "$shot-bar.png")
-  echo "x11 screens: ${width}x${height}: pixels changed by the wheel down $down, right $right," \
+  echo "x11 screens: $screen: pixels changed by the wheel down $down, right $right," \
        "back to the start $back; by the click on the edge $bar"
   stop
 }
 
-check_screen 1366 768
-[ "$WIDTH" -le 1366 ] && [ "$HEIGHT" -le 768 ] || fail "1366x768: the window is larger than the screen"
 # The layout is 1431 x 912: both directions scroll, each by far more than a caret's blink.
-[ "$down" -gt 5000 ] || fail "1366x768: the wheel did not scroll the window down"
-[ "$right" -gt 5000 ] || fail "1366x768: the wheel did not scroll the window sideways"
-[ "$back" -lt 100 ] || fail "1366x768: scrolling back did not restore the window's picture"
-[ "$bar" -gt 5000 ] || fail "1366x768: no scroll bar at the window's right edge"
+check_scrolls() {
+  local screen=$1
+  [ "$WIDTH" -le 1366 ] && [ "$HEIGHT" -le 768 ] || fail "$screen: the window is larger than the screen"
+  [ "$down" -gt 5000 ] || fail "$screen: the wheel did not scroll the window down"
+  [ "$right" -gt 5000 ] || fail "$screen: the wheel did not scroll the window sideways"
+  [ "$back" -lt 100 ] || fail "$screen: scrolling back did not restore the window's picture"
+  [ "$bar" -gt 5000 ] || fail "$screen: no scroll bar at the window's right edge"
+}
+
+check_screen 1366 768
+check_scrolls 1366x768
+# At one and a half times the size the screen holds 910 x 512 of the layout's pixels; the
+# wheel turns over the first columns of the text view's cells, the part of it in view.
+check_screen 1366 768 1.5 "1290 300"
+check_scrolls "1366x768 at scale 1.5"
 
 # A window's picture; a crop of its top-left corner, which no step changes unless the
 # window scrolls.
