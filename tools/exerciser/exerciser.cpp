@@ -41,6 +41,11 @@ constexpr int kRecentActions = 12;
 constexpr int kActionsPerPaint = 10;
 // How many actions after a hand-over the decoding's next step is the likely one.
 constexpr int kDecodingPlanActions = 12;
+// How many actions after a cleaning the encoding's next step is the likely one: fourteen
+// steps over three windows, some of them exercises.
+constexpr int kEncodingPlanActions = 60;
+// How often a cleaning starts such a plan, per cent: the rest of the runs wander.
+constexpr int kEncodingPlanChance = 30;
 
 // How a control is written in a description: line breaks and control characters escaped,
 // long texts cut.
@@ -148,6 +153,7 @@ void Exerciser::startProgram()
     handedOver_.reset();
     handedOverMatches_ = false;
     decodingPlan_ = 0;
+    encodingPlan_ = 0;
     project_.reset();
     project_ = std::make_unique<Project1>(messages_, random_.word());
     project_->showMainWindow();
@@ -670,6 +676,31 @@ std::optional<Exerciser::Action> Exerciser::pressDecodingStep()
                   [deepest] { QTest::mouseClick(deepest, Qt::LeftButton, {}, centre(deepest)); }, &form5};
 }
 
+// The encoding's deepest open step over its three windows; an exercise left open is worked
+// first, since the next step waits for it.
+std::optional<Exerciser::Action> Exerciser::pressEncodingStep()
+{
+    if (project_->work().openExercise(work::Direction::Encoding))
+        return workExercise();
+    QPushButton* deepest = nullptr;
+    int depth = -1;
+    for (QWidget* window : visibleWindows()) {
+        if (window == &project_->form5())
+            continue;
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            const int place = int(procedureSteps().indexOf(controlName(button)));
+            if (place > depth && button->isVisible() && button->isEnabled()) {
+                deepest = button;
+                depth = place;
+            }
+        }
+    }
+    if (!deepest)
+        return std::nullopt;
+    return Action{QStringLiteral("click ") + controlName(deepest),
+                  [deepest] { QTest::mouseClick(deepest, Qt::LeftButton, {}, centre(deepest)); }, deepest->window()};
+}
+
 Exerciser::Before Exerciser::stateBefore() const
 {
     return {project_->work().triangles().finishedMessage, project_->form5().results().decodedText,
@@ -711,10 +742,16 @@ QStringList Exerciser::afterAction(const Action& action, const Before& before)
         withoutMessage)
         ++figures_.decodingStepsDone[control];
 
+    if (action.description == QLatin1String("click Form1.BitBtn2") && withoutMessage &&
+        random_.chance(kEncodingPlanChance))
+        encodingPlan_ = kEncodingPlanActions;
+
     QStringList breaches;
     const QString& finished = project_->work().triangles().finishedMessage;
-    if (!finished.isEmpty() && finished != before.finishedMessage)
+    if (!finished.isEmpty() && finished != before.finishedMessage) {
+        encodingPlan_ = 0;
         breaches += checkFinishedMessage();
+    }
     const QString& decoded = project_->form5().results().decodedText;
     if (!decoded.isEmpty() && decoded != before.decodedText)
         breaches += checkPlainText();
@@ -783,6 +820,12 @@ Exerciser::Action Exerciser::nextAction()
         --decodingPlan_;
         if (random_.chance(75)) {
             if (std::optional<Action> step = pressDecodingStep())
+                return *step;
+        }
+    } else if (encodingPlan_ > 0) {
+        --encodingPlan_;
+        if (random_.chance(75)) {
+            if (std::optional<Action> step = pressEncodingStep())
                 return *step;
         }
     }

@@ -145,6 +145,7 @@ private:
     std::optional<Action> workExerciseText(exercise_view::ExerciseDesk& desk);
     std::optional<Action> handOverMessage();
     std::optional<Action> pressDecodingStep();
+    std::optional<Action> pressEncodingStep();
 
     static QString sourceName(Source source);
     HandOver chooseHandOver();
@@ -185,6 +186,8 @@ private:
     bool handedOverMatches_ = false;
     // Actions left in which the decoding window's next step is pressed more often than not.
     int decodingPlan_ = 0;
+    // The same for the encoding's next step, after a cleaning.
+    int encodingPlan_ = 0;
 };
 
 // The step buttons of the procedure, window by window in their order, as "Form2.BitBtn3".
