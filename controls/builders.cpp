@@ -232,10 +232,12 @@ QComboBox* makeComboBox(QWidget* parent, const char* objectName, QRect rect, con
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFont(font);
+    // Placed while still empty: the height the layout leaves to the box is its font's, and
+    // a box with items would measure every one of them for a width the layout sets.
+    place(box, rect);
     box->addItems(items);
     box->setCurrentIndex(-1);
     box->setEditText(text);
-    place(box, rect);
     return box;
 }
 
