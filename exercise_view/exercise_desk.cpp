@@ -2,6 +2,7 @@
 
 #include "controls/control_text.h"
 #include "controls/memo.h"
+#include "controls/status_bar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -398,14 +399,25 @@ void ExerciseDesk::concealUntilSolved(cells::CellGrid& grid, const QList<int>& i
     }
 }
 
+void ExerciseDesk::concealUntilSolved(controls::StatusBar& bar, int panel)
+{
+    if (!exercise_)
+        return;
+    concealedPanels_.push_back({&bar, panel, bar.panelText(panel)});
+    bar.setPanelText(panel, QString());
+}
+
 void ExerciseDesk::revealConcealed()
 {
     for (const auto& [control, text] : concealed_)
         setTextOf(control, text);
     for (const ConcealedCell& cell : concealedCells_)
         cell.grid->setText(cell.index, cell.text);
+    for (const ConcealedPanel& panel : concealedPanels_)
+        panel.bar->setPanelText(panel.panel, panel.text);
     concealed_.clear();
     concealedCells_.clear();
+    concealedPanels_.clear();
 }
 
 void ExerciseDesk::drop()
@@ -413,6 +425,7 @@ void ExerciseDesk::drop()
     // A step taken again, or a start afresh, writes those texts itself.
     concealed_.clear();
     concealedCells_.clear();
+    concealedPanels_.clear();
     if (!exercise_)
         return;
     for (const Surface& s : surfaces_) {

@@ -17,6 +17,7 @@ class QLineEdit;
 
 namespace controls {
 class Memo;
+class StatusBar;
 }
 
 namespace exercise_view {
@@ -67,6 +68,8 @@ public:
     // Cells that repeat the open cells' solutions: empty until the step is solved.
     // shownMeanwhile: what the cells show until then, by index (empty where not given).
     void concealUntilSolved(cells::CellGrid& grid, const QList<int>& indexes, const QStringList& shownMeanwhile = {});
+    // A status-bar panel that repeats what the learner works out.
+    void concealUntilSolved(controls::StatusBar& bar, int panel);
     bool isOpen() const { return exercise_ != nullptr; }
     // The memos of the open step, in their order.
     std::vector<controls::Memo*> openTexts() const;
@@ -165,6 +168,12 @@ private:
         QString text;
     };
     std::vector<ConcealedCell> concealedCells_;
+    struct ConcealedPanel {
+        controls::StatusBar* bar;
+        int panel;
+        QString text;
+    };
+    std::vector<ConcealedPanel> concealedPanels_;
 };
 
 } // namespace exercise_view

@@ -5,6 +5,7 @@
 #include "controls/builders.h"
 #include "controls/fonts.h"
 #include "controls/memo.h"
+#include "controls/status_bar.h"
 #include "exercise/hints.h"
 #include "exercise_view/exercise_desk.h"
 #include "text_rules/digits.h"
@@ -133,6 +134,8 @@ void TForm1::openKeyExercise(const cipher::KeyWorking& keys)
                             {exercise_view::TextPart{Memo2, keys.readOut, Takes::Digit, readOut}});
     // The extended digits and the keys cut from the read-out would give the cells away.
     exerciseDesk_->concealUntilSolved({Edit6, Label4, Label5, Label6, Label8});
+    // The status bar repeats the two transposition lengths.
+    exerciseDesk_->concealUntilSolved(*StatusBar1, kKeyLengthsPanel);
     // The difference again, as the first half of the extended row, and the column order again,
     // heading the block.
     exerciseDesk_->concealUntilSolved(BasisCells, basisRow(2, 0, 5));

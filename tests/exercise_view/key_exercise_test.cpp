@@ -2,6 +2,7 @@
 // re-coded row and the chain block; the program checks each digit.
 #include "tests/exercise_view/exercise_steps.h"
 
+#include "controls/status_bar.h"
 #include "exercise/hints.h"
 
 #include <QLabel>
@@ -57,6 +58,7 @@ TEST_F(KeyExercise, TypingTheRightDigitsGivesExactlyTheNormalRun)
     // The texts that would give the cells away wait for the solution.
     EXPECT_EQ(form1().Memo2->toPlainText(), QString());
     EXPECT_EQ(form1().Label6->text(), QString());
+    EXPECT_EQ(form1().StatusBar1->panelText(TForm1::kKeyLengthsPanel), QString());
     EXPECT_EQ(form1().ChainCells.text(0), QString());
     EXPECT_EQ(form1().BasisCells.text(TForm1::basisIndex(2, 0)), QString());
     // The steps after it wait, in this window and the next.
