@@ -1,6 +1,8 @@
 #include "tests/support/app_fixture.h"
 
 #include "controls/memo.h"
+#include "controls/message_sink.h"
+#include "translations/language.h"
 
 #include <QMenuBar>
 #include <QAbstractButton>
@@ -11,7 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <set>
+#include <map>
 
 using namespace test_support;
 
@@ -79,28 +81,56 @@ TEST_F(KeyboardWalk, ARefusedStepKeepsTheFocus)
 
 // Every step button carries an Alt+letter, none used twice in its window; the letters stay
 // the captions' own.
-TEST_F(KeyboardWalk, EveryStepButtonHasAMnemonicUniqueInItsWindow)
+// Each step button of each window has a mnemonic, and no two buttons or menus of a window
+// share one: Alt and a letter two of them claim presses neither.
+void expectUniqueMnemonics(Project1& project)
 {
     const std::vector<std::pair<controls::FormBase*, std::vector<QAbstractButton*>>> windows = {
-        {&form1(), {form1().BitBtn2, form1().BitBtn6, form1().Button1, form1().Button2, form1().BitBtn7}},
-        {&form2(), {form2().BitBtn2, form2().BitBtn7, form2().BitBtn3, form2().BitBtn4, form2().BitBtn5}},
-        {&form3(), {form3().BitBtn2, form3().BitBtn3, form3().BitBtn4, form3().BitBtn5}},
-        {&form5(), {form5().BitBtn8, form5().BitBtn7, form5().BitBtn2, form5().BitBtn3, form5().BitBtn4,
-                    form5().BitBtn5, form5().BitBtn6}},
+        {&project.form1(),
+         {project.form1().BitBtn2, project.form1().BitBtn6, project.form1().Button1, project.form1().Button2,
+          project.form1().BitBtn7}},
+        {&project.form2(),
+         {project.form2().BitBtn2, project.form2().BitBtn7, project.form2().BitBtn3, project.form2().BitBtn4,
+          project.form2().BitBtn5}},
+        {&project.form3(), {project.form3().BitBtn2, project.form3().BitBtn3, project.form3().BitBtn4,
+                            project.form3().BitBtn5}},
+        {&project.form5(),
+         {project.form5().BitBtn8, project.form5().BitBtn7, project.form5().BitBtn2, project.form5().BitBtn3,
+          project.form5().BitBtn4, project.form5().BitBtn5, project.form5().BitBtn6}},
     };
     for (const auto& [window, steps] : windows) {
         SCOPED_TRACE(window->objectName().toStdString());
         for (QAbstractButton* step : steps)
             EXPECT_FALSE(QKeySequence::mnemonic(step->text()).isEmpty()) << step->objectName().toStdString();
-        std::set<QString> letters;
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
-            if (!mnemonic.isEmpty()) {
-                EXPECT_TRUE(letters.insert(mnemonic.toString()).second)
-                    << button->objectName().toStdString() << " repeats " << mnemonic.toString().toStdString();
-            }
+        std::map<QString, QString> claimed;
+        const auto claim = [&claimed](const QString& text, const QString& by) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+            if (mnemonic.isEmpty())
+                return;
+            const auto [place, fresh] = claimed.emplace(mnemonic.toString(), by);
+            EXPECT_TRUE(fresh) << by.toStdString() << " repeats " << mnemonic.toString().toStdString() << " of "
+                               << place->second.toStdString();
+        };
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            claim(button->text(), button->objectName());
+        for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+            for (const QAction* menu : bar->actions())
+                claim(menu->text(), QStringLiteral("the menu ") + menu->text());
         }
     }
+}
+
+TEST_F(KeyboardWalk, EveryStepButtonHasAMnemonicUniqueInItsWindow) { expectUniqueMnemonics(project()); }
+
+TEST(Mnemonics, EveryStepButtonHasOneUniqueInItsWindowInEnglishToo)
+{
+    translations::install(translations::Language::English);
+    {
+        controls::MessageRecorder messages;
+        Project1 project(messages, 1);
+        expectUniqueMnemonics(project);
+    }
+    translations::install(translations::Language::German);
 }
 
 TEST_F(KeyboardWalk, AltAndTheLetterPressesTheStep)
