@@ -2,6 +2,7 @@
 // check box by its caption, a field by the label beside it, a cell surface by its box; in
 // the language the windows are shown in.
 #include "tests/support/app_fixture.h"
+#include "tests/support/language_scope.h"
 
 #include "cell_view/cell_surface.h"
 #include "controls/accessible_names.h"
@@ -168,7 +169,7 @@ TEST_F(AccessibleNames, FieldsAreNamedByTheLabelsBesideThem)
 // In the English windows the names are the English labels' texts.
 TEST(AccessibleNamesInEnglish, FollowTheLanguageOfTheLabels)
 {
-    translations::install(translations::Language::English);
+    const test_support::LanguageScope english(translations::Language::English);
     {
         controls::MessageRecorder messages;
         Project1 project(messages, 1);
@@ -187,7 +188,6 @@ TEST(AccessibleNamesInEnglish, FollowTheLanguageOfTheLabels)
         EXPECT_EQ(nameOf(project.form5().Edit3).toStdString(), "Day of the date");
         EXPECT_EQ(nameOf(project.form3().Memo2).toStdString(), "Finished message");
     }
-    translations::install(translations::Language::German);
 }
 
 } // namespace

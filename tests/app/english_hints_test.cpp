@@ -1,6 +1,7 @@
 // The hints in English: every tooltip of every window, and the hint of every cell grid, differ
 // from the German ones, except what is the same in both languages.
 #include "tests/support/app_fixture.h"
+#include "tests/support/language_scope.h"
 
 #include "cell_view/cell_surface.h"
 #include "controls/message_sink.h"
@@ -14,7 +15,7 @@ namespace {
 // Each tooltip and grid hint of the five windows, by window and control or grid.
 QMap<QString, QString> hintsIn(translations::Language language)
 {
-    translations::install(language);
+    const test_support::LanguageScope spoken(language);
     controls::MessageRecorder messages;
     QMap<QString, QString> hints;
     {
@@ -33,7 +34,6 @@ QMap<QString, QString> hintsIn(translations::Language language)
             }
         }
     }
-    translations::install(translations::Language::German);
     return hints;
 }
 

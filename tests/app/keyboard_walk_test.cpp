@@ -1,4 +1,5 @@
 #include "tests/support/app_fixture.h"
+#include "tests/support/language_scope.h"
 
 #include "controls/memo.h"
 #include "controls/message_sink.h"
@@ -124,13 +125,10 @@ TEST_F(KeyboardWalk, EveryStepButtonHasAMnemonicUniqueInItsWindow) { expectUniqu
 
 TEST(Mnemonics, EveryStepButtonHasOneUniqueInItsWindowInEnglishToo)
 {
-    translations::install(translations::Language::English);
-    {
-        controls::MessageRecorder messages;
-        Project1 project(messages, 1);
-        expectUniqueMnemonics(project);
-    }
-    translations::install(translations::Language::German);
+    const LanguageScope english(translations::Language::English);
+    controls::MessageRecorder messages;
+    Project1 project(messages, 1);
+    expectUniqueMnemonics(project);
 }
 
 TEST_F(KeyboardWalk, AltAndTheLetterPressesTheStep)

@@ -1,4 +1,5 @@
 #include "tests/support/app_fixture.h"
+#include "tests/support/language_scope.h"
 
 #include "app/language_menu.h"
 #include "controls/builders.h"
@@ -105,9 +106,10 @@ TEST(Guide, OpensInTheLanguageTheProgramSpeaks)
     const QString german = Project1::guideFile();
     EXPECT_TRUE(german.endsWith(QStringLiteral("docs/anleitung.md"))) << german.toStdString();
     EXPECT_TRUE(QFileInfo::exists(german));
-    translations::install(translations::Language::English);
-    const QString english = Project1::guideFile();
-    translations::install(translations::Language::German);
+    const QString english = [] {
+        const test_support::LanguageScope scope(translations::Language::English);
+        return Project1::guideFile();
+    }();
     EXPECT_TRUE(english.endsWith(QStringLiteral("docs/guide.md"))) << english.toStdString();
     EXPECT_TRUE(QFileInfo::exists(english));
 }

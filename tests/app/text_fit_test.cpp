@@ -1,4 +1,5 @@
 #include "tests/support/app_fixture.h"
+#include "tests/support/language_scope.h"
 
 #include "controls/status_bar.h"
 #include "tools/script_runner.h"
@@ -249,8 +250,7 @@ const char* const kExercises[] = {
 
 class TextFitEveryWindow : public ::testing::TestWithParam<translations::Language> {
 protected:
-    void SetUp() override { translations::install(GetParam()); }
-    void TearDown() override { translations::install(translations::Language::German); }
+    test_support::LanguageScope language_{GetParam()};
 
     // Runs the actions on freshly built windows and returns each window's texts that do not
     // fit, before and after them.

@@ -1,4 +1,5 @@
 #include "tests/decode_window/decode_fixture.h"
+#include "tests/support/language_scope.h"
 
 #include "cipher/hayhanen.h"
 #include "controls/status_bar.h"
@@ -233,16 +234,8 @@ TEST_F(DecodeHollowNickel, AnotherMessageGetsNoTranslationAndTheStandardVariantI
 // for line as the German one, and it fits the same box; the decoded text stays the Russian one.
 class DecodeHollowNickelInEnglish : public DecodeHollowNickel {
 protected:
-    void SetUp() override
-    {
-        translations::install(translations::Language::English);
-        DecodeHollowNickel::SetUp();
-    }
-    void TearDown() override
-    {
-        DecodeHollowNickel::TearDown();
-        translations::install(translations::Language::German);
-    }
+    // Spoken from before the windows are built until after they are gone.
+    test_support::LanguageScope english_{translations::Language::English};
 };
 
 TEST_F(DecodeHollowNickelInEnglish, TheTranslationIsTheEnglishOneAndFitsItsBox)
