@@ -3,6 +3,8 @@
 #include <QIconEngine>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace controls {
 
 namespace {
@@ -57,22 +59,22 @@ public:
 
 private:
     // The picture an icon holding them all would choose for this size: the smallest at
-    // least as large, else the largest. Among the pictures made so far it is then the one
-    // chosen too.
+    // least as large, else the largest (or, beyond them all, the larger icon). Among the
+    // pictures made so far it is then the one chosen too.
     const QIcon& iconFor(QSize size)
     {
         const int wanted = area(size);
+        const auto byArea = [](const Source& a, const Source& b) { return area(a.size) < area(b.size); };
         auto best = sources_.end();
         for (auto it = sources_.begin(); it != sources_.end(); ++it) {
-            const bool large = area(it->size) >= wanted;
-            if (best == sources_.end())
-                best = it;
-            else if (area(best->size) < wanted ? area(it->size) > area(best->size)
-                                               : large && area(it->size) < area(best->size))
+            if (area(it->size) >= wanted && (best == sources_.end() || byArea(*it, *best)))
                 best = it;
         }
-        if (larger_ && (best == sources_.end() || area(best->size) < wanted))
-            return largerIcon();
+        if (best == sources_.end()) {
+            if (larger_)
+                return largerIcon();
+            best = std::max_element(sources_.begin(), sources_.end(), byArea);
+        }
         if (best != sources_.end() && !best->made) {
             best->made = true;
             const QPixmap picture = best->picture();
