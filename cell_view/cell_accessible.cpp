@@ -9,20 +9,19 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace cells {
 namespace {
 
 class SurfaceAccessible;
 
-// Whether a head on the screen stands in a cell's column (column heads) or row (row heads):
-// its centre lies less than half the cell's extent from the cell's, as CellTable lines cells up.
+// Whether a head on the screen stands in a cell's column (column heads) or row (row heads),
+// by the rule the table lines its own cells up by.
 bool linesUp(GridRole kind, QRect head, QRect cell)
 {
     if (kind == GridRole::ColumnHeads)
-        return std::abs(2 * head.left() + head.width() - 2 * cell.left() - cell.width()) < cell.width();
-    return std::abs(2 * head.top() + head.height() - 2 * cell.top() - cell.height()) < cell.height();
+        return CellTable::inLineWith(head.left(), head.width(), cell.left(), cell.width());
+    return CellTable::inLineWith(head.top(), head.height(), cell.top(), cell.height());
 }
 
 // One cell of a surface's table. Qt's cache keeps it under an id that the table holds for

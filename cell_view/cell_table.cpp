@@ -1,6 +1,7 @@
 #include "cell_view/cell_table.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 namespace cells {
@@ -11,6 +12,11 @@ struct Span {
     int doubledCentre;
     int extent;
 };
+
+bool joinsLine(int doubledCentre, int lineDoubledCentre, int lineExtent)
+{
+    return std::abs(doubledCentre - lineDoubledCentre) < lineExtent;
+}
 
 // Numbers the spans' lines from 0: a span whose centre lies less than half the extent of
 // its line's first span from that span's centre joins the line. Returns the line count.
@@ -25,7 +31,7 @@ int lines(const std::vector<Span>& spans, std::vector<int>& lineOf)
     int start = 0;
     int extent = 0;
     for (std::size_t i : order) {
-        if (line < 0 || spans[i].doubledCentre - start >= extent) {
+        if (line < 0 || !joinsLine(spans[i].doubledCentre, start, extent)) {
             ++line;
             start = spans[i].doubledCentre;
             extent = spans[i].extent;
@@ -36,6 +42,11 @@ int lines(const std::vector<Span>& spans, std::vector<int>& lineOf)
 }
 
 } // namespace
+
+bool CellTable::inLineWith(int start, int extent, int lineStart, int lineExtent)
+{
+    return joinsLine(2 * start + extent, 2 * lineStart + lineExtent, std::max(lineExtent, 1));
+}
 
 CellTable::CellTable(const std::vector<const CellGrid*>& grids)
 {

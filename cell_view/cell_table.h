@@ -27,6 +27,11 @@ public:
     CellTable() = default;
     explicit CellTable(const std::vector<const CellGrid*>& grids);
 
+    // The rule rows and columns are made by: whether a span along one axis (its start and
+    // extent) lies in the line of another, its centre less than half the other's extent
+    // from the other's centre.
+    static bool inLineWith(int start, int extent, int lineStart, int lineExtent);
+
     int rowCount() const { return rowCount_; }
     int columnCount() const { return columnCount_; }
     // Row by row, left to right in a row; cells on one spot in the order they are drawn.
