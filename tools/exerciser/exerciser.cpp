@@ -212,6 +212,30 @@ QList<QWidget*> Exerciser::editableFields() const
     return fields;
 }
 
+Exerciser::Action Exerciser::clickOn(QWidget* control) { return clickOn(control, centre(control)); }
+
+Exerciser::Action Exerciser::clickOn(QWidget* control, QPoint at)
+{
+    return Action{QStringLiteral("click ") + controlName(control),
+                  [control, at] { QTest::mouseClick(control, Qt::LeftButton, {}, at); }, control->window()};
+}
+
+QPushButton* Exerciser::deepestStep(const QList<QWidget*>& windows)
+{
+    QPushButton* deepest = nullptr;
+    int depth = -1;
+    for (QWidget* window : windows) {
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            const int place = int(procedureSteps().indexOf(controlName(button)));
+            if (place > depth && button->isVisible() && button->isEnabled()) {
+                deepest = button;
+                depth = place;
+            }
+        }
+    }
+    return deepest;
+}
+
 std::optional<Exerciser::Action> Exerciser::clickButton()
 {
     QList<QPushButton*> buttons;
@@ -223,9 +247,7 @@ std::optional<Exerciser::Action> Exerciser::clickButton()
     }
     if (buttons.isEmpty())
         return std::nullopt;
-    QPushButton* button = buttons[random_.below(int(buttons.size()))];
-    return Action{QStringLiteral("click ") + controlName(button),
-                  [button] { QTest::mouseClick(button, Qt::LeftButton, {}, centre(button)); }, button->window()};
+    return clickOn(buttons[random_.below(int(buttons.size()))]);
 }
 
 // In one of the windows, the deepest step of its chain that is open now, so that runs get
@@ -234,16 +256,7 @@ std::optional<Exerciser::Action> Exerciser::pressNextStep()
 {
     QList<QPushButton*> deepestByWindow;
     for (QWidget* window : visibleWindows()) {
-        QPushButton* deepest = nullptr;
-        int depth = -1;
-        for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            const int place = int(procedureSteps().indexOf(controlName(button)));
-            if (place > depth && button->isVisible() && button->isEnabled()) {
-                deepest = button;
-                depth = place;
-            }
-        }
-        if (deepest)
+        if (QPushButton* deepest = deepestStep({window}))
             deepestByWindow << deepest;
     }
     if (deepestByWindow.isEmpty())
@@ -257,9 +270,7 @@ std::optional<Exerciser::Action> Exerciser::pressNextStep()
     }
     const bool decoding = encoding.size() < deepestByWindow.size() && (encoding.isEmpty() || random_.chance(20));
     const QList<QPushButton*>& from = decoding ? deepestByWindow : encoding;
-    QPushButton* button = decoding ? from.back() : from[random_.below(int(from.size()))];
-    return Action{QStringLiteral("click ") + controlName(button),
-                  [button] { QTest::mouseClick(button, Qt::LeftButton, {}, centre(button)); }, button->window()};
+    return clickOn(decoding ? from.back() : from[random_.below(int(from.size()))]);
 }
 
 std::optional<Exerciser::Action> Exerciser::clickCheckBox()
@@ -268,8 +279,7 @@ std::optional<Exerciser::Action> Exerciser::clickCheckBox()
     if (boxes.isEmpty())
         return std::nullopt;
     QCheckBox* box = boxes[random_.below(int(boxes.size()))];
-    return Action{QStringLiteral("click ") + controlName(box),
-                  [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }, box->window()};
+    return clickOn(box, QPoint(6, box->height() / 2));
 }
 
 std::optional<Exerciser::Action> Exerciser::clickRadioItem()
@@ -278,8 +288,7 @@ std::optional<Exerciser::Action> Exerciser::clickRadioItem()
     if (items.isEmpty())
         return std::nullopt;
     QRadioButton* item = items[random_.below(int(items.size()))];
-    return Action{QStringLiteral("click ") + controlName(item),
-                  [item] { QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2)); }, item->window()};
+    return clickOn(item, QPoint(6, item->height() / 2));
 }
 
 std::optional<Exerciser::Action> Exerciser::typeIntoField()
@@ -387,9 +396,7 @@ std::optional<Exerciser::Action> Exerciser::closeWindow()
     // The window's close button or the close of its title bar.
     auto* closeButton = window->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
     if (closeButton && closeButton->isEnabled() && random_.chance(50))
-        return Action{QStringLiteral("click ") + controlName(closeButton),
-                      [closeButton] { QTest::mouseClick(closeButton, Qt::LeftButton, {}, centre(closeButton)); },
-                      window};
+        return clickOn(closeButton);
     return Action{QStringLiteral("close ") + window->objectName(), [window] { window->close(); }, window};
 }
 
@@ -397,8 +404,7 @@ std::optional<Exerciser::Action> Exerciser::endProgram()
 {
     TForm1* main = &project_->form1();
     if (random_.chance(50))
-        return Action{QStringLiteral("click Form1.BitBtn1"),
-                      [main] { QTest::mouseClick(main->BitBtn1, Qt::LeftButton, {}, centre(main->BitBtn1)); }, main};
+        return clickOn(main->BitBtn1);
     return Action{QStringLiteral("close Form1"), [main] { main->close(); }, main};
 }
 
@@ -423,8 +429,7 @@ std::optional<Exerciser::Action> Exerciser::pressReset()
     QPushButton* reset = project_->form1().BitBtn3;
     if (!reset->isVisible() || !reset->isEnabled())
         return std::nullopt;
-    return Action{QStringLiteral("click Form1.BitBtn3"),
-                  [reset] { QTest::mouseClick(reset, Qt::LeftButton, {}, centre(reset)); }, reset->window()};
+    return clickOn(reset);
 }
 
 std::optional<Exerciser::Action> Exerciser::pressWindowKey()
@@ -672,8 +677,7 @@ std::optional<Exerciser::Action> Exerciser::pressDecodingStep()
         return std::nullopt;
     if (deepest == form5.BitBtn6)
         decodingPlan_ = 0;
-    return Action{QStringLiteral("click ") + controlName(deepest),
-                  [deepest] { QTest::mouseClick(deepest, Qt::LeftButton, {}, centre(deepest)); }, &form5};
+    return clickOn(deepest);
 }
 
 // The encoding's deepest open step over its three windows; an exercise left open is worked
@@ -682,23 +686,12 @@ std::optional<Exerciser::Action> Exerciser::pressEncodingStep()
 {
     if (project_->work().openExercise(work::Direction::Encoding))
         return workExercise();
-    QPushButton* deepest = nullptr;
-    int depth = -1;
-    for (QWidget* window : visibleWindows()) {
-        if (window == &project_->form5())
-            continue;
-        for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            const int place = int(procedureSteps().indexOf(controlName(button)));
-            if (place > depth && button->isVisible() && button->isEnabled()) {
-                deepest = button;
-                depth = place;
-            }
-        }
-    }
+    QList<QWidget*> encoding = visibleWindows();
+    encoding.removeAll(&project_->form5());
+    QPushButton* deepest = deepestStep(encoding);
     if (!deepest)
         return std::nullopt;
-    return Action{QStringLiteral("click ") + controlName(deepest),
-                  [deepest] { QTest::mouseClick(deepest, Qt::LeftButton, {}, centre(deepest)); }, deepest->window()};
+    return clickOn(deepest);
 }
 
 Exerciser::Before Exerciser::stateBefore() const

@@ -16,6 +16,8 @@
 #include <optional>
 
 class Project1;
+class QPoint;
+class QPushButton;
 class QWidget;
 namespace exercise_view {
 class ExerciseDesk;
@@ -122,6 +124,12 @@ private:
         // The message with its plain text, when it is known to decode.
         std::optional<MessageToDecode> known;
     };
+
+    // A click on a control as the user makes it: at its centre, or at a point of it.
+    static Action clickOn(QWidget* control);
+    static Action clickOn(QWidget* control, QPoint at);
+    // Among the windows' buttons, the procedure's deepest step that is open now; nullptr for none.
+    static QPushButton* deepestStep(const QList<QWidget*>& windows);
 
     void startProgram();
     Action nextAction();
