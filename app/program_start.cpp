@@ -1,6 +1,7 @@
 #include "app/program_start.h"
 
 #include "app/language_menu.h"
+#include "controls/group_box_frame_style.h"
 #include "translations/language.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@ void nameApplication()
 }
 
 void nameForTheDesktop() { QGuiApplication::setDesktopFileName(QStringLiteral(VIC_APP_ID)); }
+
+void useProgramStyle() { controls::fillGroupBoxFrames(); }
 
 bool speakChosenLanguage()
 {

@@ -8,6 +8,8 @@ namespace program_start {
 void nameApplication();
 // Lets the desktop match the windows to the desktop entry and its icon.
 void nameForTheDesktop();
+// The application's style with the quicker group-box frames; after QApplication has read -style.
+void useProgramStyle();
 // The language asked for, else the one chosen in the menu, else the system's; false after
 // saying that the one asked for does not exist.
 bool speakChosenLanguage();

@@ -14,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     program_start::nameApplication();
     program_start::nameForTheDesktop();
+    program_start::useProgramStyle();
     if (!program_start::speakChosenLanguage())
         return 2;
     controls::ModalMessageBoxes messageBoxes;

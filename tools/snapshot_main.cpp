@@ -1,5 +1,6 @@
 // Writes one PNG per window, rendered offscreen, optionally after a probe script:
 //   vic-snapshot [--seed N] [--lang de|en] [--out DIR] [--script FILE]
+#include "app/program_start.h"
 #include "app/project1.h"
 #include "blank_window/tform4.h"
 #include "controls/message_sink.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    program_start::useProgramStyle();
 
     std::optional<quint32> seed;
     QString outDir = QStringLiteral("snapshots");
