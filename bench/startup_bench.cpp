@@ -13,7 +13,10 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -159,13 +162,37 @@ void Naive_Form2CellsOnlyAsLabels(benchmark::State& state)
 }
 BENCHMARK(Naive_Form2CellsOnlyAsLabels)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// The offscreen platform on a screen of 1920 × 1080 pixels, which holds the whole main window
+// as a desktop does. On the platform's own 800 × 600 the main window fits itself to the screen
+// and paints only the part it shows, while the bare window paints all of its size.
+QString largeScreenPlatform()
+{
+    static QTemporaryDir folder;
+    static const QString platform = []() -> QString {
+        QFile screens(folder.filePath(QStringLiteral("screens.json")));
+        if (!screens.open(QIODevice::WriteOnly))
+            return QString();
+        screens.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                      R"( "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})");
+        return QStringLiteral("offscreen:configfile=") + screens.fileName();
+    }();
+    return platform;
+}
+
 // A whole process, from its start to its window's first paint and its exit. The two sides of
 // the comparison run as separate programs; with interleaved repetitions each side meets the
 // same load.
 void runToFirstPaint(benchmark::State& state, const char* program)
 {
+    if (largeScreenPlatform().isEmpty()) {
+        state.SkipWithError("the screen description could not be written");
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), largeScreenPlatform());
     for (auto _ : state) {
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.start(QString::fromLocal8Bit(program), {});
         if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
             state.SkipWithError("the start program did not end by itself");
