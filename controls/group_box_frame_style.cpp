@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -26,9 +27,11 @@ bool movesByWholePixelsOnly(const QPainter& painter)
            && transform.dy() == qRound(transform.dy());
 }
 
+// Pixels on a raster device only: a printer gets the base style's drawing.
 bool drawsPlainly(const QPainter& painter)
 {
-    return painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+    return painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Raster
+           && painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver
            && movesByWholePixelsOnly(painter);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <QPainter>
+#include <QPicture>
 #include <QStyleFactory>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -19,7 +21,7 @@ struct Box {
 };
 
 // The boxes drawn with `style`, the later ones inside the first, on a window's background.
-QImage drawn(QStyle& style, const std::vector<Box>& boxes, qreal pixelRatio)
+QImage drawn(QStyle& style, const std::vector<Box>& boxes, qreal pixelRatio, QImage::Format format)
 {
     QWidget window;
     window.setStyle(&style);
@@ -33,7 +35,7 @@ QImage drawn(QStyle& style, const std::vector<Box>& boxes, qreal pixelRatio)
         if (outer == nullptr)
             outer = groupBox;
     }
-    QImage image(window.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(window.size() * pixelRatio, format);
     image.setDevicePixelRatio(pixelRatio);
     window.render(&image);
     return image;
@@ -66,10 +68,29 @@ TEST(GroupBoxFrameStyle, DrawsEveryFrameAsItsBaseStyle)
         SCOPED_TRACE(c.name);
         const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("fusion")));
         GroupBoxFrameStyle style(QStyleFactory::create(QStringLiteral("fusion")));
-        EXPECT_EQ(drawn(style, c.boxes, c.pixelRatio), drawn(*base, c.boxes, c.pixelRatio));
+        // Windows paint into either kind of image, depending on the platform and the screen.
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            SCOPED_TRACE(testing::Message() << "format " << format);
+            EXPECT_EQ(drawn(style, c.boxes, c.pixelRatio, format), drawn(*base, c.boxes, c.pixelRatio, format));
+        }
         // Without this the comparison would also hold for a style that never fills.
         EXPECT_EQ(style.filledFrames() > 0, c.filled);
     }
+}
+
+// A device that records drawing instead of pixels (a printer, a picture) gets the base's.
+TEST(GroupBoxFrameStyle, LeavesDevicesWithoutPixelsToTheBase)
+{
+    GroupBoxFrameStyle style(QStyleFactory::create(QStringLiteral("fusion")));
+    QGroupBox box(QStringLiteral("Titel"));
+    box.setStyle(&style);
+    box.resize(300, 200);
+    QPicture picture;
+    box.render(&picture);
+    EXPECT_EQ(style.filledFrames(), 0);
+    QImage image(box.size(), QImage::Format_RGB32);
+    box.render(&image);
+    EXPECT_EQ(style.filledFrames(), 1);
 }
 
 } // namespace
