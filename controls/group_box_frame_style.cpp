@@ -73,7 +73,8 @@ int GroupBoxFrameStyle::frameTop(const QStyleOption& option, const QWidget* widg
 std::optional<QColor> GroupBoxFrameStyle::middleColour(const QStyleOption& option, const QWidget* widget,
                                                        int top) const
 {
-    if (const auto known = middleColours_.find(top); known != middleColours_.end())
+    const FrameKind kind{top, option.palette.cacheKey(), option.state.testFlag(State_Enabled)};
+    if (const auto known = middleColours_.find(kind); known != middleColours_.end())
         return known->second;
 
     // A small frame drawn by the base on nothing gives the colour at its middle; on a
@@ -97,7 +98,7 @@ std::optional<QColor> GroupBoxFrameStyle::middleColour(const QStyleOption& optio
     std::optional<QColor> result;
     if (filled == drawnByBase(kBackground))
         result = colour;
-    middleColours_.emplace(top, result);
+    middleColours_.emplace(kind, result);
     return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <tuple>
 
 namespace controls {
 
@@ -13,9 +14,9 @@ namespace controls {
 // 96 rows Qt hands those blends to its thread pool: in the main window's first paint that
 // cost more than anything else. The middle of the picture is one colour with a little alpha.
 // This style lets the base draw the frame's ring, clipped to pieces of few rows, and fills
-// the middle with its colour in bands of few rows, all on the painting thread. For each
-// height of title it first draws a small frame both ways; if a pixel differs (another Qt,
-// another style), frames of that kind stay with the base style.
+// the middle with its colour in bands of few rows, all on the painting thread. For each kind
+// of frame (title height, palette, enabled or not) it first draws a small one both ways; if a
+// pixel differs (another Qt, another style), frames of that kind stay with the base style.
 class GroupBoxFrameStyle : public QProxyStyle {
 public:
     // Takes over `base`.
@@ -33,8 +34,10 @@ private:
     void drawRingAndFill(const QStyleOption& option, QPainter& painter, const QWidget* widget, const QRect& middle,
                          const QColor& colour) const;
 
-    // Per frame top: the middle's colour, or none where filling would differ from the base.
-    mutable std::map<int, std::optional<QColor>> middleColours_;
+    // What the base's frame may depend on: its top, the palette, whether it is enabled.
+    using FrameKind = std::tuple<int, qint64, bool>;
+    // Per kind of frame: the middle's colour, or none where filling would differ from the base.
+    mutable std::map<FrameKind, std::optional<QColor>> middleColours_;
     mutable int filledFrames_ = 0;
 };
 

@@ -18,6 +18,7 @@ struct Box {
     QRect geometry;
     const char* title;
     bool checkable = false;
+    bool enabled = true;
 };
 
 // The boxes drawn with `style`, the later ones inside the first, on a window's background.
@@ -31,6 +32,7 @@ QImage drawn(QStyle& style, const std::vector<Box>& boxes, qreal pixelRatio, QIm
         auto* groupBox = new QGroupBox(QString::fromUtf8(box.title), outer != nullptr ? outer : &window);
         groupBox->setStyle(&style);
         groupBox->setCheckable(box.checkable);
+        groupBox->setEnabled(box.enabled);
         groupBox->setGeometry(box.geometry);
         if (outer == nullptr)
             outer = groupBox;
@@ -61,6 +63,7 @@ TEST(GroupBoxFrameStyle, DrawsEveryFrameAsItsBaseStyle)
          1.0,
          true},
         {"checkable", {{{5, 5, 300, 200}, "", true}}, 1.0, true},
+        {"disabled", {{{5, 5, 300, 200}, "Titel", false, false}}, 1.0, true},
         {"too low for its title", {{{5, 5, 200, 22}, "Titel"}}, 1.0, false},
         {"scaled screen", {{{5, 5, 300, 200}, "Titel"}}, 1.5, false},
     };
