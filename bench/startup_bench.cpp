@@ -11,9 +11,9 @@
 #include "transposition_window/tform2.h"
 #include "triangle_window/tform3.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
-#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
