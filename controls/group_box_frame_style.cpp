@@ -115,13 +115,12 @@ void GroupBoxFrameStyle::drawRingAndFill(const QStyleOption& option, QPainter& p
     const int width = option.rect.width();
     drawRingClippedTo(QRect(left, middle.top() - kRing, width, kRing));
     drawRingClippedTo(QRect(left, middle.bottom() + 1, width, kRing));
+    // Band by band: the ring's two sides and the middle between them, which do not overlap.
     for (int row = middle.top(); row <= middle.bottom(); row += kRowsPerBand) {
         const int rows = qMin(kRowsPerBand, middle.bottom() - row + 1);
         drawRingClippedTo(QRegion(left, row, kRing, rows) + QRegion(middle.right() + 1, row, kRing, rows));
+        painter.fillRect(QRect(middle.left(), row, middle.width(), rows), colour);
     }
-    for (int row = middle.top(); row <= middle.bottom(); row += kRowsPerBand)
-        painter.fillRect(QRect(middle.left(), row, middle.width(), qMin(kRowsPerBand, middle.bottom() - row + 1)),
-                         colour);
 }
 
 void fillGroupBoxFrames()
